@@ -1,0 +1,51 @@
+# Shared build helpers.
+#
+# Every module is its own static library so that one module's build can be checked
+# without the others. Class registration happens in static initialisers, so the final
+# executables pull whole archives in (lh_link_whole).
+
+set(LH_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter)
+
+function(lh_module name)
+  cmake_parse_arguments(M "" "" "SOURCES;DEPS;SYSTEM_DEPS" ${ARGN})
+  add_library(${name} STATIC ${M_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${LH_WARNINGS})
+  if(M_DEPS)
+    target_link_libraries(${name} PUBLIC ${M_DEPS})
+  endif()
+  if(M_SYSTEM_DEPS)
+    target_link_libraries(${name} PRIVATE ${M_SYSTEM_DEPS})
+  endif()
+endfunction()
+
+# Link static modules whole, so every registered class is present.
+function(lh_link_whole target)
+  foreach(lib ${ARGN})
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+  endforeach()
+endfunction()
+
+# A GoogleTest executable registered with CTest.
+function(lh_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(GTest REQUIRED)
+  add_executable(${name} ${T_SOURCES})
+  target_compile_options(${name} PRIVATE ${LH_WARNINGS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  lh_link_whole(${name} ${T_LIBS})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "LH_SETTINGS_PATH=${CMAKE_BINARY_DIR}/test-settings/${name}.cfg")
+endfunction()
+
+# Add every sub-folder that has a CMakeLists.txt, in a fixed order first.
+function(lh_add_subdirs)
+  cmake_parse_arguments(S "" "" "ORDER" ${ARGN})
+  foreach(d ${S_ORDER})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/CMakeLists.txt)
+      add_subdirectory(${d})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,103 @@
+#include "engine/core/Engine.hpp"
+
+#include <algorithm>
+
+#include "engine/settings/Settings.hpp"
+
+namespace lh {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(uint64_t seed) : random_(seed), previous_(g_current) { g_current = this; }
+
+Engine::~Engine() {
+  for (EngineService* s : serviceOrder_) s->OnSceneChanged(nullptr);
+  scene_.reset();
+  serviceOrder_.clear();
+  services_.clear();
+  if (g_current == this) g_current = previous_;
+}
+
+Engine* Engine::current() { return g_current; }
+
+void Engine::AddScene(int index, const std::string& name, Builder build) {
+  std::erase_if(scenes_, [&](const Entry& e) { return e.index == index; });
+  scenes_.push_back({index, name, std::move(build)});
+}
+
+bool Engine::HasScene(int index) const {
+  return std::any_of(scenes_.begin(), scenes_.end(), [&](auto& e) { return e.index == index; });
+}
+bool Engine::HasScene(const std::string& name) const { return SceneIndex(name) >= 0; }
+int Engine::SceneIndex(const std::string& name) const {
+  for (auto& e : scenes_)
+    if (e.name == name) return e.index;
+  return -1;
+}
+
+bool Engine::LoadScene(int index) {
+  if (!HasScene(index)) return false;
+  if (inFrame_) pendingLoad_ = index;
+  else DoLoad(index);
+  return true;
+}
+
+bool Engine::LoadScene(const std::string& name) {
+  const int index = SceneIndex(name);
+  return index >= 0 && LoadScene(index);
+}
+
+void Engine::DoLoad(int index) {
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& e) { return e.index == index; });
+  if (it == scenes_.end()) return;
+  for (EngineService* s : serviceOrder_) s->OnSceneChanged(nullptr);
+  scene_.reset();
+  scene_ = std::make_unique<Scene>(*this, it->index, it->name);
+  {
+    auto guard = scene_->DeferLifecycle();
+    Scene::Guard("scene build", [&] { it->build(*scene_); });
+  }
+  scene_->NotifyLoaded();
+  for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnSceneChanged(scene_.get());
+}
+
+void Engine::Frame(float unscaledDt) {
+  if (unscaledDt < 0.f) unscaledDt = 0.f;
+  inFrame_ = true;
+  time_.frameCount++;
+  time_.unscaledDeltaTime = unscaledDt;
+  time_.deltaTime = unscaledDt * time_.timeScale;
+  time_.unscaledTime += unscaledDt;
+  time_.time += time_.deltaTime;
+
+  static constexpr Phase kOrder[] = {Phase::Events,     Phase::Start,  Phase::Physics,
+                                     Phase::Update,     Phase::Routines, Phase::LateUpdate,
+                                     Phase::Agents,     Phase::Destroys, Phase::Sound,
+                                     Phase::Draw};
+  for (Phase p : kOrder) {
+    // The time scale may change mid-frame (pause); later phases see the new scaled step.
+    const float dt = time_.deltaTime;
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) {
+      EngineService* s = serviceOrder_[i];
+      Scene::Guard("service", [s, p, dt] { s->OnPhase(p, dt); });
+    }
+    if (scene_) scene_->RunPhase(p, dt);
+  }
+  inFrame_ = false;
+  if (pendingLoad_ >= 0) {
+    const int index = pendingLoad_;
+    pendingLoad_ = -1;
+    DoLoad(index);
+  }
+}
+
+Settings& Engine::settings() {
+  if (!settings_) settings_ = std::make_unique<Settings>(Settings::DefaultPath());
+  return *settings_;
+}
+
+void Engine::setSettings(std::unique_ptr<Settings> s) { settings_ = std::move(s); }
+
+}  // namespace lh

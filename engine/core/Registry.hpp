@@ -1,0 +1,124 @@
+#pragma once
+// The class registry: every component class registers its name, its operations without
+// arguments (what buttons bind to), its timed routines and its public fields by name.
+//
+//   LH_REGISTER_CLASS(CharacterControl) {
+//     r.op("Run", &CharacterControl::Run);
+//     r.routine("FallDamage", &CharacterControl::FallDamage);
+//     r.field("walkingSpeed", &CharacterControl::walkingSpeed);
+//     r.field("Joystick", &CharacterControl::Joystick);   // reference fields read only
+//   }
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/Routine.hpp"
+
+namespace lh {
+
+// A field's value as the scenario runner and inspector see it. References read as the
+// referenced object (nullptr when missing).
+using FieldValue = std::variant<bool, int, float, Vec2, Vec3, std::string, Object*>;
+
+std::string ToString(const FieldValue& v);
+
+struct FieldInfo {
+  std::string name;
+  std::function<FieldValue(Component&)> get;
+  std::function<void(Component&, const FieldValue&)> set;  // empty for reference fields
+};
+
+struct ClassInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<Component&(Object&)> add;
+  std::function<Component&(const Component&, Object&)> clone;  // copy onto another object
+  std::map<std::string, std::function<void(Component&)>> ops;
+  std::map<std::string, std::function<Routine(Component&)>> routines;
+  std::map<std::string, FieldInfo> fields;
+  std::vector<std::string> fieldOrder;
+};
+
+class Registry {
+ public:
+  static Registry& instance();
+  ClassInfo& add(const std::string& name, std::type_index type);
+  const ClassInfo* find(const std::string& name) const;
+  const ClassInfo* find(std::type_index type) const;
+  const std::map<std::string, ClassInfo>& all() const { return byName_; }
+
+ private:
+  std::map<std::string, ClassInfo> byName_;
+  std::map<std::type_index, std::string> byType_;
+};
+
+// Converts a scenario value into the type of a field; nullopt when it does not fit.
+std::optional<FieldValue> Coerce(const FieldValue& in, const FieldValue& like);
+
+template <class C>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+  void op(const std::string& name, void (C::*fn)()) {
+    info_.ops[name] = [fn](Component& c) { (static_cast<C&>(c).*fn)(); };
+  }
+  void routine(const std::string& name, Routine (C::*fn)()) {
+    info_.routines[name] = [fn](Component& c) { return (static_cast<C&>(c).*fn)(); };
+  }
+  template <class T>
+  void field(const std::string& name, T C::*member) {
+    FieldInfo f;
+    f.name = name;
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> ||
+                  std::is_same_v<T, float> || std::is_same_v<T, Vec2> ||
+                  std::is_same_v<T, Vec3> || std::is_same_v<T, std::string>) {
+      f.get = [member](Component& c) { return FieldValue(static_cast<C&>(c).*member); };
+      f.set = [member](Component& c, const FieldValue& v) {
+        static_cast<C&>(c).*member = std::get<T>(v);
+      };
+    } else if constexpr (std::is_same_v<T, Ref<Object>>) {
+      f.get = [member](Component& c) { return FieldValue((static_cast<C&>(c).*member).get()); };
+    } else {
+      // Reference to a component: reads as the component's object.
+      f.get = [member](Component& c) {
+        auto* p = (static_cast<C&>(c).*member).get();
+        return FieldValue(p ? &p->object() : static_cast<Object*>(nullptr));
+      };
+    }
+    info_.fields[name] = std::move(f);
+    info_.fieldOrder.push_back(name);
+  }
+
+ private:
+  ClassInfo& info_;
+};
+
+template <class C>
+struct ClassRegistrar {
+  ClassRegistrar(const char* name, void (*fill)(ClassBuilder<C>&)) {
+    ClassInfo& info = Registry::instance().add(name, typeid(C));
+    info.add = [](Object& o) -> Component& { return o.AddComponent<C>(); };
+    if constexpr (std::is_copy_constructible_v<C>)
+      info.clone = [](const Component& src, Object& o) -> Component& {
+        return o.AddComponent<C>(static_cast<const C&>(src));
+      };
+    ClassBuilder<C> b(info);
+    fill(b);
+  }
+};
+
+#define LH_REGISTER_CLASS(C)                                                 \
+  static void lh_register_##C(::lh::ClassBuilder<C>& r);                     \
+  static const ::lh::ClassRegistrar<C> lh_registrar_##C(#C, &lh_register_##C); \
+  static void lh_register_##C([[maybe_unused]] ::lh::ClassBuilder<C>& r)
+
+}  // namespace lh

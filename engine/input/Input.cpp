@@ -1,0 +1,42 @@
+#include "engine/input/Input.hpp"
+
+#include <algorithm>
+
+namespace lh {
+
+void Input::PointerDown(int id, Vec2 pos) {
+  if (id >= 0) {
+    auto it = std::find_if(touches_.begin(), touches_.end(), [&](auto& t) { return t.id == id; });
+    if (it == touches_.end()) touches_.push_back({id, pos});
+    else it->position = pos;
+  } else {
+    mouse_ = pos;
+  }
+  pending_.push_back({PointerInput::Down, id, pos});
+}
+
+void Input::PointerMove(int id, Vec2 pos) {
+  if (id >= 0) {
+    for (auto& t : touches_)
+      if (t.id == id) t.position = pos;
+  } else {
+    mouse_ = pos;
+  }
+  pending_.push_back({PointerInput::Move, id, pos});
+}
+
+void Input::PointerUp(int id, Vec2 pos) {
+  if (id >= 0) {
+    std::erase_if(touches_, [&](auto& t) { return t.id == id; });
+  } else {
+    mouse_ = pos;
+  }
+  pending_.push_back({PointerInput::Up, id, pos});
+}
+
+void Input::SetKey(const std::string& name, bool down) {
+  if (down) keys_.insert(name);
+  else keys_.erase(name);
+}
+
+}  // namespace lh

@@ -1,0 +1,46 @@
+#pragma once
+// The persistent key-value settings store: integers and floats by key.
+//
+// A key never written reads 0 (or the caller's default for floats). Every write reaches disk
+// at once by write-temp-then-rename, so a crash or power cut leaves the old or the new file,
+// never a broken one. A corrupt or unreadable file is read line by line as far as it goes
+// and never crashes the game; a failed read never overwrites the file.
+//
+// File format, one entry a line: "i <key> <int>" or "f <key> <float>". Keys are exact and
+// case-sensitive; a key with white space or control characters is refused.
+#include <map>
+#include <string>
+#include <variant>
+
+namespace lh {
+
+class Settings {
+ public:
+  // An empty path keeps the store in memory only.
+  explicit Settings(std::string path);
+
+  int GetInt(const std::string& key, int def = 0) const;
+  float GetFloat(const std::string& key, float def = 0.f) const;
+  bool HasKey(const std::string& key) const;
+  // Returns false when the key is refused or the file could not be written (the value is
+  // kept in memory either way, unless the key is refused).
+  bool SetInt(const std::string& key, int value);
+  bool SetFloat(const std::string& key, float value);
+
+  const std::string& path() const { return path_; }
+  // Re-reads the file (what a restart would see).
+  void Reload();
+
+  // $LH_SETTINGS_PATH when set, else $XDG_CONFIG_HOME/lockhouse/settings.cfg, else
+  // ~/.config/lockhouse/settings.cfg.
+  static std::string DefaultPath();
+
+ private:
+  using Value = std::variant<int, float>;
+  bool Write();
+  std::string path_;
+  std::map<std::string, Value> values_;
+  bool reportedReadFailure_ = false;
+};
+
+}  // namespace lh
