@@ -17,13 +17,30 @@ function(lh_module name)
   if(M_SYSTEM_DEPS)
     target_link_libraries(${name} PRIVATE ${M_SYSTEM_DEPS})
   endif()
+  set_property(TARGET ${name} PROPERTY LH_DEPS ${M_DEPS})
 endfunction()
 
-# Link static modules whole, so every registered class is present.
-function(lh_link_whole target)
+# Our modules and every module they depend on, depth first.
+function(lh_collect_modules out)
+  set(seen ${${out}})
   foreach(lib ${ARGN})
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    if(lib MATCHES "^lh_" AND NOT lib IN_LIST seen)
+      list(APPEND seen ${lib})
+      get_target_property(deps ${lib} LH_DEPS)
+      if(deps)
+        lh_collect_modules(seen ${deps})
+      endif()
+    endif()
   endforeach()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Link static modules whole (with everything they depend on), so every class registered in
+# a static initialiser is present in the executable.
+function(lh_link_whole target)
+  set(mods "")
+  lh_collect_modules(mods ${ARGN})
+  target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${mods} -Wl,--no-whole-archive ${mods})
 endfunction()
 
 # A GoogleTest executable registered with CTest.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.hpp"
 #include "engine/settings/Settings.hpp"
 
 namespace lh {
@@ -94,7 +95,7 @@ void Engine::Frame(float unscaledDt) {
 }
 
 Settings& Engine::settings() {
-  if (!settings_) settings_ = std::make_unique<Settings>(Settings::DefaultPath());
+  if (!settings_) settings_ = std::make_unique<Settings>(Settings::DefaultPath(), &Log::Write);
   return *settings_;
 }
 

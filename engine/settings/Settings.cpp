@@ -13,7 +13,6 @@
 #include <sstream>
 #include <string_view>
 
-#include "engine/core/Log.hpp"
 
 namespace lh {
 
@@ -60,7 +59,14 @@ bool WriteAll(int fd, const std::string& data) {
 
 }  // namespace
 
-Settings::Settings(std::string path) : path_(std::move(path)) { Reload(); }
+Settings::Settings(std::string path, Reporter report)
+    : path_(std::move(path)), report_(std::move(report)) {
+  Reload();
+}
+
+void Settings::Report(const std::string& line) const {
+  if (report_) report_(line);
+}
 
 std::string Settings::DefaultPath() {
   if (const char* p = std::getenv("LH_SETTINGS_PATH"); p && *p) return p;
@@ -77,7 +83,7 @@ void Settings::Reload() {
   if (!in) {
     if (errno != ENOENT && !reportedReadFailure_) {
       reportedReadFailure_ = true;
-      Log::Write("settings: cannot read " + path_ + ": " + std::strerror(errno));
+      Report("settings: cannot read " + path_ + ": " + std::strerror(errno));
     }
     return;
   }
@@ -121,7 +127,7 @@ void Settings::Reload() {
       values_[key] = value;
     }
   }
-  if (bad > 0) Log::Write("settings: ignored " + std::to_string(bad) + " unreadable line(s) in " + path_);
+  if (bad > 0) Report("settings: ignored " + std::to_string(bad) + " unreadable line(s) in " + path_);
 }
 
 int Settings::GetInt(const std::string& key, int def) const {
@@ -179,13 +185,13 @@ bool Settings::Write() {
   const std::string tmp = path_ + ".tmp." + std::to_string(::getpid());
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
-    Log::Write("settings: cannot write " + tmp + ": " + std::strerror(errno));
+    Report("settings: cannot write " + tmp + ": " + std::strerror(errno));
     return false;
   }
   const bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
   ::close(fd);
   if (!ok || ::rename(tmp.c_str(), path_.c_str()) != 0) {
-    Log::Write("settings: cannot save " + path_ + ": " + std::strerror(errno));
+    Report("settings: cannot save " + path_ + ": " + std::strerror(errno));
     ::unlink(tmp.c_str());
     return false;
   }

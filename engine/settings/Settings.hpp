@@ -8,6 +8,7 @@
 //
 // File format, one entry a line: "i <key> <int>" or "f <key> <float>". Keys are exact and
 // case-sensitive; a key with white space or control characters is refused.
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -16,8 +17,11 @@ namespace lh {
 
 class Settings {
  public:
+  // Receives one line for each problem (unreadable file, failed write); the engine passes
+  // the debug log.
+  using Reporter = std::function<void(const std::string&)>;
   // An empty path keeps the store in memory only.
-  explicit Settings(std::string path);
+  explicit Settings(std::string path, Reporter report = {});
 
   int GetInt(const std::string& key, int def = 0) const;
   float GetFloat(const std::string& key, float def = 0.f) const;
@@ -38,7 +42,9 @@ class Settings {
  private:
   using Value = std::variant<int, float>;
   bool Write();
+  void Report(const std::string& line) const;
   std::string path_;
+  Reporter report_;
   std::map<std::string, Value> values_;
   bool reportedReadFailure_ = false;
 };
