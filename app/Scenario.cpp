@@ -1,0 +1,586 @@
+#include "app/Scenario.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Registry.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/settings/Settings.hpp"
+
+namespace lh::app {
+
+namespace {
+
+struct Address {
+  std::string object;  // empty: first component of the class in the scene
+  std::string cls;
+  std::string member;
+};
+
+std::optional<Address> SplitAddress(const std::string& quoted) {
+  std::string s;  // quotes only group an object name that has spaces
+  for (char ch : quoted)
+    if (ch != '"') s += ch;
+  const auto last = s.rfind('.');
+  if (last == std::string::npos || last == 0 || last + 1 == s.size()) return std::nullopt;
+  const auto prev = s.rfind('.', last - 1);
+  Address a;
+  a.member = s.substr(last + 1);
+  if (prev == std::string::npos) {
+    a.cls = s.substr(0, last);
+  } else {
+    if (prev == 0) return std::nullopt;
+    a.object = s.substr(0, prev);
+    a.cls = s.substr(prev + 1, last - prev - 1);
+  }
+  if (a.cls.empty()) return std::nullopt;
+  return a;
+}
+
+bool IsTransformField(const std::string& m) {
+  return m == "position" || m == "x" || m == "y" || m == "z" || m == "yaw";
+}
+
+std::optional<FieldValue> ParseValue(const std::string& tok) {
+  if (tok == "true") return FieldValue(true);
+  if (tok == "false") return FieldValue(false);
+  if (tok == "null") return FieldValue(static_cast<Object*>(nullptr));
+  if (tok.size() >= 2 && tok.front() == '"' && tok.back() == '"')
+    return FieldValue(tok.substr(1, tok.size() - 2));
+  if (tok.size() >= 5 && tok.front() == '(' && tok.back() == ')') {
+    std::vector<float> parts;
+    std::stringstream in(tok.substr(1, tok.size() - 2));
+    std::string p;
+    while (std::getline(in, p, ',')) {
+      float f = 0;
+      auto [ptr, ec] = std::from_chars(p.data(), p.data() + p.size(), f);
+      if (ec != std::errc() || ptr != p.data() + p.size()) return std::nullopt;
+      parts.push_back(f);
+    }
+    if (parts.size() == 2) return FieldValue(Vec2(parts[0], parts[1]));
+    if (parts.size() == 3) return FieldValue(Vec3(parts[0], parts[1], parts[2]));
+    return std::nullopt;
+  }
+  const bool looksFloat = tok.find_first_of(".eE") != std::string::npos;
+  if (!looksFloat) {
+    int i = 0;
+    auto [ptr, ec] = std::from_chars(tok.data(), tok.data() + tok.size(), i);
+    if (ec == std::errc() && ptr == tok.data() + tok.size()) return FieldValue(i);
+  }
+  float f = 0;
+  auto [ptr, ec] = std::from_chars(tok.data(), tok.data() + tok.size(), f);
+  if (ec == std::errc() && ptr == tok.data() + tok.size() && std::isfinite(f)) return FieldValue(f);
+  return std::nullopt;
+}
+
+bool ParseDouble(const std::string& s, double& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+bool IsOp(const std::string& op) {
+  return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=";
+}
+
+std::optional<double> AsNumber(const FieldValue& v) {
+  if (auto* b = std::get_if<bool>(&v)) return *b ? 1.0 : 0.0;
+  if (auto* i = std::get_if<int>(&v)) return *i;
+  if (auto* f = std::get_if<float>(&v)) return *f;
+  return std::nullopt;
+}
+
+// Compares a read value with an expected one; nullopt when they cannot be compared.
+std::optional<bool> Compare(const FieldValue& got, const std::string& op, const FieldValue& want) {
+  constexpr double kTol = 1e-4;
+  auto order = [&](double a, double b) -> bool {
+    if (op == "==") return std::abs(a - b) <= kTol;
+    if (op == "!=") return std::abs(a - b) > kTol;
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b + kTol;
+    if (op == ">") return a > b;
+    return a >= b - kTol;
+  };
+  auto na = AsNumber(got), nb = AsNumber(want);
+  if (na && nb) return order(*na, *nb);
+  auto eqOnly = [&](bool equal) -> std::optional<bool> {
+    if (op == "==") return equal;
+    if (op == "!=") return !equal;
+    return std::nullopt;
+  };
+  if (auto* a = std::get_if<std::string>(&got)) {
+    if (auto* b = std::get_if<std::string>(&want)) return eqOnly(*a == *b);
+    return std::nullopt;
+  }
+  if (auto* a = std::get_if<Object*>(&got)) {
+    if (auto* b = std::get_if<Object*>(&want)) return eqOnly(*a == *b);
+    if (auto* b = std::get_if<std::string>(&want)) return eqOnly(*a && (*a)->name == *b);
+    return std::nullopt;
+  }
+  if (auto* a = std::get_if<Vec3>(&got)) {
+    if (auto* b = std::get_if<Vec3>(&want)) return eqOnly(glm::length(*a - *b) <= kTol * 10);
+    return std::nullopt;
+  }
+  if (auto* a = std::get_if<Vec2>(&got)) {
+    if (auto* b = std::get_if<Vec2>(&want)) return eqOnly(glm::length(*a - *b) <= kTol * 10);
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Checks the shape of a step: argument counts, known classes and members, parsable values.
+bool CheckStep(const Step& s, std::string& error) {
+  auto need = [&](size_t lo, size_t hi) {
+    if (s.args.size() < lo || s.args.size() > hi) {
+      error = "wrong number of arguments for '" + s.verb + "'";
+      return false;
+    }
+    return true;
+  };
+  auto checkAddress = [&](const std::string& text, char kind) -> bool {
+    auto a = SplitAddress(text);
+    if (!a) {
+      error = "bad address '" + text + "' (want [OBJECT.]Class." +
+              (kind == 'o' ? "Operation" : "field") + ")";
+      return false;
+    }
+    if (a->cls == "Transform" && kind != 'o') {
+      if (!IsTransformField(a->member)) {
+        error = "unknown field Transform." + a->member;
+        return false;
+      }
+      return true;
+    }
+    const ClassInfo* info = Registry::instance().find(a->cls);
+    if (!info) {
+      error = "unknown class '" + a->cls + "'";
+      return false;
+    }
+    if (kind == 'o' && !info->ops.count(a->member) && !info->routines.count(a->member)) {
+      error = "unknown operation " + a->cls + "." + a->member;
+      return false;
+    }
+    if (kind != 'o' && !info->fields.count(a->member)) {
+      error = "unknown field " + a->cls + "." + a->member;
+      return false;
+    }
+    if (kind == 'w' && !info->fields.at(a->member).set) {
+      error = "field " + a->cls + "." + a->member + " cannot be set";
+      return false;
+    }
+    return true;
+  };
+  auto checkValue = [&](const std::string& tok) {
+    if (!ParseValue(tok)) {
+      error = "bad value '" + tok + "'";
+      return false;
+    }
+    return true;
+  };
+  auto checkNumbers = [&](size_t from) {
+    for (size_t i = from; i < s.args.size(); ++i) {
+      double d;
+      if (!ParseDouble(s.args[i], d)) {
+        error = "bad number '" + s.args[i] + "'";
+        return false;
+      }
+    }
+    return true;
+  };
+  const std::string& v = s.verb;
+  if (v == "wait") return need(1, 1) && checkNumbers(0);
+  if (v == "frames") {
+    if (!need(1, 1)) return false;
+    long n = 0;
+    auto [p, ec] = std::from_chars(s.args[0].data(), s.args[0].data() + s.args[0].size(), n);
+    if (ec != std::errc() || p != s.args[0].data() + s.args[0].size() || n < 0) {
+      error = "bad frame count '" + s.args[0] + "'";
+      return false;
+    }
+    return true;
+  }
+  if (v == "log") return true;
+  if (v == "load") return need(1, 1);
+  if (v == "press") return need(1, 1) && checkAddress(s.args[0], 'o');
+  if (v == "set") return need(2, 2) && checkAddress(s.args[0], 'w') && checkValue(s.args[1]);
+  if (v == "setting") return need(2, 2) && checkNumbers(1);
+  if (v == "expect") {
+    if (s.args.size() == 2 && (s.args[0] == "active" || s.args[0] == "inactive")) return true;
+    if (s.args.size() == 4 && s.args[0] == "setting") {
+      if (!IsOp(s.args[2])) {
+        error = "bad operator '" + s.args[2] + "'";
+        return false;
+      }
+      double d;
+      if (!ParseDouble(s.args[3], d)) {
+        error = "bad number '" + s.args[3] + "'";
+        return false;
+      }
+      return true;
+    }
+    if (!need(3, 3)) return false;
+    if (!IsOp(s.args[1])) {
+      error = "bad operator '" + s.args[1] + "'";
+      return false;
+    }
+    return checkAddress(s.args[0], 'r') && checkValue(s.args[2]);
+  }
+  if (v == "pointer") {
+    if (!need(3, 4)) return false;
+    if (s.args[0] != "down" && s.args[0] != "drag" && s.args[0] != "up") {
+      error = "pointer wants down, drag or up";
+      return false;
+    }
+    return checkNumbers(1);
+  }
+  if (v == "key") {
+    if (!need(2, 2)) return false;
+    if (s.args[1] != "down" && s.args[1] != "up") {
+      error = "key wants down or up";
+      return false;
+    }
+    return true;
+  }
+  if (v == "look-at" || v == "walk-to") return need(1, 1);
+  if (v == "place") return need(4, 5) && checkNumbers(1);
+  error = "unknown step '" + v + "'";
+  return false;
+}
+
+std::string Unquote(const std::string& s) {
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+  return s;
+}
+
+class Runner {
+ public:
+  Runner(Engine& e, float dt) : engine_(e), dt_(dt) {}
+
+  // Returns 0, 1 or 2 as Scenario::Run.
+  int Do(const Step& s, std::string& msg) {
+    const std::string& v = s.verb;
+    if (v == "wait") {
+      const double secs = std::stod(s.args[0]);
+      Frames(static_cast<long>(std::llround(secs / dt_)));
+      return 0;
+    }
+    if (v == "frames") {
+      Frames(std::stol(s.args[0]));
+      return 0;
+    }
+    if (v == "log") {
+      std::string text;
+      for (auto& a : s.args) text += (text.empty() ? "" : " ") + Unquote(a);
+      Log::Write(text);
+      std::printf("[scenario] %s\n", text.c_str());
+      return 0;
+    }
+    if (v == "load") {
+      const std::string name = Unquote(s.args[0]);
+      int index = -1;
+      auto [p, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
+      const bool ok = (ec == std::errc() && p == name.data() + name.size()) ? engine_.LoadScene(index)
+                                                                           : engine_.LoadScene(name);
+      if (!ok) return Bad(msg, "unknown scene '" + name + "'");
+      return 0;
+    }
+    if (v == "setting") {
+      const std::string& key = s.args[0];
+      const std::string& val = s.args[1];
+      bool ok = val.find_first_of(".eE") != std::string::npos
+                    ? engine_.settings().SetFloat(key, std::stof(val))
+                    : engine_.settings().SetInt(key, std::stoi(val));
+      if (!ok) return Bad(msg, "cannot store setting '" + key + "'");
+      return 0;
+    }
+    if (v == "press") {
+      auto a = *SplitAddress(s.args[0]);
+      Component* c = nullptr;
+      if (int rc = FindComponent(a, c, msg)) return rc;
+      const ClassInfo& info = *Registry::instance().find(a.cls);
+      if (auto it = info.ops.find(a.member); it != info.ops.end()) {
+        Scene::Guard("press", [&] { it->second(*c); });
+      } else {
+        c->StartRoutine(a.member);
+      }
+      return 0;
+    }
+    if (v == "set") {
+      auto a = *SplitAddress(s.args[0]);
+      Component* c = nullptr;
+      if (int rc = FindComponent(a, c, msg)) return rc;
+      const FieldInfo& f = Registry::instance().find(a.cls)->fields.at(a.member);
+      auto coerced = Coerce(*ParseValue(s.args[1]), f.get(*c));
+      if (!coerced) return Bad(msg, "value " + s.args[1] + " does not fit " + a.cls + "." + a.member);
+      f.set(*c, *coerced);
+      return 0;
+    }
+    if (v == "expect") return Expect(s, msg);
+    if (v == "pointer") {
+      const Vec2 pos(std::stof(s.args[1]), std::stof(s.args[2]));
+      const int id = s.args.size() > 3 ? std::stoi(s.args[3]) : 0;
+      Input& in = engine_.service<Input>();
+      if (s.args[0] == "down") in.PointerDown(id, pos);
+      else if (s.args[0] == "drag") in.PointerMove(id, pos);
+      else in.PointerUp(id, pos);
+      return 0;
+    }
+    if (v == "key") {
+      std::string name = Unquote(s.args[0]);
+      for (char& ch : name)
+        if (ch == '_') ch = ' ';
+      engine_.service<Input>().SetKey(name, s.args[1] == "down");
+      return 0;
+    }
+    if (v == "place") {
+      Object* o = nullptr;
+      if (int rc = FindObject(Unquote(s.args[0]), o, msg)) return rc;
+      o->transform.setPosition(Vec3(std::stof(s.args[1]), std::stof(s.args[2]), std::stof(s.args[3])));
+      if (s.args.size() > 4) o->transform.setRotation(Euler(0.f, std::stof(s.args[4]), 0.f));
+      return 0;
+    }
+    if (v == "look-at") {
+      Object* target = nullptr;
+      if (int rc = FindObject(Unquote(s.args[0]), target, msg)) return rc;
+      Object* player = nullptr;
+      if (int rc = FindPlayer(player, msg)) return rc;
+      LookAt(*player, target->transform.position());
+      return 0;
+    }
+    if (v == "walk-to") return WalkTo(s, msg);
+    return Bad(msg, "unknown step '" + v + "'");
+  }
+
+ private:
+  void Frames(long n) {
+    for (long i = 0; i < n && !engine_.quitRequested(); ++i) engine_.Frame(dt_);
+  }
+  static int Bad(std::string& msg, const std::string& what) {
+    msg = what;
+    return 2;
+  }
+  Scene& scene() { return *engine_.scene(); }
+
+  int FindObject(const std::string& name, Object*& out, std::string& msg) {
+    out = scene().FindAny(name);
+    if (!out) return Bad(msg, "unknown object '" + name + "'");
+    return 0;
+  }
+  int FindPlayer(Object*& out, std::string& msg) {
+    out = scene().FindWithTag("Player");
+    if (!out) return Bad(msg, "no active object tagged \"Player\"");
+    return 0;
+  }
+  int FindComponent(const Address& a, Component*& out, std::string& msg) {
+    if (a.object.empty()) {
+      out = scene().FindComponentByClass(a.cls);
+      if (!out) return Bad(msg, "no " + a.cls + " in the scene");
+      return 0;
+    }
+    Object* o = nullptr;
+    if (int rc = FindObject(a.object, o, msg)) return rc;
+    const ClassInfo* info = Registry::instance().find(a.cls);
+    for (auto& c : o->components())
+      if (!c->destroyed() && std::type_index(typeid(*c)) == info->type) {
+        out = c.get();
+        return 0;
+      }
+    return Bad(msg, "object '" + a.object + "' has no " + a.cls);
+  }
+  int Read(const std::string& text, FieldValue& out, std::string& msg) {
+    auto a = *SplitAddress(text);
+    if (a.cls == "Transform") {
+      Object* o = nullptr;
+      if (int rc = FindObject(a.object.empty() ? "Player" : a.object, o, msg)) return rc;
+      const Vec3 p = o->transform.position();
+      if (a.member == "position") out = p;
+      else if (a.member == "x") out = p.x;
+      else if (a.member == "y") out = p.y;
+      else if (a.member == "z") out = p.z;
+      else out = o->transform.eulerAngles().y;
+      return 0;
+    }
+    Component* c = nullptr;
+    if (int rc = FindComponent(a, c, msg)) return rc;
+    out = Registry::instance().find(a.cls)->fields.at(a.member).get(*c);
+    return 0;
+  }
+
+  int Expect(const Step& s, std::string& msg) {
+    if (s.args[0] == "active" || s.args[0] == "inactive") {
+      const std::string x = Unquote(s.args[1]);
+      Object* o = nullptr;
+      if (SplitAddress(x) && Registry::instance().find(SplitAddress(x)->cls)) {
+        FieldValue v;
+        if (int rc = Read(x, v, msg)) return rc;
+        auto* p = std::get_if<Object*>(&v);
+        if (!p) return Bad(msg, x + " is not a reference field");
+        o = *p;
+        if (!o) {
+          msg = "expect failed: " + x + " is missing";
+          return 1;
+        }
+      } else if (int rc = FindObject(x, o, msg)) {
+        return rc;
+      }
+      const bool want = s.args[0] == "active";
+      if (o->activeInHierarchy() != want) {
+        msg = "expect failed: " + x + " is " + (want ? "inactive" : "active");
+        return 1;
+      }
+      return 0;
+    }
+    if (s.args[0] == "setting") {
+      const std::string& key = s.args[1];
+      Settings& st = engine_.settings();
+      const double want = std::stod(s.args[3]);
+      const bool isFloat = s.args[3].find_first_of(".eE") != std::string::npos;
+      const FieldValue got = isFloat ? FieldValue(st.GetFloat(key)) : FieldValue(st.GetInt(key));
+      auto r = Compare(got, s.args[2], FieldValue(static_cast<float>(want)));
+      if (!*r) {
+        msg = "expect failed: setting " + key + " is " + ToString(got);
+        return 1;
+      }
+      return 0;
+    }
+    FieldValue got;
+    if (int rc = Read(s.args[0], got, msg)) return rc;
+    auto r = Compare(got, s.args[1], *ParseValue(s.args[2]));
+    if (!r) return Bad(msg, "cannot compare " + s.args[0] + " (" + ToString(got) + ") with " + s.args[2]);
+    if (!*r) {
+      msg = "expect failed: " + s.args[0] + " is " + ToString(got);
+      return 1;
+    }
+    return 0;
+  }
+
+  void LookAt(Object& player, Vec3 target) {
+    const Vec3 from = player.transform.position();
+    Vec3 flat = target - from;
+    flat.y = 0;
+    if (glm::length(flat) > 1e-4f) player.transform.setRotation(LookRotation(flat));
+    // Pitch goes through the controller's own fields, so its next frame keeps it.
+    for (auto& c : player.components()) {
+      const ClassInfo* info = Registry::instance().find(typeid(*c));
+      if (!info) continue;
+      Object* camObj = nullptr;
+      if (auto cam = info->fields.find("playerCamera"); cam != info->fields.end())
+        if (auto v = cam->second.get(*c); std::holds_alternative<Object*>(v)) camObj = std::get<Object*>(v);
+      const Vec3 d = target - (camObj ? camObj->transform.position() : from);
+      const float flatLen = std::max(1e-4f, glm::length(Vec2(d.x, d.z)));
+      const float pitch = -glm::degrees(std::atan2(d.y, flatLen));  // positive looks down
+      if (auto rx = info->fields.find("rotationX"); rx != info->fields.end() && rx->second.set)
+        rx->second.set(*c, FieldValue(pitch));
+      if (camObj) camObj->transform.localRotation = Euler(pitch, 0.f, 0.f);
+    }
+  }
+
+  int WalkTo(const Step& s, std::string& msg) {
+    Object* target = nullptr;
+    if (int rc = FindObject(Unquote(s.args[0]), target, msg)) return rc;
+    Object* player = nullptr;
+    if (int rc = FindPlayer(player, msg)) return rc;
+    Input& in = engine_.service<Input>();
+    // Walks with the game's own controls: face the target and hold "w" (the stick forward).
+    const long limit = static_cast<long>(30.0 / dt_);
+    for (long i = 0; i < limit; ++i) {
+      Vec3 d = target->transform.position() - player->transform.position();
+      d.y = 0;
+      if (glm::length(d) <= 1.0f) {
+        in.SetKey("w", false);
+        Frames(1);
+        return 0;
+      }
+      LookAt(*player, target->transform.position());
+      in.SetKey("w", true);
+      Frames(1);
+    }
+    in.SetKey("w", false);
+    msg = "walk-to " + s.args[0] + " did not arrive within 30 s";
+    return 1;
+  }
+
+  Engine& engine_;
+  float dt_;
+};
+
+}  // namespace
+
+std::vector<std::string> Tokenize(const std::string& line, bool& ok) {
+  std::vector<std::string> out;
+  std::string tok;
+  bool inQuote = false, any = false;
+  for (char ch : line) {
+    if (ch == '"') inQuote = !inQuote;
+    if (!inQuote && std::isspace(static_cast<unsigned char>(ch))) {
+      if (any) out.push_back(tok);
+      tok.clear();
+      any = false;
+      continue;
+    }
+    tok += ch;
+    any = true;
+  }
+  if (any) out.push_back(tok);
+  ok = !inQuote;
+  return out;
+}
+
+std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& error) {
+  Scenario sc;
+  std::stringstream in(text);
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    bool ok = true;
+    auto toks = Tokenize(line, ok);
+    if (!ok) {
+      error = "line " + std::to_string(n) + ": unterminated quote";
+      return std::nullopt;
+    }
+    if (toks.empty() || toks[0][0] == '#') continue;
+    Step s{n, toks[0], {toks.begin() + 1, toks.end()}};
+    std::string why;
+    if (!CheckStep(s, why)) {
+      error = "line " + std::to_string(n) + ": " + why;
+      return std::nullopt;
+    }
+    sc.steps_.push_back(std::move(s));
+  }
+  return sc;
+}
+
+std::optional<Scenario> Scenario::Load(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read scenario file '" + path + "'";
+    return std::nullopt;
+  }
+  std::stringstream buf;
+  buf << in.rdbuf();
+  return Parse(buf.str(), error);
+}
+
+int Scenario::Run(Engine& engine, float dt, std::string& message) const {
+  Runner r(engine, dt);
+  for (const Step& s : steps_) {
+    if (engine.quitRequested()) break;
+    std::string why;
+    const int rc = r.Do(s, why);
+    if (rc != 0) {
+      message = "line " + std::to_string(s.line) + ": " + why;
+      return rc;
+    }
+  }
+  return 0;
+}
+
+}  // namespace lh::app

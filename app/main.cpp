@@ -1,0 +1,86 @@
+// lockhouse: the one executable. Opens the window on the menu, or runs headless with a fixed
+// frame time and a seeded random source (repeatable bit for bit), optionally playing a
+// scenario script.
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/Options.hpp"
+#include "app/Scenario.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/settings/Settings.hpp"
+#include "game/scenes/SceneList.hpp"
+#ifdef LH_HAVE_WINDOW
+#include "engine/platform/RunWindowed.hpp"
+#endif
+
+namespace {
+
+int Fail(int code, const std::string& line) {
+  std::fprintf(stderr, "lockhouse: %s\n", line.c_str());
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace lh;
+  std::string error;
+  auto opts = app::ParseOptions(argc, argv, error);
+  if (!opts) {
+    std::fputs(app::Usage(), stderr);
+    return Fail(2, error);
+  }
+  if (opts->help) {
+    std::fputs(app::Usage(), stdout);
+    return 0;
+  }
+
+  Engine engine(opts->seed);
+  engine.headless = opts->headless;
+  engine.setSettings(std::make_unique<Settings>(
+      opts->settings.empty() ? Settings::DefaultPath() : opts->settings, &Log::Write));
+  game::RegisterScenes(engine);
+
+  int index = 0;
+  if (!opts->scene.empty()) {
+    char* end = nullptr;
+    const long n = std::strtol(opts->scene.c_str(), &end, 10);
+    index = (*end == '\0') ? static_cast<int>(n) : engine.SceneIndex(opts->scene);
+    if (!engine.HasScene(index)) return Fail(2, "unknown scene: " + opts->scene);
+  }
+
+  std::optional<app::Scenario> scenario;
+  if (!opts->script.empty()) {
+    scenario = app::Scenario::Load(opts->script, error);
+    if (!scenario) return Fail(2, opts->script + ": " + error);
+  }
+
+  engine.LoadScene(index);
+
+  if (!opts->headless) {
+#ifdef LH_HAVE_WINDOW
+    WindowOptions w;
+    w.seconds = opts->seconds.value_or(0.0);
+    w.screenshot = opts->screenshot;
+    return RunWindowed(engine, w);
+#else
+    return Fail(2, "this build has no window support; use --headless");
+#endif
+  }
+
+  const float dt = opts->fixedDt;
+  if (scenario) {
+    std::string message;
+    const int rc = scenario->Run(engine, dt, message);
+    if (rc != 0) return Fail(rc, opts->script + ": " + message);
+    std::printf("scenario %s: %zu steps passed\n", opts->script.c_str(), scenario->steps().size());
+  }
+  long frames = 0;
+  if (opts->frames) frames = *opts->frames;
+  else if (opts->seconds) frames = static_cast<long>(std::llround(*opts->seconds / dt));
+  else if (!scenario) frames = static_cast<long>(std::llround(10.0 / dt));
+  for (long i = 0; i < frames && !engine.quitRequested(); ++i) engine.Frame(dt);
+  return 0;
+}

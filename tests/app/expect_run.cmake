@@ -1,0 +1,10 @@
+# Runs BIN with ARGS and checks its exit status and that standard error matches REGEX.
+string(REPLACE "|" ";" _args "${ARGS}")
+string(REPLACE "|" " " _shown "${ARGS}")
+execute_process(COMMAND ${BIN} ${_args} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
+if(NOT rc EQUAL STATUS)
+  message(FATAL_ERROR "exit status ${rc}, wanted ${STATUS}\nargs: ${_shown}\nstderr: ${err}\nstdout: ${out}")
+endif()
+if(NOT err MATCHES "${REGEX}")
+  message(FATAL_ERROR "stderr does not match '${REGEX}':\n${err}")
+endif()

@@ -1,0 +1,3 @@
+frames 1
+# the next line has no value
+set Foo.bar
