@@ -1,0 +1,39 @@
+#pragma once
+// Root of a UI tree: a screen-space overlay covering the whole screen.
+//
+// Everything below the canvas object is laid out in canvas units (RectTransform.hpp). With
+// scaleWithScreenSize the canvas keeps referenceResolution units across and scales them by
+//   scale = 2 ^ lerp(log2(screen.x / ref.x), log2(screen.y / ref.y), matchWidthOrHeight)
+// so 0 keeps the width, 1 the height and 0.5 blends both. Otherwise scaleFactor pixels make
+// one unit. The screen size is Input::screenSize().
+//
+// Canvases draw by sortOrder (higher on top; equal orders in the order they were enabled),
+// each canvas's graphics in depth-first hierarchy order (later on top). A canvas under another
+// canvas is laid out and drawn as an ordinary part of the outer one.
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+
+namespace lh {
+
+class Canvas : public Component {
+ public:
+  int sortOrder = 0;
+  bool scaleWithScreenSize = true;
+  Vec2 referenceResolution{1920.f, 1080.f};  // canvas units; each at least 1
+  float matchWidthOrHeight = 0.5f;           // 0..1, clamped
+  float scaleFactor = 1.f;                   // pixels per unit without scaleWithScreenSize, > 0
+
+  // Pixels per canvas unit now.
+  float ScaleFactor() const;
+  // Screen size in pixels.
+  Vec2 screenSize() const;
+  // Canvas size in canvas units (the screen divided by the scale factor).
+  Vec2 size() const;
+  // True when no canvas sits above this one.
+  bool isRootCanvas() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace lh
