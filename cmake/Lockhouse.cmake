@@ -5,6 +5,10 @@
 # executables pull whole archives in (lh_link_whole).
 
 set(LH_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter)
+if(LH_SANITIZE)
+  # GCC's flow analysis gives false maybe-uninitialized reports under the sanitizers.
+  list(APPEND LH_WARNINGS -Wno-maybe-uninitialized)
+endif()
 
 function(lh_module name)
   cmake_parse_arguments(M "" "" "SOURCES;DEPS;SYSTEM_DEPS" ${ARGN})
