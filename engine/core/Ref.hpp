@@ -25,6 +25,7 @@ bool IsAlive(const Component* c);
 template <class T>
 class Ref {
  public:
+  using element_type = T;
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(const std::shared_ptr<T>& p) : p_(p) {}

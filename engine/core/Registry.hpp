@@ -34,6 +34,9 @@ struct FieldInfo {
   std::string name;
   std::function<FieldValue(Component&)> get;
   std::function<void(Component&, const FieldValue&)> set;  // empty for reference fields
+  // Reference fields only: points the reference at map(referenced object) when that is not
+  // null (Instantiate uses it so a copy refers to its own children, not the template's).
+  std::function<void(Component&, const std::function<Object*(Object*)>& map)> remap;
 };
 
 struct ClassInfo {
@@ -87,11 +90,23 @@ class ClassBuilder {
       };
     } else if constexpr (std::is_same_v<T, Ref<Object>>) {
       f.get = [member](Component& c) { return FieldValue((static_cast<C&>(c).*member).get()); };
+      f.remap = [member](Component& c, const std::function<Object*(Object*)>& map) {
+        Ref<Object>& ref = static_cast<C&>(c).*member;
+        if (Object* to = map(ref.get())) ref = Ref<Object>(to);
+      };
     } else {
       // Reference to a component: reads as the component's object.
+      using Target = typename T::element_type;
       f.get = [member](Component& c) {
         auto* p = (static_cast<C&>(c).*member).get();
         return FieldValue(p ? &p->object() : static_cast<Object*>(nullptr));
+      };
+      f.remap = [member](Component& c, const std::function<Object*(Object*)>& map) {
+        T& ref = static_cast<C&>(c).*member;
+        Target* p = ref.get();
+        if (!p) return;
+        if (Object* to = map(&p->object()))
+          if (Target* same = to->template GetComponent<Target>()) ref = T(same);
       };
     }
     info_.fields[name] = std::move(f);

@@ -85,11 +85,35 @@ Object& Scene::CloneTree(const Object& src, Object* parent, const std::string& n
   return dst;
 }
 
+namespace {
+// Pairs each object of a template tree with its copy (same shape, same order).
+void PairTrees(const Object& a, Object& b, std::unordered_map<const Object*, Object*>& out) {
+  out[&a] = &b;
+  size_t j = 0;
+  for (Object* ch : a.children()) {
+    if (ch->destroyed()) continue;
+    if (j < b.children().size()) PairTrees(*ch, *b.children()[j++], out);
+  }
+}
+}  // namespace
+
 Object& Scene::Instantiate(const Object& tmpl, Vec3 position, Quat rotation, Object* parent) {
   Object* root = nullptr;
   {
     LifecycleGuard g(*this);
     root = &CloneTree(tmpl, nullptr, tmpl.name + "(Clone)");
+    // References into the template's own tree now point into the copy.
+    std::unordered_map<const Object*, Object*> pairs;
+    PairTrees(tmpl, *root, pairs);
+    auto map = [&pairs](Object* o) -> Object* {
+      auto it = pairs.find(o);
+      return it == pairs.end() ? nullptr : it->second;
+    };
+    for (auto& pair : pairs)
+      for (auto& c : pair.second->components())
+        if (const ClassInfo* info = Registry::instance().find(typeid(*c)))
+          for (auto& field : info->fields)
+            if (field.second.remap) field.second.remap(*c, map);
     root->transform.localPosition = position;
     root->transform.localRotation = rotation;
     if (parent) root->SetParent(parent, true);

@@ -95,6 +95,20 @@ TEST_F(SceneTest, InstantiateNamesTheCopyAndCopiesComponentsAndChildren) {
   EXPECT_EQ(copy.children()[0]->name, "Glow");
 }
 
+TEST_F(SceneTest, CopiesReferToTheirOwnChildrenAndKeepOutsideReferences) {
+  Object& outside = scene().Create("Lamp");
+  Object& tmpl = scene().Create("Key");
+  Object& glow = scene().Create("Glow", &tmpl);
+  auto& inner = tmpl.AddComponent<Probe>();
+  inner.target = Ref<Object>(&glow);
+  auto& outer = glow.AddComponent<Probe>();
+  outer.target = Ref<Object>(&outside);
+  Object& copy = scene().Instantiate(tmpl, Vec3(0), Identity());
+  EXPECT_EQ(copy.GetComponent<Probe>()->target.get(), copy.children()[0]);
+  EXPECT_EQ(copy.children()[0]->GetComponent<Probe>()->target.get(), &outside);
+  EXPECT_EQ(inner.target.get(), &glow);  // the template is untouched
+}
+
 TEST_F(SceneTest, DestroyNowAndAfterADelay) {
   Object& a = scene().Create("A");
   Object& b = scene().Create("B");
