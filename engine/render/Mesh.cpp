@@ -1,0 +1,159 @@
+#include "engine/render/Mesh.hpp"
+
+#include <array>
+#include <cmath>
+
+namespace lh {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+void AddQuad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
+  // a, b, c, d counter-clockwise when seen from the side n points to.
+  const auto base = static_cast<uint32_t>(m.vertices.size());
+  for (Vec3 p : {a, b, c, d}) m.vertices.push_back({p, n});
+  for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
+}
+
+// A surface of revolution about y from a profile of (radius, y, normal radial, normal y)
+// points running from the bottom up; the triangles face outward.
+void AddLathe(Mesh& m, const std::vector<Vec4>& profile, int segments) {
+  const auto base = static_cast<uint32_t>(m.vertices.size());
+  const int cols = segments + 1;
+  for (const Vec4& p : profile) {
+    for (int s = 0; s <= segments; ++s) {
+      const float a = 2.f * kPi * float(s) / float(segments);
+      const float cx = std::sin(a), cz = std::cos(a);
+      m.vertices.push_back({Vec3(p.x * cx, p.y, p.x * cz), Normalized(Vec3(p.z * cx, p.w, p.z * cz))});
+    }
+  }
+  for (size_t r = 0; r + 1 < profile.size(); ++r) {
+    for (int s = 0; s < segments; ++s) {
+      const uint32_t i0 = base + uint32_t(r * cols + s), i1 = i0 + 1;
+      const uint32_t j0 = i0 + uint32_t(cols), j1 = j0 + 1;
+      // Skip the zero-area halves of quads that touch a pole.
+      if (profile[r].x > 0.f) m.indices.insert(m.indices.end(), {i0, i1, j0});
+      if (profile[r + 1].x > 0.f) m.indices.insert(m.indices.end(), {i1, j1, j0});
+    }
+  }
+}
+
+void AddDisc(Mesh& m, float y, float radius, bool up, int segments) {
+  const auto centre = static_cast<uint32_t>(m.vertices.size());
+  const Vec3 n(0.f, up ? 1.f : -1.f, 0.f);
+  m.vertices.push_back({Vec3(0.f, y, 0.f), n});
+  for (int s = 0; s <= segments; ++s) {
+    const float a = 2.f * kPi * float(s) / float(segments);
+    m.vertices.push_back({Vec3(radius * std::sin(a), y, radius * std::cos(a)), n});
+  }
+  for (int s = 0; s < segments; ++s) {
+    const uint32_t a = centre + 1 + uint32_t(s), b = a + 1;
+    if (up) m.indices.insert(m.indices.end(), {centre, a, b});
+    else m.indices.insert(m.indices.end(), {centre, b, a});
+  }
+}
+
+}  // namespace
+
+void Mesh::RecalculateBounds() {
+  if (vertices.empty()) {
+    bounds = Bounds();
+    return;
+  }
+  Vec3 mn = vertices[0].position, mx = mn;
+  for (auto& v : vertices) {
+    mn = glm::min(mn, v.position);
+    mx = glm::max(mx, v.position);
+  }
+  bounds = Bounds::FromMinMax(mn, mx);
+}
+
+Mesh Mesh::Box() {
+  Mesh m;
+  const float h = 0.5f;
+  // Each face: corners counter-clockwise seen from outside.
+  AddQuad(m, {h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}, {1, 0, 0});
+  AddQuad(m, {-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}, {-1, 0, 0});
+  AddQuad(m, {-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}, {0, 1, 0});
+  AddQuad(m, {-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {0, -1, 0});
+  AddQuad(m, {h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}, {0, 0, 1});
+  AddQuad(m, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}, {0, 0, -1});
+  m.RecalculateBounds();
+  return m;
+}
+
+Mesh Mesh::Sphere(int segments, int rings) {
+  segments = std::max(segments, 3);
+  rings = std::max(rings, 2);
+  std::vector<Vec4> profile;
+  for (int r = 0; r <= rings; ++r) {
+    const float a = -0.5f * kPi + kPi * float(r) / float(rings);
+    const float c = r == 0 || r == rings ? 0.f : std::cos(a), s = std::sin(a);
+    profile.push_back({0.5f * c, 0.5f * s, c, s});
+  }
+  Mesh m;
+  AddLathe(m, profile, segments);
+  m.RecalculateBounds();
+  return m;
+}
+
+Mesh Mesh::Cylinder(int segments) {
+  segments = std::max(segments, 3);
+  Mesh m;
+  AddLathe(m, {{0.5f, -1.f, 1.f, 0.f}, {0.5f, 1.f, 1.f, 0.f}}, segments);
+  AddDisc(m, 1.f, 0.5f, true, segments);
+  AddDisc(m, -1.f, 0.5f, false, segments);
+  m.RecalculateBounds();
+  return m;
+}
+
+Mesh Mesh::Capsule(int segments, int rings) {
+  segments = std::max(segments, 3);
+  rings = std::max(rings, 2);
+  const int half = (rings + 1) / 2;
+  std::vector<Vec4> profile;
+  // Bottom cap (centred at y = -0.5), then the top cap (y = +0.5); the straight part joins them.
+  for (int r = 0; r <= half; ++r) {
+    const float a = -0.5f * kPi + 0.5f * kPi * float(r) / float(half);
+    const float c = r == 0 ? 0.f : std::cos(a), s = std::sin(a);
+    profile.push_back({0.5f * c, -0.5f + 0.5f * s, c, s});
+  }
+  for (int r = 0; r <= half; ++r) {
+    const float a = 0.5f * kPi * float(r) / float(half);
+    const float c = r == half ? 0.f : std::cos(a), s = std::sin(a);
+    profile.push_back({0.5f * c, 0.5f + 0.5f * s, c, s});
+  }
+  Mesh m;
+  AddLathe(m, profile, segments);
+  m.RecalculateBounds();
+  return m;
+}
+
+Mesh Mesh::Plane() {
+  Mesh m;
+  AddQuad(m, {-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {0, 1, 0});
+  m.RecalculateBounds();
+  return m;
+}
+
+Mesh Mesh::Build(PrimitiveType type) {
+  switch (type) {
+    case PrimitiveType::Box: return Box();
+    case PrimitiveType::Sphere: return Sphere();
+    case PrimitiveType::Cylinder: return Cylinder();
+    case PrimitiveType::Capsule: return Capsule();
+    case PrimitiveType::Plane: return Plane();
+  }
+  return Box();
+}
+
+const Mesh& Mesh::Primitive(PrimitiveType type) {
+  static const std::array<Mesh, kPrimitiveCount> meshes = {
+      Build(PrimitiveType::Box), Build(PrimitiveType::Sphere), Build(PrimitiveType::Cylinder),
+      Build(PrimitiveType::Capsule), Build(PrimitiveType::Plane)};
+  const int i = static_cast<int>(type);
+  return meshes[i >= 0 && i < kPrimitiveCount ? i : 0];
+}
+
+}  // namespace lh

@@ -1,0 +1,45 @@
+#pragma once
+// Triangle meshes built from primitives. Sizes match the common engine primitives:
+//   Box      1 x 1 x 1, centred
+//   Sphere   diameter 1, centred
+//   Cylinder diameter 1, height 2 along y, centred
+//   Capsule  diameter 1, height 2 along y (hemispherical ends), centred
+//   Plane    10 x 10 on x/z, facing +y
+// Triangles have cross(b - a, c - a) along the outward normal.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/render/Bounds.hpp"
+
+namespace lh {
+
+enum class PrimitiveType { Box, Sphere, Cylinder, Capsule, Plane };
+inline constexpr int kPrimitiveCount = 5;
+
+struct MeshVertex {
+  Vec3 position{0.f};
+  Vec3 normal{0.f, 1.f, 0.f};
+};
+
+struct Mesh {
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;  // triangles, three per face
+  Bounds bounds;                  // local space
+
+  size_t triangleCount() const { return indices.size() / 3; }
+  void RecalculateBounds();
+
+  // Builders. segments: around the y axis (>= 3); rings: from pole to pole (>= 2).
+  static Mesh Box();
+  static Mesh Sphere(int segments = 24, int rings = 16);
+  static Mesh Cylinder(int segments = 24);
+  static Mesh Capsule(int segments = 24, int rings = 16);
+  static Mesh Plane();
+  static Mesh Build(PrimitiveType type);
+
+  // Shared, built once per process.
+  static const Mesh& Primitive(PrimitiveType type);
+};
+
+}  // namespace lh

@@ -1,0 +1,21 @@
+#include "engine/render/QualitySettings.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace lh {
+
+namespace {
+const std::array<QualityLevel, 3> kLevels = {{
+    {"Low", 0.5f, 2, 30.f, 64, 0},
+    {"Medium", 1.f, 4, 60.f, 256, 0},
+    {"High", 1.f, 8, 150.f, 1024, 4},
+}};
+int g_level = 1;
+}  // namespace
+
+void QualitySettings::SetQualityLevel(int index, bool) { g_level = std::clamp(index, 0, count() - 1); }
+int QualitySettings::GetQualityLevel() { return g_level; }
+const QualityLevel& QualitySettings::level(int index) { return kLevels[std::clamp(index, 0, count() - 1)]; }
+
+}  // namespace lh

@@ -1,0 +1,33 @@
+#pragma once
+// Graphics quality levels. Each level changes what a frame costs:
+//   0 Low     half resolution, 2 lights, 30 m draw distance, 64 particles per system
+//   1 Medium  full resolution, 4 lights, 60 m draw distance, 256 particles per system
+//   2 High    full resolution with 4x multisampling, 8 lights, 150 m, 1024 particles
+// Process-wide, like the settings store the menu writes them from.
+#include <string>
+
+namespace lh {
+
+struct QualityLevel {
+  std::string name;
+  float resolutionScale;  // 0.25..1 of the window's pixels
+  int maxLights;          // 1..8 lights per frame
+  float drawDistance;     // metres; renderers further from the camera are not drawn
+  int maxParticles;       // per particle system
+  int msaaSamples;        // 0 or 4
+};
+
+struct QualitySettings {
+  static int count() { return 3; }
+  // Clamped into 0..2.
+  static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
+  static int GetQualityLevel();
+  static const QualityLevel& level(int index);  // clamped
+  static const QualityLevel& current() { return level(GetQualityLevel()); }
+
+  // Vertical sync: 0 off (as fast as possible), 1 every display refresh, 2 every second one.
+  // Values outside 0..2 are clamped by the window.
+  static inline int vSyncCount = 1;
+};
+
+}  // namespace lh
