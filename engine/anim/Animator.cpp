@@ -1,0 +1,282 @@
+#include "engine/anim/Animator.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+#include "engine/anim/AnimationSystem.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Registry.hpp"
+#include "engine/core/Scene.hpp"
+
+namespace lh {
+
+namespace {
+using PType = AnimatorParameter::Type;
+}
+
+Animator::Animator(std::shared_ptr<const AnimatorController> controller)
+    : controller_(std::move(controller)) {
+  ResetRuntime();
+}
+
+Animator::Animator(const Animator& o)
+    : Component(o), speed(o.speed), keepStateOnDisable(o.keepStateOnDisable),
+      controller_(o.controller_) {
+  ResetRuntime();
+}
+
+void Animator::setController(std::shared_ptr<const AnimatorController> c) {
+  controller_ = std::move(c);
+  ResetRuntime();
+}
+
+void Animator::ResetRuntime() {
+  params_.clear();
+  state_ = -1;
+  time_ = 0.f;
+  boundState_ = -1;
+  targets_.clear();
+  needsSample_ = true;
+  if (!controller_) return;
+  for (const auto& p : controller_->parameters()) params_.push_back({p.name, p.type, p.defaultValue});
+  state_ = controller_->defaultState();
+}
+
+void Animator::Enter(int state, float seconds) {
+  state_ = state;
+  const AnimatorState& s = controller_->states()[size_t(state)];
+  if (!s.loop) seconds = std::clamp(seconds, 0.f, s.duration());
+  time_ = seconds;
+  needsSample_ = true;
+}
+
+void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
+  if (layer != -1 && layer != 0) return;
+  if (!controller_) return;
+  const int idx = controller_->FindState(stateName);
+  if (idx < 0) return;
+  if (!std::isfinite(normalizedTime)) normalizedTime = 0.f;
+  Enter(idx, normalizedTime * controller_->states()[size_t(idx)].duration());
+}
+
+const std::string& Animator::currentState() const {
+  static const std::string none;
+  if (!controller_ || state_ < 0) return none;
+  return controller_->states()[size_t(state_)].name;
+}
+
+float Animator::normalizedTime() const {
+  if (!controller_ || state_ < 0) return 0.f;
+  const AnimatorState& s = controller_->states()[size_t(state_)];
+  const float d = s.duration();
+  if (d <= 0.f) return s.loop ? 0.f : 1.f;
+  return time_ / d;
+}
+
+// --- parameters -----------------------------------------------------------------------
+
+Animator::Param* Animator::FindParam(const std::string& name) {
+  for (auto& p : params_)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+const Animator::Param* Animator::FindParam(const std::string& name) const {
+  for (auto& p : params_)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+Animator::Param& Animator::Touch(const std::string& name, AnimatorParameter::Type type) {
+  if (Param* p = FindParam(name)) return *p;
+  params_.push_back({name, type, 0.f});
+  return params_.back();
+}
+
+void Animator::SetTrigger(const std::string& name) { Touch(name, PType::Trigger).value = 1.f; }
+void Animator::ResetTrigger(const std::string& name) {
+  if (Param* p = FindParam(name)) p->value = 0.f;
+}
+bool Animator::GetTrigger(const std::string& name) const {
+  const Param* p = FindParam(name);
+  return p && p->value != 0.f;
+}
+void Animator::SetBool(const std::string& name, bool value) {
+  Touch(name, PType::Bool).value = value ? 1.f : 0.f;
+}
+bool Animator::GetBool(const std::string& name) const {
+  const Param* p = FindParam(name);
+  return p && p->value != 0.f;
+}
+void Animator::SetFloat(const std::string& name, float value) {
+  Touch(name, PType::Float).value = value;
+}
+float Animator::GetFloat(const std::string& name) const {
+  const Param* p = FindParam(name);
+  return p ? p->value : 0.f;
+}
+void Animator::SetInteger(const std::string& name, int value) {
+  Touch(name, PType::Int).value = float(value);
+}
+int Animator::GetInteger(const std::string& name) const {
+  const Param* p = FindParam(name);
+  return p ? int(std::lround(p->value)) : 0;
+}
+bool Animator::HasParameter(const std::string& name) const { return FindParam(name) != nullptr; }
+
+std::string Animator::parameterSummary() const {
+  std::ostringstream out;
+  bool first = true;
+  for (const auto& p : params_) {
+    if (!first) out << ' ';
+    first = false;
+    out << p.name << '=';
+    switch (p.type) {
+      case PType::Trigger: out << (p.value != 0.f ? "set" : "unset"); break;
+      case PType::Bool: out << (p.value != 0.f ? "true" : "false"); break;
+      case PType::Int: out << std::lround(p.value); break;
+      case PType::Float: out << p.value; break;
+    }
+  }
+  return out.str();
+}
+
+// --- stepping -------------------------------------------------------------------------
+
+bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+  if (t.hasExitTime && normalizedTime() < t.exitTime) return false;
+  for (const auto& c : t.conditions) {
+    if (c.parameter < 0 || size_t(c.parameter) >= params_.size()) return false;
+    const float v = params_[size_t(c.parameter)].value;
+    switch (c.kind) {
+      case AnimatorCondition::Kind::Trigger:
+      case AnimatorCondition::Kind::If:
+        if (v == 0.f) return false;
+        break;
+      case AnimatorCondition::Kind::IfNot:
+        if (v != 0.f) return false;
+        break;
+      case AnimatorCondition::Kind::Greater:
+        if (!(v > c.threshold)) return false;
+        break;
+      case AnimatorCondition::Kind::Less:
+        if (!(v < c.threshold)) return false;
+        break;
+      case AnimatorCondition::Kind::Equals:
+        if (v != c.threshold) return false;
+        break;
+      case AnimatorCondition::Kind::NotEqual:
+        if (v == c.threshold) return false;
+        break;
+    }
+  }
+  return true;
+}
+
+void Animator::Consume(const AnimatorTransition& t) {
+  for (const auto& c : t.conditions)
+    if (c.kind == AnimatorCondition::Kind::Trigger) params_[size_t(c.parameter)].value = 0.f;
+}
+
+bool Animator::EvaluateTransitions() {
+  const auto& all = controller_->transitions();
+  // Any-state transitions take precedence, as in the common engines.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& t : all) {
+      if (t.to < 0) continue;
+      const bool any = t.from == AnimatorTransition::kAnyState;
+      if (pass == 0 ? !any : (any || t.from != state_)) continue;
+      if (any && t.to == state_ && !t.canTransitionToSelf) continue;
+      if (!ConditionsHold(t)) continue;
+      Consume(t);
+      Enter(t.to, 0.f);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Animator::Advance(float dt) {
+  if (!controller_ || state_ < 0) return;
+  const AnimatorState& s = controller_->states()[size_t(state_)];
+  const float step = dt * speed * s.speed;
+  if (step != 0.f && std::isfinite(step)) {
+    const float before = time_;
+    time_ += step;
+    if (!s.loop) time_ = std::clamp(time_, 0.f, s.duration());
+    if (time_ != before) needsSample_ = true;
+  }
+  EvaluateTransitions();
+  if (needsSample_) {
+    needsSample_ = false;
+    Sample();
+  }
+}
+
+Object* Animator::TrackTarget(size_t i) {
+  if (Object* o = targets_[i].get()) return o;
+  const auto& track = controller_->states()[size_t(state_)].tracks[i];
+  Object* found = track.target.empty() ? &object() : object().FindChild(track.target);
+  if (found) targets_[i] = Ref<Object>(found);
+  return found;
+}
+
+void Animator::Sample() {
+  const AnimatorState& s = controller_->states()[size_t(state_)];
+  if (s.tracks.empty()) return;
+  if (boundState_ != state_) {
+    boundState_ = state_;
+    targets_.assign(s.tracks.size(), Ref<Object>());
+  }
+  float t = time_;
+  const float d = s.duration();
+  if (s.loop && d > 0.f) {
+    t = std::fmod(t, d);
+    if (t < 0.f) t += d;
+  }
+  for (size_t i = 0; i < s.tracks.size(); ++i) {
+    Object* target = TrackTarget(i);
+    if (!target) continue;  // a missing child skips its track only
+    const auto& track = s.tracks[i];
+    if (track.hasPosition()) target->transform.localPosition = track.SamplePosition(t);
+    if (track.hasRotation()) target->transform.localRotation = Euler(track.SampleRotation(t));
+  }
+}
+
+// --- lifecycle ------------------------------------------------------------------------
+
+void Animator::OnEnable() {
+  if (!listed_) {
+    listed_ = true;
+    scene().system<AnimationSystem>().Add(*this);
+  }
+  if (wasDisabled_ && !keepStateOnDisable) ResetRuntime();
+  wasDisabled_ = false;
+}
+
+void Animator::OnDisable() { wasDisabled_ = true; }
+
+LH_REGISTER_CLASS(Animator) {
+  r.field("speed", &Animator::speed);
+  r.field("keepStateOnDisable", &Animator::keepStateOnDisable);
+  ClassInfo& info = Registry::instance().add("Animator", typeid(Animator));
+  auto computed = [&info](const std::string& name, std::function<FieldValue(Animator&)> get,
+                          std::function<void(Animator&, const FieldValue&)> set) {
+    FieldInfo f;
+    f.name = name;
+    f.get = [get](Component& c) { return get(static_cast<Animator&>(c)); };
+    if (set) f.set = [set](Component& c, const FieldValue& v) { set(static_cast<Animator&>(c), v); };
+    info.fields[name] = std::move(f);
+    info.fieldOrder.push_back(name);
+  };
+  // Writing the state plays it from its beginning, as Play does.
+  computed(
+      "state", [](Animator& a) { return FieldValue(a.currentState()); },
+      [](Animator& a, const FieldValue& v) { a.Play(std::get<std::string>(v)); });
+  computed("normalizedTime", [](Animator& a) { return FieldValue(a.normalizedTime()); }, {});
+  computed("parameters", [](Animator& a) { return FieldValue(a.parameterSummary()); }, {});
+}
+
+}  // namespace lh

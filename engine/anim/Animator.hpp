@@ -1,0 +1,111 @@
+#pragma once
+// Animation controller component: runs one AnimatorController state machine on its object.
+//
+// When it advances: once a frame, after Update and the timed routines and before
+// LateUpdate (AnimationSystem hooks the end of Phase::Routines), by the scaled frame time
+// times `speed` times the state's own speed. Time scale 0 or speed 0 freeze the state's
+// time; transitions whose conditions hold still fire. A disabled animator, or one on an
+// inactive object, does not advance at all.
+//
+// Per advance: time moves on; then the first transition that holds fires (any-state
+// transitions first, then those of the current state, each in the order added), consuming
+// the triggers of its conditions and entering its target state at time 0; then the
+// current state's tracks are sampled onto the objects when the state or its time changed.
+// A finished non-looping state holds its last pose without writing it again, so other code
+// may move the object afterwards.
+//
+// Parameters: triggers stay set until a transition consumes them or ResetTrigger. Setting
+// a parameter the controller does not declare adds it to this animator (so game code and
+// its tests can drive a bare Animator); reading an unknown one gives false / 0.
+//
+// Re-enabling after a disable (component or object) restarts from the default state with
+// the controller's initial parameter values, unless keepStateOnDisable is set.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimatorController.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
+
+namespace lh {
+
+class Animator : public Component {
+ public:
+  Animator() = default;
+  explicit Animator(std::shared_ptr<const AnimatorController> controller);
+  // Copies share the controller and start afresh from its default state.
+  Animator(const Animator& o);
+
+  // Playback speed multiplier (1 = authored speed; 0 freezes; negative runs backwards and
+  // stops at the start of a non-looping state).
+  float speed = 1.f;
+  bool keepStateOnDisable = false;
+
+  const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
+  // Sets the controller and resets to its default state and initial parameter values.
+  void setController(std::shared_ptr<const AnimatorController> c);
+
+  // Enters stateName at normalizedTime (0 = its beginning), even when it is already the
+  // current state. Takes effect at once; the pose follows at the next advance. An unknown
+  // state name does nothing. layer: -1 or 0 (the only layer); other layers do nothing.
+  void Play(const std::string& stateName, int layer = -1, float normalizedTime = 0.f);
+
+  void SetTrigger(const std::string& name);
+  void ResetTrigger(const std::string& name);
+  bool GetTrigger(const std::string& name) const;  // true while set and not consumed
+  void SetBool(const std::string& name, bool value);
+  bool GetBool(const std::string& name) const;
+  void SetFloat(const std::string& name, float value);
+  float GetFloat(const std::string& name) const;
+  void SetInteger(const std::string& name, int value);
+  int GetInteger(const std::string& name) const;
+  bool HasParameter(const std::string& name) const;
+
+  // Name of the current state ("" without a controller or states).
+  const std::string& currentState() const;
+  bool IsInState(const std::string& stateName) const { return currentState() == stateName; }
+  // Progress through the current state: 0 at its start, 1 after one pass. Non-looping
+  // states stop at 1; looping ones keep counting (the integer part is the passes done).
+  float normalizedTime() const;
+  // Seconds into the current state.
+  float stateTime() const { return time_; }
+  // Every parameter as "name=value" separated by spaces, triggers as set/unset.
+  std::string parameterSummary() const;
+
+  // One step of dt scaled seconds (AnimationSystem calls it; tests may too).
+  void Advance(float dt);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct Param {
+    std::string name;
+    AnimatorParameter::Type type;
+    float value;
+  };
+  void ResetRuntime();
+  void Enter(int state, float seconds);
+  bool ConditionsHold(const AnimatorTransition& t) const;
+  void Consume(const AnimatorTransition& t);
+  bool EvaluateTransitions();
+  void Sample();
+  Param* FindParam(const std::string& name);
+  const Param* FindParam(const std::string& name) const;
+  Param& Touch(const std::string& name, AnimatorParameter::Type type);
+  Object* TrackTarget(size_t trackIndex);
+
+  std::shared_ptr<const AnimatorController> controller_;
+  int state_ = -1;
+  float time_ = 0.f;
+  std::vector<Param> params_;
+  bool needsSample_ = true;
+  bool wasDisabled_ = false;
+  bool listed_ = false;
+  // Resolved track targets of the current state, index-aligned with its tracks.
+  int boundState_ = -1;
+  std::vector<Ref<Object>> targets_;
+};
+
+}  // namespace lh
