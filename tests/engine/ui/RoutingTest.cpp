@@ -1,0 +1,153 @@
+// Pointer routing: which control takes a press, and that drags and the release follow it.
+#include <functional>
+
+#include "tests/engine/ui/UiFixture.hpp"
+
+namespace lh::test {
+namespace {
+
+using RoutingTest = UiFixture;
+using Kinds = std::vector<std::string>;
+
+TEST_F(RoutingTest, PressDragAndReleaseGoToTheTopmostControlThroughInput) {
+  PointerProbe& under = Control("Under", {0, 0}, {400, 400});
+  PointerProbe& over = Control("Over", {100, 0}, {200, 200});  // later sibling: on top
+  Frames();
+
+  input().PointerDown(0, Px({100, 0}));
+  Frames();
+  input().PointerMove(0, Px({600, 300}));  // far outside both
+  Frames();
+  input().PointerUp(0, Px({700, 300}));
+  Frames();
+
+  EXPECT_EQ(over.kinds(), (Kinds{"down", "drag", "up"}));
+  EXPECT_TRUE(under.hits.empty());
+  ASSERT_EQ(over.hits.size(), 3u);
+  EXPECT_EQ(over.hits[1].delta, Px({600, 300}) - Px({100, 0}));
+  EXPECT_EQ(over.hits[2].pressPosition, Px({100, 0}));
+  EXPECT_EQ(over.hits[2].delta, Vec2(50, 0));
+  EXPECT_TRUE(input().pending().empty());
+  EXPECT_EQ(events().pressed(0), nullptr);
+}
+
+TEST_F(RoutingTest, TopmostRules) {
+  struct Case {
+    const char* name;
+    std::function<void(UiFixture&, Object& a, Object& b)> change;
+    const char* expected;  // object that takes a press in the overlap, "" for none
+  } cases[] = {
+      {"later sibling is on top", [](UiFixture&, Object&, Object&) {}, "B"},
+      {"inactive control is skipped", [](UiFixture&, Object&, Object& b) { b.SetActive(false); }, "A"},
+      {"disabled graphic is skipped",
+       [](UiFixture&, Object&, Object& b) { b.GetComponent<Image>()->setEnabled(false); }, "A"},
+      {"non-raycast graphic is skipped",
+       [](UiFixture&, Object&, Object& b) { b.GetComponent<Image>()->raycastTarget = false; }, "A"},
+      {"higher canvas sort order wins",
+       [](UiFixture& f, Object& a, Object&) {
+         Canvas& top = ui::MakeCanvas(f.scene(), "Top", 5);
+         a.SetParent(&top.object(), false);
+       },
+       "A"},
+      {"a child draws over its parent",
+       [](UiFixture&, Object& a, Object& b) { b.SetParent(&a, false); }, "B"},
+      {"a press on a passive child reaches its control",
+       [](UiFixture& f, Object&, Object& b) {
+         ui::MakeImage(b, "Knob", ui::Place::Centre({0, 0}, {50, 50}), Vec4(1.f));
+       },
+       "B"},
+      {"a graphic with no control above swallows the press",
+       [](UiFixture& f, Object&, Object&) {
+         ui::MakeImage(f.root(), "Blocker", ui::Place::Fill(), Vec4(0.f));
+       },
+       ""},
+      {"a disabled control component does not count",
+       [](UiFixture&, Object& a, Object& b) {
+         b.GetComponent<PointerProbe>()->setEnabled(false);
+         b.SetParent(&a, false);
+       },
+       "A"},
+  };
+  for (const Case& c : cases) {
+    for (auto& o : scene().objects()) scene().Destroy(*o);
+    Frames();
+    canvas = &ui::MakeCanvas(scene(), "Canvas");
+    PointerProbe& a = Control("A", {0, 0}, {200, 200});
+    PointerProbe& b = Control("B", {50, 0}, {200, 200});
+    c.change(*this, a.object(), b.object());
+    Frames();
+    input().PointerDown(3, Px({40, 0}));
+    Frames();
+    Object* got = events().pressed(3);
+    EXPECT_EQ(got ? got->name : std::string(), c.expected) << c.name;
+    const std::string want = c.expected;
+    EXPECT_EQ(a.kinds(), want == "A" ? Kinds{"down"} : Kinds{}) << c.name;
+    EXPECT_EQ(b.kinds(), want == "B" ? Kinds{"down"} : Kinds{}) << c.name;
+    input().PointerUp(3, Px({40, 0}));
+    Frames();
+  }
+}
+
+TEST_F(RoutingTest, TwoPointersAtOnceReachTwoControls) {
+  PointerProbe& left = Control("Left", {-400, 0}, {200, 200});
+  PointerProbe& right = Control("Right", {400, 0}, {200, 200});
+  Frames();
+  input().PointerDown(0, Px({-400, 0}));
+  input().PointerDown(-1, Px({400, 0}));  // the mouse alongside a finger
+  input().PointerMove(0, Px({-380, 10}));
+  input().PointerMove(-1, Px({-400, 0}));  // the mouse crosses over the left control
+  input().PointerUp(0, Px({0, 0}));
+  Frames();
+  input().PointerUp(-1, Px({-400, 0}));
+  Frames();
+
+  EXPECT_EQ(left.kinds(), (Kinds{"down", "drag", "up"}));
+  EXPECT_EQ(right.kinds(), (Kinds{"down", "drag", "up"}));
+  for (auto& h : left.hits) EXPECT_EQ(h.id, 0);
+  for (auto& h : right.hits) EXPECT_EQ(h.id, -1);
+  EXPECT_EQ(right.hits[1].position, Px({-400, 0}));
+}
+
+// Throws on every press: a broken receiver must not keep the others from theirs.
+class Thrower : public Component {
+ public:
+  Ref<Object> missing;
+  void OnPointerDown(const PointerEvent&) override { missing->SetActive(false); }
+};
+
+TEST_F(RoutingTest, EveryLiveComponentOfTheReceiverGetsTheEvent) {
+  PointerProbe& first = Control("C", {0, 0}, {200, 200});
+  Object& c = first.object();
+  c.AddComponent<Thrower>();
+  PointerProbe& off = c.AddComponent<PointerProbe>();
+  off.setEnabled(false);
+  PointerProbe& last = c.AddComponent<PointerProbe>();
+  Frames();
+  input().PointerDown(1, Px({0, 0}));
+  Frames();
+  EXPECT_EQ(first.kinds(), Kinds{"down"});
+  EXPECT_EQ(last.kinds(), Kinds{"down"});
+  EXPECT_TRUE(off.hits.empty());
+
+  // The control goes inactive while held: its release reaches no one, and the press ends.
+  c.SetActive(false);
+  input().PointerUp(1, Px({0, 0}));
+  Frames();
+  EXPECT_EQ(first.kinds(), Kinds{"down"});
+  EXPECT_EQ(events().pressed(1), nullptr);
+}
+
+TEST_F(RoutingTest, ASceneChangeDropsHeldPresses) {
+  Control("C", {0, 0}, {200, 200});
+  Frames();
+  input().PointerDown(0, Px({0, 0}));
+  Frames();
+  ASSERT_NE(events().pressed(0), nullptr);
+  engine.LoadScene(0);
+  EXPECT_EQ(events().pressed(0), nullptr);
+  input().PointerUp(0, Px({0, 0}));
+  Frames();  // a release for a press of the old scene goes nowhere
+}
+
+}  // namespace
+}  // namespace lh::test
