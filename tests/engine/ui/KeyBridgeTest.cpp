@@ -70,6 +70,10 @@ TEST_F(KeyBridgeTest, KeyStickActsAsAHeldFingerOnTheJoystick) {
   EXPECT_EQ(probe.hits[0].kind, "down");
   EXPECT_EQ(probe.hits[0].position, Vec2(125, 125));
   for (auto& h : probe.hits) EXPECT_EQ(h.id, 1001);
+  // "d" drags to the right edge: half the 150 px width away.
+  ASSERT_GE(probe.hits.size(), 2u);
+  EXPECT_EQ(probe.hits[1].kind, "drag");
+  EXPECT_EQ(probe.hits[1].position, Vec2(200, 125));
 
   // Switched off while held: the finger lifts.
   keys.setEnabled(false);
