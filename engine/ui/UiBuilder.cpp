@@ -103,7 +103,6 @@ Toggle& MakeToggle(Object& parent, const std::string& name, const Place& place,
   t.targetGraphic = Ref<Graphic>(&box);
   t.graphic = Ref<Graphic>(&check);
   t.SetWithoutNotify(isOn);
-  check.setEnabled(isOn);
   return t;
 }
 

@@ -130,6 +130,28 @@ TEST_F(ControlsTest, ButtonClickCallsBoundOperationsThroughTheRegistry) {
   EXPECT_EQ(clicks.count, 3);
 }
 
+TEST_F(ControlsTest, ACopiedControlKeepsItsBindingsButNotRunTimeListeners) {
+  Button& button = ui::MakeButton(root(), "B", ui::Place::Centre({-400, 0}, {200, 100}), "Go");
+  Object& target = scene().Create("Target");
+  Clicks& clicks = target.AddComponent<Clicks>();
+  button.onClick.AddCall(target, "Clicks", "Bump");
+  int listened = 0;
+  button.onClick.AddListener([&] { ++listened; });
+  Toggle& toggle = ui::MakeToggle(root(), "T", ui::Place::Centre({0, 300}, {300, 60}), "t", true);
+  Frames();
+
+  Object& copy = scene().Instantiate(button.object(), Vec3(0.f), Identity(), &root());
+  copy.GetComponent<RectTransform>()->anchoredPosition = {400, 0};
+  Toggle& toggleCopy = *scene().Instantiate(toggle.object()).GetComponent<Toggle>();
+  Frames();
+  EXPECT_TRUE(toggleCopy.isOn());
+  input().PointerDown(0, Px({400, 0}));
+  input().PointerUp(0, Px({400, 0}));
+  Frames();
+  EXPECT_EQ(clicks.count, 1);
+  EXPECT_EQ(listened, 0);
+}
+
 TEST_F(ControlsTest, PlayerClicksAndDragsChangeValues) {
   Toggle& toggle = ui::MakeToggle(root(), "T", ui::Place::Centre({0, 300}, {300, 60}), "t", false);
   Object& handler = scene().Create("Handler");
