@@ -76,9 +76,15 @@ void EventSystem::OnPhase(Phase phase, float) {
     const PointerInput in = queue.front();
     queue.pop_front();
     switch (in.kind) {
-      case PointerInput::Down: PointerDown(in.id, in.position); break;
-      case PointerInput::Move: PointerMove(in.id, in.position); break;
-      case PointerInput::Up: PointerUp(in.id, in.position); break;
+      case PointerInput::Down:
+        PointerDown(in.id, in.position);
+        break;
+      case PointerInput::Move:
+        PointerMove(in.id, in.position);
+        break;
+      case PointerInput::Up:
+        PointerUp(in.id, in.position);
+        break;
     }
   }
   Prune(keySticks_);
@@ -120,7 +126,8 @@ void EventSystem::PressOn(Object& target, int id, Vec2 screen) {
   presses_[id] = p;
   PointerEvent e = MakeEvent(id, p, screen);
   e.underPointer = &target;
-  Deliver(target, [](Component& c, const PointerEvent& ev) { c.OnPointerDown(ev); }, e);
+  Deliver(
+      target, [](Component& c, const PointerEvent& ev) { c.OnPointerDown(ev); }, e);
 }
 
 void EventSystem::PointerMove(int id, Vec2 screen) {
@@ -129,7 +136,8 @@ void EventSystem::PointerMove(int id, Vec2 screen) {
   const PointerEvent e = MakeEvent(id, it->second, screen);
   it->second.last = screen;
   if (Object* target = it->second.target.get())
-    Deliver(*target, [](Component& c, const PointerEvent& ev) { c.OnDrag(ev); }, e);
+    Deliver(
+        *target, [](Component& c, const PointerEvent& ev) { c.OnDrag(ev); }, e);
 }
 
 void EventSystem::PointerUp(int id, Vec2 screen) {
@@ -140,7 +148,8 @@ void EventSystem::PointerUp(int id, Vec2 screen) {
   PointerEvent e = MakeEvent(id, p, screen);
   e.underPointer = ReceiverAt(screen);
   if (Object* target = p.target.get())
-    Deliver(*target, [](Component& c, const PointerEvent& ev) { c.OnPointerUp(ev); }, e);
+    Deliver(
+        *target, [](Component& c, const PointerEvent& ev) { c.OnPointerUp(ev); }, e);
 }
 
 Object* EventSystem::pressed(int id) const {

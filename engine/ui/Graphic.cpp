@@ -5,7 +5,9 @@
 
 namespace lh {
 
-RectTransform& Graphic::rectTransform() const { return Need(object().GetComponent<RectTransform>()); }
+RectTransform& Graphic::rectTransform() const {
+  return Need(object().GetComponent<RectTransform>());
+}
 
 Rect Graphic::screenRect() const {
   if (const RectTransform* rt = object().GetComponent<RectTransform>()) return rt->screenRect();

@@ -24,7 +24,9 @@ struct Rect {
   float height() const { return max.y - min.y; }
   Vec2 center() const { return (min + max) * 0.5f; }
   // Edges count as inside.
-  bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool Contains(Vec2 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
 };
 
 class RectTransform : public Component {

@@ -5,8 +5,8 @@
 
 namespace lh::RectUtil {
 
-bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen,
-                                        const void* camera, Vec2& local) {
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen, const void* camera,
+                                        Vec2& local) {
   local = Vec2(0.f);
   Canvas* root = nullptr;
   const Rect r = CanvasRectOf(rect.object(), &root);

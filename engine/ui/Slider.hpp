@@ -13,7 +13,7 @@ namespace lh {
 class Slider : public Selectable {
  public:
   float minValue = 0.f;
-  float maxValue = 1.f;  // may be below minValue; the value stays between the two
+  float maxValue = 1.f;       // may be below minValue; the value stays between the two
   bool wholeNumbers = false;  // round the value to the nearest integer
   // Visuals kept in step with the value: the fill's right anchor and the handle's x anchors
   // move to the normalized value.

@@ -57,8 +57,8 @@ Image& MakeImage(Object& parent, const std::string& name, const Place& place, Ve
   return img;
 }
 
-Text& MakeText(Object& parent, const std::string& name, const Place& place,
-               const std::string& text, float fontSize, Vec4 color, TextAlign align) {
+Text& MakeText(Object& parent, const std::string& name, const Place& place, const std::string& text,
+               float fontSize, Vec4 color, TextAlign align) {
   Object& o = MakeRect(parent, name, place).object();
   Text& t = o.AddComponent<Text>();
   t.text = text;
@@ -129,8 +129,8 @@ Slider& MakeSlider(Object& parent, const std::string& name, const Place& place, 
   Image& track = MakeImage(parent, name, place, kControlColor, ImageShape::Rounded);
   Object& o = track.object();
   Slider& s = o.AddComponent<Slider>();
-  Image& fill = MakeImage(o, "Fill", Place::Span({0.f, 0.f}, {0.f, 1.f}), kAccentColor,
-                          ImageShape::Rounded);
+  Image& fill =
+      MakeImage(o, "Fill", Place::Span({0.f, 0.f}, {0.f, 1.f}), kAccentColor, ImageShape::Rounded);
   fill.raycastTarget = false;
   const float h = place.anchorMin.y == place.anchorMax.y ? place.size.y : 40.f;
   Place hp = Place::At({0.f, 0.5f}, {0.f, 0.f}, Vec2(h * 1.4f));

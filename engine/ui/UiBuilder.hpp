@@ -58,8 +58,8 @@ RectTransform& MakeRect(Object& parent, const std::string& name, const Place& pl
 // A coloured rectangle; panels are images.
 Image& MakeImage(Object& parent, const std::string& name, const Place& place, Vec4 color,
                  ImageShape shape = ImageShape::Rect);
-Text& MakeText(Object& parent, const std::string& name, const Place& place,
-               const std::string& text, float fontSize = 32.f, Vec4 color = kTextColor,
+Text& MakeText(Object& parent, const std::string& name, const Place& place, const std::string& text,
+               float fontSize = 32.f, Vec4 color = kTextColor,
                TextAlign align = TextAlign::MiddleCenter);
 // A button with a centred label child named "Label" (no label when label is empty).
 Button& MakeButton(Object& parent, const std::string& name, const Place& place,

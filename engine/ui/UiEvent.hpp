@@ -66,8 +66,7 @@ class UiEvent {
     return AddListener([ref = Ref<T>(&target), fn](Args... args) { ((*ref).*fn)(args...); });
   }
   template <class T>
-    requires(sizeof...(Args) > 0)
-  int AddListener(T& target, void (T::*fn)()) {
+  requires(sizeof...(Args) > 0) int AddListener(T& target, void (T::*fn)()) {
     return AddListener([ref = Ref<T>(&target), fn](Args...) { ((*ref).*fn)(); });
   }
   void RemoveListener(int id) {

@@ -27,13 +27,14 @@ using ControlsTest = UiFixture;
 
 TEST_F(ControlsTest, ValueSetFromCodeRunsHandlersExactlyWhenItChanges) {
   Toggle& toggle = ui::MakeToggle(root(), "T", ui::Place::Centre({0, 300}, {300, 60}), "t", false);
-  Dropdown& drop = ui::MakeDropdown(root(), "D", ui::Place::Centre({0, 0}, {300, 60}),
-                                    {"a", "b", "c"}, 0);
+  Dropdown& drop =
+      ui::MakeDropdown(root(), "D", ui::Place::Centre({0, 0}, {300, 60}), {"a", "b", "c"}, 0);
   Slider& slider = ui::MakeSlider(root(), "S", ui::Place::Centre({0, -300}, {300, 40}), 0, 10, 2);
   std::vector<std::string> heard;
   toggle.onValueChanged.AddListener([&](bool v) { heard.push_back("t" + std::to_string(v)); });
   drop.onValueChanged.AddListener([&](int v) { heard.push_back("d" + std::to_string(v)); });
-  slider.onValueChanged.AddListener([&](float v) { heard.push_back("s" + std::to_string(int(v))); });
+  slider.onValueChanged.AddListener(
+      [&](float v) { heard.push_back("s" + std::to_string(int(v))); });
   Frames();
 
   struct Case {
@@ -50,12 +51,23 @@ TEST_F(ControlsTest, ValueSetFromCodeRunsHandlersExactlyWhenItChanges) {
       {"dropdown quietly", [&] { drop.SetWithoutNotify(1); }, {}},
       {"slider to a new value", [&] { slider.setValue(7); }, {"s7"}},
       {"slider to the same value", [&] { slider.setValue(7); }, {}},
-      {"slider past the top clamps once", [&] { slider.setValue(99); slider.setValue(12); }, {"s10"}},
-      {"slider NaN is ignored", [&] { slider.setValue(std::numeric_limits<float>::quiet_NaN()); }, {}},
+      {"slider past the top clamps once",
+       [&] {
+         slider.setValue(99);
+         slider.setValue(12);
+       },
+       {"s10"}},
+      {"slider NaN is ignored",
+       [&] { slider.setValue(std::numeric_limits<float>::quiet_NaN()); },
+       {}},
       {"slider quietly", [&] { slider.SetWithoutNotify(3); }, {}},
       // The menu switches hidden controls and relies on their handlers running.
       {"inactive toggle still reports",
-       [&] { toggle.object().SetActive(false); toggle.setIsOn(true); }, {"t1"}},
+       [&] {
+         toggle.object().SetActive(false);
+         toggle.setIsOn(true);
+       },
+       {"t1"}},
   };
   for (const Case& c : cases) {
     heard.clear();
@@ -94,7 +106,7 @@ TEST_F(ControlsTest, ButtonClickCallsBoundOperationsThroughTheRegistry) {
   Clicks& clicks = target.AddComponent<Clicks>();
   Object& gone = scene().Create("Gone");
   gone.AddComponent<Clicks>();
-  button.onClick.AddCall(gone, "Clicks", "Bump");    // destroyed below: ends only itself
+  button.onClick.AddCall(gone, "Clicks", "Bump");  // destroyed below: ends only itself
   button.onClick.AddCall(target, "Clicks", "Bump");
   button.onClick.AddCall(target, "Clicks", "Nope");  // unknown operation: ends only itself
   int listened = 0;

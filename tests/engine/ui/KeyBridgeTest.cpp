@@ -94,7 +94,7 @@ TEST_F(KeyBridgeTest, KeyButtonClicksOncePerKeyPress) {
     bool down;
     bool interactable;
     int clicks;
-  } steps[] = {{true, true, 1}, {true, true, 1}, {false, true, 1},
+  } steps[] = {{true, true, 1}, {true, true, 1},   {false, true, 1},
                {true, true, 2}, {false, false, 2}, {true, false, 2}};
   for (const Step& s : steps) {
     crouch.interactable = s.interactable;
@@ -108,7 +108,8 @@ TEST_F(KeyBridgeTest, AKeyThatOpensAPanelDoesNotAlsoClickThePanelsButton) {
   Button& pause = ui::MakeButton(root(), "Pause", ui::Place::Centre({800, 400}, {100, 100}), "II");
   pause.object().AddComponent<KeyButton>().key = "escape";
   Image& menu = ui::MakeImage(root(), "PauseMenu", ui::Place::Fill(), ui::kPanelColor);
-  Button& resume = ui::MakeButton(menu.object(), "Resume", ui::Place::Centre({0, 0}, {300, 100}), "Resume");
+  Button& resume =
+      ui::MakeButton(menu.object(), "Resume", ui::Place::Centre({0, 0}, {300, 100}), "Resume");
   resume.object().AddComponent<KeyButton>().key = "escape";
   menu.object().SetActive(false);
   pause.onClick.AddListener([&] {

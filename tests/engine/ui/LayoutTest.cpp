@@ -21,11 +21,11 @@ TEST_F(LayoutTest, CanvasScaleFollowsScreenReferenceAndMatch) {
     bool withScreen;
     float expected;
   } cases[] = {
-      {{960, 540}, 0.5f, true, 0.5f},             // same aspect: any match
-      {{1920, 540}, 0.f, true, 1.f},              // keep the width
-      {{1920, 540}, 1.f, true, 0.5f},             // keep the height
-      {{1920, 540}, 0.5f, true, std::sqrt(0.5f)}, // blend in log space
-      {{1920, 540}, 0.5f, false, 2.f},            // constant pixel size
+      {{960, 540}, 0.5f, true, 0.5f},              // same aspect: any match
+      {{1920, 540}, 0.f, true, 1.f},               // keep the width
+      {{1920, 540}, 1.f, true, 0.5f},              // keep the height
+      {{1920, 540}, 0.5f, true, std::sqrt(0.5f)},  // blend in log space
+      {{1920, 540}, 0.5f, false, 2.f},             // constant pixel size
   };
   for (const Case& c : cases) {
     input().setScreenSize(c.screen);
@@ -50,7 +50,10 @@ TEST_F(LayoutTest, ChildRectsFollowAnchorsPivotAndSize) {
   } cases[] = {
       {"corner", {{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {200, 100}}, {800, 430}, {900, 480}},
       {"bottom half strip", {{0, 0}, {0.5f, 0}, {0.5f, 0}, {0, 10}, {0, 80}}, {50, 55}, {480, 95}},
-      {"centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {40, 60}}, {520, 255}, {540, 285}},
+      {"centred",
+       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {40, 60}},
+       {520, 255},
+       {540, 285}},
   };
   for (const Case& c : cases) {
     RectTransform& rt = ui::MakeRect(panel.object(), c.name, c.place);

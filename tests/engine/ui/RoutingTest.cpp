@@ -38,7 +38,8 @@ TEST_F(RoutingTest, TopmostRules) {
     const char* expected;  // object that takes a press in the overlap, "" for none
   } cases[] = {
       {"later sibling is on top", [](UiFixture&, Object&, Object&) {}, "B"},
-      {"inactive control is skipped", [](UiFixture&, Object&, Object& b) { b.SetActive(false); }, "A"},
+      {"inactive control is skipped", [](UiFixture&, Object&, Object& b) { b.SetActive(false); },
+       "A"},
       {"disabled graphic is skipped",
        [](UiFixture&, Object&, Object& b) { b.GetComponent<Image>()->setEnabled(false); }, "A"},
       {"non-raycast graphic is skipped",

@@ -56,8 +56,8 @@ class UiFixture : public ::testing::Test {
   }
   // A raycast-target image with a probe, centred at pos (canvas units from the centre).
   PointerProbe& Control(const std::string& name, Vec2 pos, Vec2 size, Object* parent = nullptr) {
-    Image& img = ui::MakeImage(parent ? *parent : root(), name, ui::Place::Centre(pos, size),
-                               Vec4(1.f));
+    Image& img =
+        ui::MakeImage(parent ? *parent : root(), name, ui::Place::Centre(pos, size), Vec4(1.f));
     return img.object().AddComponent<PointerProbe>();
   }
   // Canvas units (origin at the screen centre) to screen pixels on the 960x540 screen.
