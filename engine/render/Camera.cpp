@@ -12,12 +12,6 @@
 namespace lh {
 
 namespace {
-// Cameras that have awoken and are not destroyed yet. Kept here so the active-camera choice
-// does not walk every object of the scene.
-std::vector<Camera*>& Live() {
-  static std::vector<Camera*> cams;
-  return cams;
-}
 unsigned long g_serial = 0;
 }  // namespace
 
@@ -32,24 +26,16 @@ Camera::Camera(const Camera& o)
       backgroundColor(o.backgroundColor),
       serial_(++g_serial) {}
 
-Camera::~Camera() {
-  if (listed_) std::erase(Live(), this);
-}
-
-void Camera::Awake() {
-  if (!listed_) {
-    Live().push_back(this);
-    listed_ = true;
-  }
-}
+// Awoken cameras are listed, so the active-camera choice does not walk every object.
+void Camera::Awake() { live_.Add(this); }
 
 Camera* Camera::ActiveIn(const Scene& scene) {
   Camera* best = nullptr;
-  for (Camera* c : Live()) {
-    if (c->destroyed() || &c->scene() != &scene || !c->isActiveAndEnabled()) continue;
+  LiveSet<Camera>::ForEach([&](Camera* c) {
+    if (c->destroyed() || &c->scene() != &scene || !c->isActiveAndEnabled()) return;
     if (!best || c->depth > best->depth || (c->depth == best->depth && c->serial_ < best->serial_))
       best = c;
-  }
+  });
   return best;
 }
 

@@ -6,6 +6,7 @@
 // through it; game logic uses it (and any other camera) headless for view tests and rays.
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/render/LiveSet.hpp"
 
 namespace lh {
 
@@ -15,7 +16,6 @@ class Camera : public Component {
  public:
   Camera();
   Camera(const Camera& o);
-  ~Camera() override;
 
   float fieldOfView = 60.f;      // vertical, degrees, 1..179
   float nearClipPlane = 0.3f;    // metres, > 0
@@ -47,7 +47,7 @@ class Camera : public Component {
 
  private:
   unsigned long serial_;  // creation order, for ties between equal depths
-  bool listed_ = false;
+  LiveSet<Camera> live_;
 };
 
 }  // namespace lh

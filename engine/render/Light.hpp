@@ -4,6 +4,7 @@
 // The renderer uses the brightest lights near the camera, up to the quality level's limit.
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/render/LiveSet.hpp"
 
 namespace lh {
 
@@ -30,6 +31,9 @@ class Light : public Component {
   // the parent's forward axis, slightly below the parent's origin.
   static Light& AddFlashlight(Object& parent, float range = 14.f, float spotAngle = 55.f,
                               float intensity = 1.6f);
+
+  void Awake() override { live_.Add(this); }
+  LiveSet<Light> live_;  // the renderer's list of every awoken light
 };
 
 }  // namespace lh

@@ -4,6 +4,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/render/Bounds.hpp"
+#include "engine/render/LiveSet.hpp"
 #include "engine/render/Mesh.hpp"
 
 namespace lh {
@@ -23,6 +24,9 @@ class MeshRenderer : public Component {
   // Index of mesh as an int (0 box, 1 sphere, 2 cylinder, 3 capsule, 4 plane), for scenarios.
   int meshIndex() const { return static_cast<int>(mesh); }
   void setMeshIndex(int i);
+
+  void Awake() override { live_.Add(this); }
+  LiveSet<MeshRenderer> live_;  // the renderer's list of every awoken renderer
 };
 
 // Box around a local box under an affine transform.

@@ -20,6 +20,7 @@ float ParticleSystem::Rand() {
 }
 
 void ParticleSystem::Awake() {
+  live_.Add(this);
   if (playOnAwake) Play();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/render/LiveSet.hpp"
 
 namespace lh {
 
@@ -57,6 +58,7 @@ class ParticleSystem : public Component {
 
   void Awake() override;
   void Update() override;
+  LiveSet<ParticleSystem> live_;  // the renderer's list of every awoken particle system
 
  private:
   void Emit(int n);

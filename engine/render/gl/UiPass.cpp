@@ -1,0 +1,407 @@
+#include "engine/render/gl/UiPass.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/render/gl/Gl.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#endif
+#define STBRP_STATIC
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+#define STBTT_STATIC
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace lh::gl {
+
+namespace {
+
+constexpr int kAtlasSize = 1024;
+constexpr float kBakePx = 40.f;  // glyph height (ascent to descent) in the atlas
+// Latin-1: ASCII and the accented letters of the western European languages.
+constexpr int kFirstA = 32, kCountA = 95, kFirstB = 160, kCountB = 96;
+
+const char* kUiVS = R"(#version 300 es
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aShape;  // half size x, y, corner radius, mode
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+out vec4 vShape;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vLocal = aLocal;
+  vShape = aShape;
+  gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kUiFS = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vShape;
+uniform sampler2D uAtlas;
+uniform float uTime;
+out vec4 oColor;
+float hash(vec2 p) {
+  p = fract(p * vec2(123.34, 456.21));
+  p += dot(p, p + 45.32);
+  return fract(p.x * p.y);
+}
+void main() {
+  int mode = int(vShape.w + 0.5);
+  vec3 c = vColor.rgb;
+  float a;
+  if (mode == 1) {
+    a = texture(uAtlas, vUv).x;
+  } else {
+    vec2 half_ = vShape.xy;
+    float r = vShape.z;
+    vec2 q = abs(vLocal) - half_ + r;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    a = clamp(0.5 - d, 0.0, 1.0);
+    if (mode == 2) {
+      float n = hash(floor(gl_FragCoord.xy * 0.5) + floor(uTime * 24.0) * vec2(17.0, 31.0));
+      c *= vec3(n);
+    } else if (mode == 3) {
+      float e = length(vLocal / max(half_, vec2(1.0)));
+      a *= smoothstep(0.35, 1.25, e);
+    } else if (mode == 4) {
+      float t = max(1.5, min(half_.x, half_.y) * 0.14);
+      a = clamp(0.5 - (abs(d + t) - t), 0.0, 1.0);
+    } else if (mode == 5) {
+      float t = max(1.0, min(half_.x, half_.y) * 0.16);
+      vec2 l = abs(vLocal);
+      a *= clamp(t + 0.5 - min(l.x, l.y), 0.0, 1.0);
+    }
+  }
+  oColor = vec4(c, vColor.w * a);
+}
+)";
+
+struct UiVertex {
+  float pos[2];
+  float uv[2];
+  float color[4];
+  float local[2];
+  float shape[4];
+};
+
+enum Mode { kSolid = 0, kGlyph = 1, kStatic = 2, kVignette = 3, kRing = 4, kCross = 5 };
+
+// Next code point of UTF-8 text; malformed bytes read as '?'.
+uint32_t NextCodepoint(const std::string& s, size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i++]);
+  if (b < 0x80) return b;
+  int extra = (b >= 0xF0) ? 3 : (b >= 0xE0) ? 2 : (b >= 0xC0) ? 1 : -1;
+  if (extra < 0) return '?';
+  uint32_t cp = b & (0x3Fu >> extra);
+  for (int k = 0; k < extra; ++k) {
+    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return '?';
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+  }
+  return cp;
+}
+
+}  // namespace
+
+std::string UiFontPath() {
+  if (const char* p = std::getenv("LH_FONT"); p && *p) return p;
+  return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+struct UiPass::Impl {
+  GLuint program = 0, vao = 0, atlas = 0;
+  GLint uScreen = -1, uAtlas = -1, uTime = -1;
+  StreamBuffer vbo;
+  std::vector<UiVertex> verts;
+  bool haveFont = false;
+  stbtt_packedchar glyphsA[kCountA];
+  stbtt_packedchar glyphsB[kCountB];
+  float ascent = 0.8f;  // fraction of the glyph height above the baseline
+
+  const stbtt_packedchar* Glyph(uint32_t cp) const {
+    if (cp >= uint32_t(kFirstA) && cp < uint32_t(kFirstA + kCountA)) return &glyphsA[cp - kFirstA];
+    if (cp >= uint32_t(kFirstB) && cp < uint32_t(kFirstB + kCountB)) return &glyphsB[cp - kFirstB];
+    return &glyphsA['?' - kFirstA];
+  }
+
+  bool LoadFont();
+  void Quad(const Rect& r, Vec4 color, float radius, Mode mode);
+  void DrawText(const Text& t, const Rect& r, float scale);
+};
+
+bool UiPass::Impl::LoadFont() {
+  const std::string path = UiFontPath();
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    Log::Write("ui font missing: " + path);
+    return false;
+  }
+  std::vector<unsigned char> ttf;
+  unsigned char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) ttf.insert(ttf.end(), buf, buf + n);
+  std::fclose(f);
+
+  stbtt_fontinfo info;
+  if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
+    Log::Write("ui font unreadable: " + path);
+    return false;
+  }
+  int asc = 0, desc = 0, gap = 0;
+  stbtt_GetFontVMetrics(&info, &asc, &desc, &gap);
+  if (asc - desc > 0) ascent = float(asc) / float(asc - desc);
+
+  std::vector<unsigned char> pixels(size_t(kAtlasSize) * kAtlasSize);
+  stbtt_pack_context pc;
+  if (!stbtt_PackBegin(&pc, pixels.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr)) return false;
+  stbtt_PackSetOversampling(&pc, 2, 2);
+  stbtt_pack_range ranges[2] = {};
+  ranges[0].font_size = kBakePx;
+  ranges[0].first_unicode_codepoint_in_range = kFirstA;
+  ranges[0].num_chars = kCountA;
+  ranges[0].chardata_for_range = glyphsA;
+  ranges[1].font_size = kBakePx;
+  ranges[1].first_unicode_codepoint_in_range = kFirstB;
+  ranges[1].num_chars = kCountB;
+  ranges[1].chardata_for_range = glyphsB;
+  const int ok = stbtt_PackFontRanges(&pc, ttf.data(), 0, ranges, 2);
+  stbtt_PackEnd(&pc);
+  if (!ok) {
+    Log::Write("ui font: glyphs do not fit the atlas");
+    return false;
+  }
+  glGenTextures(1, &atlas);
+  glBindTexture(GL_TEXTURE_2D, atlas);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return true;
+}
+
+void UiPass::Impl::Quad(const Rect& r, Vec4 color, float radius, Mode mode) {
+  const Vec2 c = r.center(), half = r.size() * 0.5f;
+  if (half.x <= 0.f || half.y <= 0.f || color.w <= 0.f) return;
+  const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  UiVertex v[4];
+  for (int k = 0; k < 4; ++k) {
+    const float x = corners[k][0] ? r.max.x : r.min.x, y = corners[k][1] ? r.max.y : r.min.y;
+    v[k] = {{x, y}, {0.f, 0.f}, {color.x, color.y, color.z, color.w}, {x - c.x, y - c.y},
+            {half.x, half.y, radius, float(mode)}};
+  }
+  for (int k : {0, 1, 2, 0, 2, 3}) verts.push_back(v[k]);
+}
+
+void UiPass::Impl::DrawText(const Text& t, const Rect& r, float scale) {
+  if (!haveFont || t.text.empty()) return;
+  const float px = std::max(t.fontSize, 0.f) * scale;
+  if (px < 1.f) return;
+  const float s = px / kBakePx;
+  const Vec4 color = t.drawColor();
+  if (color.w <= 0.f) return;
+
+  // Lay out lines of code points, wrapping at spaces when the width runs out.
+  std::vector<std::vector<uint32_t>> lines(1);
+  std::vector<float> widths(1, 0.f);
+  auto advance = [&](uint32_t cp) { return Glyph(cp)->xadvance * s; };
+  size_t i = 0;
+  std::vector<uint32_t> word;
+  float wordW = 0.f;
+  auto flushWord = [&] {
+    if (word.empty()) return;
+    if (t.wrap && widths.back() > 0.f && widths.back() + wordW > r.width()) {
+      // Drop the trailing space of the line being closed.
+      if (!lines.back().empty() && lines.back().back() == ' ') {
+        widths.back() -= advance(' ');
+        lines.back().pop_back();
+      }
+      lines.emplace_back();
+      widths.push_back(0.f);
+    }
+    lines.back().insert(lines.back().end(), word.begin(), word.end());
+    widths.back() += wordW;
+    word.clear();
+    wordW = 0.f;
+  };
+  while (i < t.text.size()) {
+    const uint32_t cp = NextCodepoint(t.text, i);
+    if (cp == '\n') {
+      flushWord();
+      lines.emplace_back();
+      widths.push_back(0.f);
+    } else if (cp == ' ') {
+      flushWord();
+      lines.back().push_back(' ');
+      widths.back() += advance(' ');
+    } else if (cp >= 32) {
+      word.push_back(cp);
+      wordW += advance(cp);
+    }
+  }
+  flushWord();
+
+  const float lineH = px;
+  const float block = lineH * float(lines.size());
+  float top;
+  switch (t.alignment) {
+    case TextAlign::UpperLeft: case TextAlign::UpperCenter: case TextAlign::UpperRight:
+      top = r.max.y;
+      break;
+    case TextAlign::LowerLeft: case TextAlign::LowerCenter: case TextAlign::LowerRight:
+      top = r.min.y + block;
+      break;
+    default:
+      top = r.center().y + block * 0.5f;
+  }
+  const int h = int(t.alignment) % 3;  // 0 left, 1 centre, 2 right
+  for (size_t li = 0; li < lines.size(); ++li) {
+    const float baseline = std::round(top - px * ascent - lineH * float(li));
+    float pen = h == 0 ? r.min.x : h == 1 ? r.center().x - widths[li] * 0.5f : r.max.x - widths[li];
+    pen = std::round(pen);
+    for (uint32_t cp : lines[li]) {
+      const stbtt_packedchar* g = Glyph(cp);
+      if (cp != ' ') {
+        const float x0 = pen + g->xoff * s, x1 = pen + g->xoff2 * s;
+        const float y0 = baseline - g->yoff2 * s, y1 = baseline - g->yoff * s;
+        const float u0 = float(g->x0) / kAtlasSize, u1 = float(g->x1) / kAtlasSize;
+        const float v0 = float(g->y1) / kAtlasSize, v1 = float(g->y0) / kAtlasSize;
+        const UiVertex q[4] = {
+            {{x0, y0}, {u0, v0}, {color.x, color.y, color.z, color.w}, {0, 0}, {0, 0, 0, float(kGlyph)}},
+            {{x1, y0}, {u1, v0}, {color.x, color.y, color.z, color.w}, {0, 0}, {0, 0, 0, float(kGlyph)}},
+            {{x1, y1}, {u1, v1}, {color.x, color.y, color.z, color.w}, {0, 0}, {0, 0, 0, float(kGlyph)}},
+            {{x0, y1}, {u0, v1}, {color.x, color.y, color.z, color.w}, {0, 0}, {0, 0, 0, float(kGlyph)}},
+        };
+        for (int k : {0, 1, 2, 0, 2, 3}) verts.push_back(q[k]);
+      }
+      pen += g->xadvance * s;
+    }
+  }
+}
+
+UiPass::UiPass() : impl_(std::make_unique<Impl>()) {}
+UiPass::~UiPass() = default;
+
+bool UiPass::Init(std::string& error) {
+  Impl& m = *impl_;
+  m.program = BuildProgram("ui", kUiVS, kUiFS, error);
+  if (!m.program) return false;
+  m.uScreen = glGetUniformLocation(m.program, "uScreen");
+  m.uAtlas = glGetUniformLocation(m.program, "uAtlas");
+  m.uTime = glGetUniformLocation(m.program, "uTime");
+  m.vbo.Create(GL_ARRAY_BUFFER);
+  glGenVertexArrays(1, &m.vao);
+  glBindVertexArray(m.vao);
+  m.vbo.Upload(nullptr, 4096);
+  const GLsizei stride = sizeof(UiVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, pos)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, local)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, shape)));
+  glBindVertexArray(0);
+  m.haveFont = m.LoadFont();
+  if (!m.haveFont) {
+    // A 1x1 texture keeps the sampler valid; texts are skipped.
+    const unsigned char zero = 0;
+    glGenTextures(1, &m.atlas);
+    glBindTexture(GL_TEXTURE_2D, m.atlas);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &zero);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
+  return true;
+}
+
+void UiPass::Shutdown() {
+  Impl& m = *impl_;
+  if (m.program) glDeleteProgram(m.program);
+  if (m.vao) glDeleteVertexArrays(1, &m.vao);
+  if (m.atlas) glDeleteTextures(1, &m.atlas);
+  m.vbo.Destroy();
+  m.program = m.vao = m.atlas = 0;
+  m.haveFont = false;
+}
+
+int UiPass::Draw(Engine& engine, int width, int height, float time, int& quads) {
+  Impl& m = *impl_;
+  quads = 0;
+  EventSystem* es = engine.findService<EventSystem>();
+  if (!es || !m.program) return 0;
+  m.verts.clear();
+  for (const EventSystem::DrawItem& item : es->DrawList()) {
+    const Graphic* g = item.graphic;
+    const float scale = item.canvas ? item.canvas->ScaleFactor() : 1.f;
+    if (const auto* img = dynamic_cast<const Image*>(g)) {
+      Rect r = item.screen;
+      if (img->filled) r.max.x = r.min.x + r.width() * img->fillAmount();
+      const float half = std::min(r.width(), r.height()) * 0.5f;
+      float radius = 0.f;
+      Mode mode = kSolid;
+      if (img->shape == ImageShape::Circle) radius = half;
+      else if (img->shape == ImageShape::Rounded) radius = std::min(img->cornerRadius * scale, half);
+      if (img->sprite == "static") mode = kStatic;
+      else if (img->sprite == "vignette") mode = kVignette;
+      else if (img->sprite == "ring") mode = kRing, radius = half;
+      else if (img->sprite == "cross") mode = kCross, radius = 0.f;
+      m.Quad(r, img->drawColor(), std::max(radius, 0.f), mode);
+    } else if (const auto* text = dynamic_cast<const Text*>(g)) {
+      m.DrawText(*text, item.screen, scale);
+    }
+  }
+  if (m.verts.empty()) return 0;
+  quads = int(m.verts.size() / 6);
+  glUseProgram(m.program);
+  glUniform2f(m.uScreen, float(width), float(height));
+  glUniform1i(m.uAtlas, 0);
+  glUniform1f(m.uTime, time);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, m.atlas);
+  glBindVertexArray(m.vao);
+  m.vbo.Upload(m.verts.data(), m.verts.size() * sizeof(UiVertex));
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDrawArrays(GL_TRIANGLES, 0, GLsizei(m.verts.size()));
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+  return 1;
+}
+
+}  // namespace lh::gl
