@@ -1,0 +1,377 @@
+#include "engine/audio/AudioSystem.hpp"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/audio/AudioListener.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+
+namespace lh {
+
+// The device side of the mix. The model in AudioSystem decides what plays; a backend only
+// mirrors it, so the null device (no backend at all) keeps the very same state.
+struct AudioSystem::Backend {
+  virtual ~Backend() = default;
+  // Starts clip at offset seconds; returns a handle, 0 when the device could not take it.
+  virtual uint32_t Start(const std::shared_ptr<const AudioClip>& clip, double offset,
+                         bool loop) = 0;
+  virtual void Update(uint32_t h, float gain, float pitch, bool loop, bool spatial, Vec3 pos) = 0;
+  virtual void Hold(uint32_t h, bool held) = 0;
+  virtual void Stop(uint32_t h) = 0;
+  virtual void Listener(Vec3 pos, Vec3 forward, Vec3 up) = 0;
+};
+
+namespace {
+
+// Our space is left-handed (+x right, +y up, +z forward); OpenAL's is right-handed.
+Vec3 ToAl(Vec3 v) { return {v.x, v.y, -v.z}; }
+
+class AlBackend final : public AudioSystem::Backend {
+ public:
+  static std::unique_ptr<AlBackend> Open(std::string& name) {
+    ALCdevice* dev = alcOpenDevice(nullptr);
+    if (!dev) return nullptr;
+    ALCcontext* ctx = alcCreateContext(dev, nullptr);
+    if (!ctx || !alcMakeContextCurrent(ctx)) {
+      if (ctx) alcDestroyContext(ctx);
+      alcCloseDevice(dev);
+      return nullptr;
+    }
+    // We compute the fall-off ourselves (the offline mixer uses the same numbers); OpenAL
+    // only pans.
+    alDistanceModel(AL_NONE);
+    const ALCchar* n = alcGetString(dev, ALC_DEVICE_SPECIFIER);
+    name = n ? n : "OpenAL";
+    return std::unique_ptr<AlBackend>(new AlBackend(dev, ctx));
+  }
+
+  ~AlBackend() override {
+    for (auto& [src, _] : live_) alSourceStop(src);
+    std::vector<ALuint> all;
+    for (auto& [src, _] : live_) all.push_back(src);
+    all.insert(all.end(), pool_.begin(), pool_.end());
+    if (!all.empty()) alDeleteSources(ALsizei(all.size()), all.data());
+    for (auto& [_, entry] : buffers_) alDeleteBuffers(1, &entry.second);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(ctx_);
+    alcCloseDevice(dev_);
+  }
+
+  uint32_t Start(const std::shared_ptr<const AudioClip>& clip, double offset, bool loop) override {
+    const ALuint buf = BufferFor(clip);
+    if (!buf) return 0;
+    ALuint src = 0;
+    if (!pool_.empty()) {
+      src = pool_.back();
+      pool_.pop_back();
+    } else {
+      alGetError();
+      alGenSources(1, &src);
+      if (alGetError() != AL_NO_ERROR || src == 0) return 0;  // out of device voices
+    }
+    alSourcei(src, AL_BUFFER, ALint(buf));
+    alSourcei(src, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSourcef(src, AL_SEC_OFFSET, float(offset));
+    alSourcePlay(src);
+    live_[src] = true;
+    return src;
+  }
+
+  void Update(uint32_t h, float gain, float pitch, bool loop, bool spatial, Vec3 pos) override {
+    const ALuint src = h;
+    alSourcef(src, AL_GAIN, gain);
+    alSourcef(src, AL_PITCH, std::clamp(pitch, 0.01f, 3.f));
+    alSourcei(src, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSourcei(src, AL_SOURCE_RELATIVE, spatial ? AL_FALSE : AL_TRUE);
+    const Vec3 p = spatial ? ToAl(pos) : Vec3(0.f);
+    alSource3f(src, AL_POSITION, p.x, p.y, p.z);
+  }
+
+  void Hold(uint32_t h, bool held) override {
+    if (held) alSourcePause(ALuint(h));
+    else alSourcePlay(ALuint(h));
+  }
+
+  void Stop(uint32_t h) override {
+    const ALuint src = h;
+    if (!live_.erase(src)) return;
+    alSourceStop(src);
+    alSourcei(src, AL_BUFFER, 0);
+    pool_.push_back(src);
+  }
+
+  void Listener(Vec3 pos, Vec3 forward, Vec3 up) override {
+    const Vec3 p = ToAl(pos), f = ToAl(forward), u = ToAl(up);
+    alListener3f(AL_POSITION, p.x, p.y, p.z);
+    const ALfloat orient[6] = {f.x, f.y, f.z, u.x, u.y, u.z};
+    alListenerfv(AL_ORIENTATION, orient);
+  }
+
+ private:
+  AlBackend(ALCdevice* d, ALCcontext* c) : dev_(d), ctx_(c) {}
+
+  ALuint BufferFor(const std::shared_ptr<const AudioClip>& clip) {
+    if (auto it = buffers_.find(clip.get()); it != buffers_.end()) return it->second.second;
+    std::vector<int16_t> pcm(clip->samples.size());
+    for (size_t i = 0; i < pcm.size(); ++i)
+      pcm[i] = int16_t(std::lround(std::clamp(clip->samples[i], -1.f, 1.f) * 32767.f));
+    ALuint buf = 0;
+    alGetError();
+    alGenBuffers(1, &buf);
+    alBufferData(buf, AL_FORMAT_MONO16, pcm.data(), ALsizei(pcm.size() * sizeof(int16_t)),
+                 AudioClip::kSampleRate);
+    if (alGetError() != AL_NO_ERROR) {
+      if (buf) alDeleteBuffers(1, &buf);
+      return 0;
+    }
+    buffers_[clip.get()] = {clip, buf};  // keeps the clip alive while the buffer exists
+    return buf;
+  }
+
+  ALCdevice* dev_;
+  ALCcontext* ctx_;
+  std::map<const AudioClip*, std::pair<std::shared_ptr<const AudioClip>, ALuint>> buffers_;
+  std::map<ALuint, bool> live_;
+  std::vector<ALuint> pool_;
+};
+
+void Put16(std::FILE* f, uint16_t v) {
+  const unsigned char b[2] = {uint8_t(v), uint8_t(v >> 8)};
+  std::fwrite(b, 1, 2, f);
+}
+void Put32(std::FILE* f, uint32_t v) {
+  const unsigned char b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+  std::fwrite(b, 1, 4, f);
+}
+
+// 16-bit mono PCM header for dataBytes of samples.
+void WriteWavHeader(std::FILE* f, uint32_t dataBytes) {
+  std::fwrite("RIFF", 1, 4, f);
+  Put32(f, 36 + dataBytes);
+  std::fwrite("WAVEfmt ", 1, 8, f);
+  Put32(f, 16);
+  Put16(f, 1);  // PCM
+  Put16(f, 1);  // mono
+  Put32(f, AudioClip::kSampleRate);
+  Put32(f, AudioClip::kSampleRate * 2);
+  Put16(f, 2);
+  Put16(f, 16);
+  std::fwrite("data", 1, 4, f);
+  Put32(f, dataBytes);
+}
+
+}  // namespace
+
+AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {
+  if (!engine.headless) {
+    backend_ = AlBackend::Open(deviceName_);
+    if (!backend_) {
+      deviceName_ = "null";
+      Log::Write("sound: no audio device could be opened; playing silently");
+    }
+  }
+}
+
+AudioSystem::~AudioSystem() {
+  StopCapture();
+  for (Voice& v : voices_) Release(v);
+  voices_.clear();
+  backend_.reset();
+}
+
+bool AudioSystem::hasDevice() const { return backend_ != nullptr; }
+
+void AudioSystem::setMasterVolume(float v) { master_ = std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f; }
+
+AudioListener* AudioSystem::listener() const {
+  for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it) {
+    auto c = it->lock();
+    if (c && c->isActiveAndEnabled()) return static_cast<AudioListener*>(c.get());
+  }
+  return nullptr;
+}
+
+void AudioSystem::AddListener(AudioListener& l) {
+  std::erase_if(listeners_, [&](const std::weak_ptr<Component>& w) {
+    auto c = w.lock();
+    return !c || c.get() == &l || c->destroyed();
+  });
+  listeners_.push_back(l.SharedFromThis());
+}
+
+void AudioSystem::StartVoice(AudioSource& src, std::shared_ptr<const AudioClip> clip,
+                             bool oneShot, float scale) {
+  Voice v;
+  v.owner = src.SharedFromThis();
+  v.source = &src;
+  v.clip = std::move(clip);
+  v.oneShot = oneShot;
+  v.scale = scale;
+  voices_.push_back(std::move(v));
+}
+
+void AudioSystem::Release(Voice& v) {
+  if (v.handle && backend_) backend_->Stop(v.handle);
+  v.handle = 0;
+  v.done = true;
+}
+
+void AudioSystem::StopVoices(const AudioSource& src, bool mainOnly) {
+  for (Voice& v : voices_)
+    if (v.source == &src && !v.owner.expired() && (!mainOnly || !v.oneShot)) Release(v);
+  std::erase_if(voices_, [](const Voice& v) { return v.done; });
+}
+
+bool AudioSystem::HasVoice(const AudioSource& src) const {
+  for (const Voice& v : voices_)
+    if (v.source == &src && !v.done && !v.owner.expired()) return true;
+  return false;
+}
+
+float AudioSystem::MainVoiceTime(const AudioSource& src) const {
+  for (const Voice& v : voices_)
+    if (v.source == &src && !v.oneShot && !v.done && !v.owner.expired()) return float(v.pos / AudioClip::kSampleRate);
+  return 0.f;
+}
+
+bool AudioSystem::Alive(const Voice& v) const {
+  auto c = v.owner.lock();
+  return c && !c->destroyed() && c->isActiveAndEnabled();
+}
+
+bool AudioSystem::Held(const Voice& v) const {
+  return v.source->paused_ || (paused_ && !v.source->ignoreListenerPause);
+}
+
+float AudioSystem::Gain(const Voice& v, Vec3 listenerPos) const {
+  const AudioSource& s = *v.source;
+  if (s.mute) return 0.f;
+  float g = master_ * s.volume() * v.scale;
+  const float blend = s.spatialBlend();
+  if (blend > 0.f) {
+    const float minD = std::max(s.minDistance, 1e-3f);
+    const float maxD = std::max(s.maxDistance, minD);
+    const float d = glm::length(s.transform().position() - listenerPos);
+    const float atten = minD / std::clamp(d, minD, maxD);
+    g *= 1.f + (atten - 1.f) * blend;
+  }
+  return g;
+}
+
+void AudioSystem::Mix(float dt, Vec3 listenerPos) {
+  captureTime_ += dt;
+  const uint64_t target = uint64_t(std::llround(captureTime_ * AudioClip::kSampleRate));
+  if (target <= captureWritten_) return;
+  const size_t n = size_t(target - captureWritten_);
+  mixBuf_.assign(n, 0.f);
+  for (const Voice& v : voices_) {
+    if (v.done || Held(v)) continue;
+    const std::vector<float>& x = v.clip->samples;
+    const double frames = double(x.size());
+    if (frames <= 0) continue;
+    const float g = Gain(v, listenerPos);
+    const double step = v.source->pitch();
+    if (g <= 0.f || step <= 0.0) continue;
+    const bool loop = !v.oneShot && v.source->loop;
+    double pos = v.pos;
+    for (size_t i = 0; i < n; ++i, pos += step) {
+      if (pos >= frames) {
+        if (!loop) break;
+        pos = std::fmod(pos, frames);
+      }
+      const size_t i0 = size_t(pos);
+      const size_t i1 = i0 + 1 < x.size() ? i0 + 1 : (loop ? 0 : i0);
+      const float f = float(pos - double(i0));
+      mixBuf_[i] += g * (x[i0] + (x[i1] - x[i0]) * f);
+    }
+  }
+  for (float s : mixBuf_) {
+    const long q = std::lround(std::clamp(s, -1.f, 1.f) * 32767.f);
+    Put16(capture_, uint16_t(int16_t(q)));
+  }
+  captureWritten_ = target;
+}
+
+void AudioSystem::OnPhase(Phase phase, float) {
+  if (phase != Phase::Sound) return;
+  const float dt = engine_.time().unscaledDeltaTime;
+
+  Vec3 lp(0.f), lf = kForward, lu = kUp;
+  if (AudioListener* l = listener()) {
+    lp = l->transform().position();
+    lf = l->transform().forward();
+    lu = l->transform().up();
+  }
+  if (backend_) backend_->Listener(lp, lf, lu);
+
+  for (Voice& v : voices_)
+    if (!v.done && (!Alive(v) || v.clip->samples.empty())) Release(v);
+
+  // The device mirrors the state at the start of this frame's stretch of sound.
+  if (backend_)
+    for (Voice& v : voices_) {
+      if (v.done) continue;
+      const AudioSource& s = *v.source;
+      const bool loop = !v.oneShot && s.loop;
+      const bool held = Held(v) || s.pitch() <= 0.f;
+      if (!v.handle) {
+        v.handle = backend_->Start(v.clip, v.pos / AudioClip::kSampleRate, loop);
+        v.held = false;
+      }
+      if (!v.handle) continue;
+      backend_->Update(v.handle, Gain(v, lp), s.pitch(), loop, s.spatialBlend() >= 0.5f,
+                       s.transform().position());
+      if (held != v.held) {
+        backend_->Hold(v.handle, held);
+        v.held = held;
+      }
+    }
+
+  if (capture_) Mix(dt, lp);
+
+  for (Voice& v : voices_) {
+    if (v.done || Held(v)) continue;
+    const double frames = double(v.clip->samples.size());
+    v.pos += double(dt) * AudioClip::kSampleRate * v.source->pitch();
+    if (v.pos >= frames) {
+      if (!v.oneShot && v.source->loop) v.pos = std::fmod(v.pos, frames);
+      else Release(v);
+    }
+  }
+  std::erase_if(voices_, [](const Voice& v) { return v.done; });
+}
+
+void AudioSystem::OnSceneChanged(Scene* scene) {
+  if (scene) return;  // the new scene's sources have already started their voices
+  for (Voice& v : voices_) Release(v);
+  voices_.clear();
+  listeners_.clear();
+}
+
+bool AudioSystem::StartCapture(const std::string& path) {
+  StopCapture();
+  capture_ = std::fopen(path.c_str(), "wb");
+  if (!capture_) return false;
+  WriteWavHeader(capture_, 0);
+  captureTime_ = 0.0;
+  captureWritten_ = 0;
+  return true;
+}
+
+void AudioSystem::StopCapture() {
+  if (!capture_) return;
+  const uint64_t bytes = captureWritten_ * 2;
+  const uint32_t dataBytes = bytes > 0xFFFFFFF0u ? 0xFFFFFFF0u : uint32_t(bytes);
+  std::fseek(capture_, 0, SEEK_SET);
+  WriteWavHeader(capture_, dataBytes);
+  std::fclose(capture_);
+  capture_ = nullptr;
+}
+
+}  // namespace lh

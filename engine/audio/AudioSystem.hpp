@@ -1,0 +1,104 @@
+#pragma once
+// The sound service (`engine.service<AudioSystem>()`), stepped in Phase::Sound.
+//
+// It owns every playing voice and is the one truth about what plays: positions advance by
+// the unscaled frame time times the source's pitch. Output goes to an OpenAL device when
+// the engine is not headless and a device opens; otherwise (headless runs, CI, a failed
+// open) a null device keeps exactly the same state without output.
+//
+// The offline mixer renders the mixed mono output of the scene's voices (volume, master
+// volume, distance fall-off) to a 16-bit 44100 Hz WAV file, headless or not.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Math.hpp"
+
+namespace lh {
+
+class AudioSource;
+class AudioListener;
+
+class AudioSystem : public EngineService {
+ public:
+  explicit AudioSystem(Engine& engine);
+  ~AudioSystem() override;
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  // Global pause of all sound: while on, every source (except ignoreListenerPause ones)
+  // reports paused and does not advance; off resumes them where they were.
+  void setPaused(bool on) { paused_ = on; }
+  bool paused() const { return paused_; }
+  // Scales every voice, 0..1 (clamped).
+  void setMasterVolume(float v);
+  float masterVolume() const { return master_; }
+
+  // True when sound goes to a real OpenAL device.
+  bool hasDevice() const;
+  // "null" for the null device, else the OpenAL device's name.
+  const std::string& deviceName() const { return deviceName_; }
+
+  // Starts writing the mix to a WAV file at path (replacing any capture running).
+  // Returns false, capturing nothing, when the file cannot be created.
+  bool StartCapture(const std::string& path);
+  // Finishes the file (also done on destruction). Safe to call when not capturing.
+  void StopCapture();
+  bool capturing() const { return capture_ != nullptr; }
+
+  // Voices sounding or held (clips and one-shots).
+  int voiceCount() const { return int(voices_.size()); }
+  // The listener that hears, nullptr when none is live.
+  AudioListener* listener() const;
+
+  void OnPhase(Phase phase, float dt) override;
+  void OnSceneChanged(Scene* scene) override;
+
+  // --- used by AudioSource / AudioListener ---------------------------------------------
+  void StartVoice(AudioSource& src, std::shared_ptr<const AudioClip> clip, bool oneShot,
+                  float scale);
+  void StopVoices(const AudioSource& src, bool mainOnly = false);
+  bool HasVoice(const AudioSource& src) const;
+  float MainVoiceTime(const AudioSource& src) const;
+  void AddListener(AudioListener& l);
+
+  struct Backend;  // the device behind the mix (OpenAL or null), defined in the .cpp
+
+ private:
+  struct Voice {
+    std::weak_ptr<Component> owner;
+    AudioSource* source = nullptr;
+    std::shared_ptr<const AudioClip> clip;
+    double pos = 0.0;  // samples into the clip
+    bool oneShot = false;
+    float scale = 1.f;
+    uint32_t handle = 0;  // backend voice, 0 when none
+    bool held = false;    // as last told to the backend
+    bool done = false;
+  };
+  bool Alive(const Voice& v) const;
+  bool Held(const Voice& v) const;
+  float Gain(const Voice& v, Vec3 listenerPos) const;
+  void Mix(float dt, Vec3 listenerPos);
+  void Release(Voice& v);
+
+  Engine& engine_;
+  std::unique_ptr<Backend> backend_;
+  std::string deviceName_ = "null";
+  std::vector<Voice> voices_;
+  std::vector<std::weak_ptr<Component>> listeners_;
+  bool paused_ = false;
+  float master_ = 1.f;
+
+  // Capture state.
+  std::FILE* capture_ = nullptr;
+  double captureTime_ = 0.0;     // seconds captured so far (frame times)
+  uint64_t captureWritten_ = 0;  // samples written
+  std::vector<float> mixBuf_;
+};
+
+}  // namespace lh

@@ -1,0 +1,468 @@
+#include "engine/audio/Synth.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <mutex>
+
+namespace lh {
+
+namespace {
+
+constexpr float kRate = float(AudioClip::kSampleRate);
+constexpr float kTau = 6.28318530718f;
+
+using Buf = std::vector<float>;
+
+// Small fixed generator so every clip is the same on every run and machine.
+struct Rng {
+  uint32_t s;
+  explicit Rng(uint32_t seed) : s(seed ? seed : 0x9E3779B9u) {}
+  uint32_t Next() {
+    s ^= s << 13;
+    s ^= s >> 17;
+    s ^= s << 5;
+    return s;
+  }
+  float Uniform() { return float(Next() >> 8) / float(1u << 24); }  // 0..1
+  float Signed() { return Uniform() * 2.f - 1.f; }                  // -1..1
+};
+
+struct LowPass {
+  float a, y = 0.f;
+  explicit LowPass(float hz) : a(1.f - std::exp(-kTau * hz / kRate)) {}
+  void set(float hz) { a = 1.f - std::exp(-kTau * hz / kRate); }
+  float operator()(float x) { return y += a * (x - y); }
+};
+
+struct HighPass {
+  LowPass lp;
+  explicit HighPass(float hz) : lp(hz) {}
+  float operator()(float x) { return x - lp(x); }
+};
+
+// Constant-peak band pass (RBJ cookbook).
+struct BandPass {
+  float b0 = 0, b2 = 0, a1 = 0, a2 = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  BandPass(float hz, float q) { set(hz, q); }
+  void set(float hz, float q) {
+    const float w = kTau * hz / kRate, alpha = std::sin(w) / (2.f * q), a0 = 1.f + alpha;
+    b0 = alpha / a0;
+    b2 = -alpha / a0;
+    a1 = -2.f * std::cos(w) / a0;
+    a2 = (1.f - alpha) / a0;
+  }
+  float operator()(float x) {
+    const float y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    return y;
+  }
+};
+
+// sin(2 pi hz t) with the phase reduced in double, so long loops stay in tune.
+float Osc(double hz, double t) {
+  const double c = hz * t;
+  return std::sin(kTau * float(c - std::floor(c)));
+}
+
+size_t Len(float seconds) { return size_t(std::max(seconds, 0.f) * kRate); }
+float T(size_t i) { return float(i) / kRate; }
+
+// Linear attack, exponential decay with time constant `decay`.
+float Env(float t, float attack, float decay) {
+  if (t < attack) return t / attack;
+  return std::exp(-(t - attack) / decay);
+}
+
+void Normalize(Buf& b, float peak) {
+  float m = 0.f;
+  for (float s : b) m = std::max(m, std::fabs(s));
+  if (m > 0.f)
+    for (float& s : b) s *= peak / m;
+}
+
+// Short fades at both ends so one-shots start and stop without a click.
+void Fades(Buf& b, float seconds = 0.005f) {
+  const size_t n = std::min(Len(seconds), b.size() / 2);
+  for (size_t i = 0; i < n; ++i) {
+    const float g = float(i) / float(n);
+    b[i] *= g;
+    b[b.size() - 1 - i] *= g;
+  }
+}
+
+// Folds the last `seconds` onto the start with a crossfade: the result loops seamlessly.
+Buf Loopable(const Buf& x, float seconds) {
+  const size_t f = std::min(Len(seconds), x.size() / 2), n = x.size() - f;
+  Buf out(x.begin(), x.begin() + long(n));
+  for (size_t i = 0; i < f; ++i) {
+    const float g = float(i) / float(f);
+    out[i] = x[i] * std::sqrt(g) + x[n + i] * std::sqrt(1.f - g);
+  }
+  return out;
+}
+
+Buf FootstepFloor() {
+  Rng r(11);
+  Buf b(Len(0.15f));
+  LowPass lp(1400.f);
+  for (size_t i = 0; i < b.size(); ++i) {
+    const float t = T(i);
+    const float knock = std::sin(kTau * (95.f - 150.f * t) * t) * Env(t, 0.002f, 0.03f);
+    const float scuff = lp(r.Signed()) * Env(t, 0.001f, 0.02f);
+    b[i] = 0.8f * knock + 1.2f * scuff;
+  }
+  Normalize(b, 0.8f);
+  Fades(b);
+  return b;
+}
+
+Buf FootstepGrass() {
+  Rng r(12);
+  Buf b(Len(0.2f));
+  HighPass hp(2500.f);
+  LowPass lp(7000.f);
+  for (size_t i = 0; i < b.size(); ++i) {
+    const float t = T(i);
+    // A few overlapping crunches make the rustle.
+    const float e = Env(t, 0.01f, 0.05f) + 0.6f * Env(std::max(t - 0.05f, 0.f), 0.005f, 0.03f) *
+                                               (t > 0.05f) +
+                    0.4f * Env(std::max(t - 0.11f, 0.f), 0.005f, 0.03f) * (t > 0.11f);
+    b[i] = lp(hp(r.Signed())) * e;
+  }
+  Normalize(b, 0.6f);
+  Fades(b);
+  return b;
+}
+
+Buf DoorCreak() {
+  Rng r(13);
+  Buf b(Len(1.2f));
+  BandPass f1(850.f, 6.f), f2(1900.f, 8.f), f3(3100.f, 10.f);
+  float phase = 1.f;
+  for (size_t i = 0; i < b.size(); ++i) {
+    const float t = T(i);
+    // Stick-slip: a pulse train whose rate wanders, like a dry hinge under load.
+    const float rate = 55.f + 35.f * std::sin(kTau * 0.9f * t) + 12.f * std::sin(kTau * 3.7f * t) +
+                       6.f * r.Signed();
+    phase += rate / kRate;
+    float pulse = 0.f;
+    if (phase >= 1.f) {
+      phase -= 1.f;
+      pulse = 1.f;
+    }
+    const float x = pulse + 0.02f * r.Signed();
+    const float env = std::min(t / 0.08f, 1.f) * std::min((1.2f - t) / 0.15f, 1.f);
+    b[i] = (f1(x) + 0.7f * f2(x) + 0.4f * f3(x)) * env;
+  }
+  Normalize(b, 0.7f);
+  Fades(b);
+  return b;
+}
+
+Buf StaticHiss() {
+  Rng r(14);
+  Buf b(Len(2.3f));
+  HighPass hp(400.f);
+  for (size_t i = 0; i < b.size(); ++i) {
+    float x = hp(r.Signed()) * 0.5f;
+    if (r.Uniform() < 0.0008f) x += r.Signed();  // crackle
+    b[i] = x;
+  }
+  b = Loopable(b, 0.3f);
+  Normalize(b, 0.5f);
+  return b;
+}
+
+Buf BearTrapSnap() {
+  Rng r(15);
+  Buf b(Len(0.4f));
+  LowPass lp(300.f);
+  const std::array<float, 4> ring{1230.f, 2790.f, 4170.f, 5630.f};
+  for (size_t i = 0; i < b.size(); ++i) {
+    const float t = T(i);
+    float metal = 0.f;
+    for (size_t k = 0; k < ring.size(); ++k)
+      metal += std::sin(kTau * ring[k] * t) * Env(t, 0.0005f, 0.06f / float(k + 1)) / float(k + 1);
+    const float click = r.Signed() * Env(t, 0.0002f, 0.004f);
+    const float thud = lp(r.Signed()) * Env(t, 0.001f, 0.05f) * 4.f;
+    b[i] = metal + 1.5f * click + thud;
+  }
+  Normalize(b, 0.95f);
+  Fades(b, 0.002f);
+  return b;
+}
+
+Buf PianoNote() {
+  Rng r(16);
+  Buf b(Len(2.5f));
+  LowPass hammer(3000.f);
+  const float f0 = 110.f;  // A2: a low, ominous key
+  for (size_t i = 0; i < b.size(); ++i) {
+    const float t = T(i);
+    float s = 0.f;
+    for (int k = 1; k <= 8; ++k) {
+      const float fk = f0 * float(k) * std::sqrt(1.f + 0.0004f * float(k * k));  // string stiffness
+      s += std::sin(kTau * fk * t) * Env(t, 0.003f, 1.2f / float(k)) / float(k);
+    }
+    s += 0.3f * hammer(r.Signed()) * Env(t, 0.001f, 0.01f);
+    b[i] = s;
+  }
+  Normalize(b, 0.8f);
+  Fades(b);
+  return b;
+}
+
+Buf Thud() {
+  Rng r(17);
+  Buf b(Len(0.5f));
+  LowPass lp(400.f);
+  float phase = 0.f;
+  for (size_t i = 0; i < b.size(); ++i) {
+    const float t = T(i);
+    phase += kTau * (70.f - 40.f * std::min(t / 0.2f, 1.f)) / kRate;
+    b[i] = std::sin(phase) * Env(t, 0.002f, 0.09f) + 3.f * lp(r.Signed()) * Env(t, 0.001f, 0.04f);
+  }
+  Normalize(b, 0.9f);
+  Fades(b);
+  return b;
+}
+
+Buf DoorLockRattle() {
+  Rng r(18);
+  Buf b(Len(0.6f));
+  BandPass bp(2400.f, 5.f);
+  const std::array<float, 6> hits{0.f, 0.07f, 0.16f, 0.22f, 0.33f, 0.41f};
+  for (size_t i = 0; i < b.size(); ++i) {
+    const float t = T(i);
+    float e = 0.f;
+    for (float h : hits)
+      if (t >= h) e += Env(t - h, 0.0005f, 0.015f);
+    const float ring = std::sin(kTau * 1650.f * t) * 0.3f;
+    b[i] = bp(r.Signed() * e) * 4.f + ring * e;
+  }
+  Normalize(b, 0.8f);
+  Fades(b);
+  return b;
+}
+
+Buf EerieVoice() {
+  Rng r(19);
+  Buf b(Len(3.f));
+  BandPass f1(400.f, 8.f), f2(900.f, 10.f), f3(2500.f, 12.f);
+  LowPass breath(1800.f);
+  float phase = 0.f;
+  for (size_t i = 0; i < b.size(); ++i) {
+    const float t = T(i);
+    const float u = t / 3.f;
+    // A falling, wavering moan morphing from "oo" towards "ah".
+    const float pitch = (150.f - 45.f * u) * (1.f + 0.03f * std::sin(kTau * 5.5f * t));
+    phase += pitch / kRate;
+    phase -= std::floor(phase);
+    const float saw = 2.f * phase - 1.f;
+    if (i % 64 == 0) {
+      f1.set(320.f + 450.f * u, 8.f);
+      f2.set(800.f + 400.f * u, 10.f);
+    }
+    const float voiced = f1(saw) + 0.6f * f2(saw) + 0.25f * f3(saw);
+    const float env = std::sin(3.14159265f * std::min(u * 1.15f, 1.f));
+    b[i] = (voiced + 0.15f * breath(r.Signed())) * std::max(env, 0.f);
+  }
+  Normalize(b, 0.7f);
+  Fades(b, 0.02f);
+  return b;
+}
+
+// Frequencies are whole multiples of 1/length, so every partial ends its loop in phase.
+Buf MusicLoop() {
+  const float L = 16.f;
+  Buf b(Len(L));
+  const std::array<float, 6> partials{55.f, 55.0625f, 82.4375f, 110.f, 130.8125f, 164.8125f};
+  const std::array<float, 6> gains{1.f, 0.8f, 0.6f, 0.45f, 0.25f, 0.2f};
+  for (size_t i = 0; i < b.size(); ++i) {
+    const float t = T(i);
+    float s = 0.f;
+    for (size_t k = 0; k < partials.size(); ++k) {
+      const float swell = 0.6f + 0.4f * std::sin(kTau * float(k + 1) * t / L);
+      s += gains[k] * swell * Osc(partials[k], double(i) / double(kRate));
+    }
+    b[i] = s;
+  }
+  Normalize(b, 0.5f);
+  return b;
+}
+
+Buf ChaseMusic() {
+  Rng r(21);
+  const float L = 8.f, step = 0.25f;  // 120 bpm eighths
+  Buf b(Len(L));
+  const std::array<float, 8> bass{55.f, 55.f, 58.27f, 55.f, 55.f, 65.41f, 61.74f, 58.27f};
+  LowPass drum(200.f);
+  for (size_t i = 0; i < b.size(); ++i) {
+    const float t = T(i);
+    const int slot = int(t / step);
+    const float ts = t - float(slot) * step;
+    const float note = bass[size_t(slot) % bass.size()];
+    // Each note lives inside its slot, so the loop seam is silent-to-silent.
+    const float gate = std::min(ts / 0.005f, 1.f) * std::min((step - ts) / 0.01f, 1.f);
+    const float saw = 2.f * (note * t - std::floor(note * t)) - 1.f;
+    const float bassV = saw * Env(ts, 0.005f, 0.12f) * gate;
+    // A tremolo cluster a semitone apart above it.
+    const float trem = 0.5f + 0.5f * std::sin(kTau * 12.f * t);
+    const double td = double(i) / double(kRate);
+    const float strings = 0.25f * trem * (Osc(440.0, td) + Osc(466.125, td));
+    const bool beat = slot % 2 == 0;
+    const float kick =
+        beat ? (std::sin(kTau * (60.f - 80.f * ts) * ts) + drum(r.Signed())) * Env(ts, 0.002f, 0.06f) * gate
+             : 0.f;
+    b[i] = 0.6f * bassV + strings + 0.9f * kick;
+  }
+  Normalize(b, 0.7f);
+  return b;
+}
+
+Buf AmbienceIndoor() {
+  Rng r(22);
+  Buf b(Len(8.5f));
+  LowPass room(250.f);
+  for (size_t i = 0; i < b.size(); ++i) {
+    const float t = T(i);
+    const float hum = std::sin(kTau * 50.f * t) + 0.4f * std::sin(kTau * 100.f * t) +
+                      0.15f * std::sin(kTau * 150.f * t);
+    b[i] = 0.15f * hum + 2.f * room(r.Signed());
+  }
+  b = Loopable(b, 0.5f);
+  Normalize(b, 0.35f);
+  return b;
+}
+
+Buf AmbienceOutdoor() {
+  Rng r(23);
+  Buf b(Len(8.5f));
+  LowPass wind(300.f);
+  for (size_t i = 0; i < b.size(); ++i) {
+    const float t = T(i);
+    if (i % 128 == 0) wind.set(250.f + 200.f * std::sin(kTau * 0.23f * t) + 120.f * std::sin(kTau * 0.61f * t));
+    const float gust = 0.6f + 0.4f * std::sin(kTau * 0.17f * t);
+    // Crickets: short chirps in bursts.
+    const float chirpGate = std::fmod(t, 0.9f) < 0.25f && std::fmod(t * 30.f, 1.f) < 0.5f ? 1.f : 0.f;
+    const float cricket = 0.05f * chirpGate * std::sin(kTau * 4700.f * t);
+    b[i] = 3.f * gust * wind(r.Signed()) + cricket;
+  }
+  b = Loopable(b, 0.5f);
+  Normalize(b, 0.4f);
+  return b;
+}
+
+Buf Gunshot() {
+  Rng r(24);
+  Buf b(Len(0.8f));
+  LowPass lp(6000.f);
+  for (size_t i = 0; i < b.size(); ++i) {
+    const float t = T(i);
+    lp.a = 1.f - std::exp(-kTau * (6000.f * std::exp(-t / 0.08f) + 300.f) / kRate);
+    const float crack = lp(r.Signed()) * Env(t, 0.0005f, 0.09f);
+    const float boom = std::sin(kTau * (55.f - 20.f * t) * t) * Env(t, 0.002f, 0.18f);
+    b[i] = crack + 0.8f * boom;
+  }
+  Normalize(b, 1.f);
+  Fades(b, 0.002f);
+  return b;
+}
+
+Buf Explosion() {
+  Rng r(25);
+  Buf b(Len(2.5f));
+  LowPass lp(900.f), sub(80.f);
+  for (size_t i = 0; i < b.size(); ++i) {
+    const float t = T(i);
+    lp.a = 1.f - std::exp(-kTau * (1200.f * std::exp(-t / 0.4f) + 150.f) / kRate);
+    const float n = r.Signed();
+    const float body = lp(n) * Env(t, 0.004f, 0.6f);
+    const float rumble = (std::sin(kTau * 34.f * t) + 6.f * sub(n)) * Env(t, 0.01f, 0.9f);
+    const float crackle = r.Uniform() < 0.002f * std::exp(-t) ? r.Signed() : 0.f;
+    b[i] = 2.f * body + 0.7f * rumble + 0.4f * crackle;
+  }
+  Normalize(b, 1.f);
+  Fades(b);
+  return b;
+}
+
+struct Entry {
+  SynthSound id;
+  const char* name;
+  Buf (*make)();
+};
+
+constexpr Entry kSounds[] = {
+    {SynthSound::FootstepFloor, "FootstepFloor", FootstepFloor},
+    {SynthSound::FootstepGrass, "FootstepGrass", FootstepGrass},
+    {SynthSound::DoorCreak, "DoorCreak", DoorCreak},
+    {SynthSound::StaticHiss, "StaticHiss", StaticHiss},
+    {SynthSound::BearTrapSnap, "BearTrapSnap", BearTrapSnap},
+    {SynthSound::PianoNote, "PianoNote", PianoNote},
+    {SynthSound::Thud, "Thud", Thud},
+    {SynthSound::DoorLockRattle, "DoorLockRattle", DoorLockRattle},
+    {SynthSound::EerieVoice, "EerieVoice", EerieVoice},
+    {SynthSound::MusicLoop, "MusicLoop", MusicLoop},
+    {SynthSound::ChaseMusic, "ChaseMusic", ChaseMusic},
+    {SynthSound::AmbienceIndoor, "AmbienceIndoor", AmbienceIndoor},
+    {SynthSound::AmbienceOutdoor, "AmbienceOutdoor", AmbienceOutdoor},
+    {SynthSound::Gunshot, "Gunshot", Gunshot},
+    {SynthSound::Explosion, "Explosion", Explosion},
+};
+
+std::mutex g_cacheMutex;
+std::map<SynthSound, std::shared_ptr<const AudioClip>>& Cache() {
+  static std::map<SynthSound, std::shared_ptr<const AudioClip>> cache;
+  return cache;
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> Synth::Get(SynthSound sound) {
+  std::lock_guard<std::mutex> lock(g_cacheMutex);
+  auto& cache = Cache();
+  if (auto it = cache.find(sound); it != cache.end()) return it->second;
+  for (const Entry& e : kSounds)
+    if (e.id == sound) return cache[sound] = AudioClip::Make(e.name, e.make());
+  return nullptr;
+}
+
+std::shared_ptr<const AudioClip> Synth::Get(const std::string& name) {
+  for (const Entry& e : kSounds)
+    if (name == e.name) return Get(e.id);
+  return nullptr;
+}
+
+const std::vector<std::string>& Synth::Names() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> v;
+    for (const Entry& e : kSounds) v.emplace_back(e.name);
+    return v;
+  }();
+  return names;
+}
+
+std::shared_ptr<const AudioClip> Synth::Tone(const std::string& name, float hz, float seconds,
+                                             float amplitude) {
+  Buf b(Len(seconds));
+  for (size_t i = 0; i < b.size(); ++i) b[i] = amplitude * std::sin(kTau * hz * T(i));
+  Fades(b);
+  return AudioClip::Make(name, std::move(b));
+}
+
+std::shared_ptr<const AudioClip> Synth::Noise(const std::string& name, float seconds,
+                                              float amplitude, uint32_t seed) {
+  Rng r(seed);
+  Buf b(Len(seconds));
+  for (float& s : b) s = amplitude * r.Signed();
+  return AudioClip::Make(name, std::move(b));
+}
+
+}  // namespace lh
