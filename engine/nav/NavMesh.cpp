@@ -1,0 +1,493 @@
+#include "engine/nav/NavMesh.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/nav/NavImpl.hpp"
+#include "engine/nav/NavMeshAgent.hpp"
+#include "engine/nav/NavMeshObstacle.hpp"
+
+#if LH_NAV_WITH_PHYSICS
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#endif
+
+namespace lh {
+
+namespace {
+
+// Object moved by more than this since the mesh wrote it: the game placed it elsewhere.
+constexpr float kExternalMove = 1e-3f;
+// Tile cache requests are sent in small batches so their touched tiles fit its update list.
+constexpr int kObstacleBatch = 8;
+
+float WrapDegrees(float a) {
+  a = std::fmod(a + 180.f, 360.f);
+  if (a < 0.f) a += 360.f;
+  return a - 180.f;
+}
+
+// World box of an obstacle: centre, half extents (grown for carving) and yaw in radians.
+struct CarveBox {
+  Vec3 center, half;
+  float yaw;
+};
+
+CarveBox ObstacleBox(const NavMeshObstacle& o, const NavBuildSettings& s) {
+  const Mat4 m = o.transform().localToWorld();
+  CarveBox b;
+  b.center = Vec3(m * Vec4(o.center, 1.f));
+  const Vec3 scale{glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))};
+  Vec3 half = glm::abs(o.size) * scale * 0.5f;
+  // Grown by the agent radius (the bake keeps agents that far from walls too), and
+  // reaching down to the floor it stands on.
+  half.x += s.agentRadius;
+  half.z += s.agentRadius;
+  b.center.y -= s.agentMaxClimb * 0.5f;
+  half.y += s.agentMaxClimb * 0.5f;
+  b.half = half;
+  const Vec3 fwd = Vec3(m[2]);
+  b.yaw = (std::abs(fwd.x) + std::abs(fwd.z) > 1e-6f) ? std::atan2(fwd.x, fwd.z) : 0.f;
+  return b;
+}
+
+}  // namespace
+
+dtCrowdAgentParams AgentParams(const NavMeshAgent& a, float maxSpeed, void* user) {
+  dtCrowdAgentParams p{};
+  p.radius = std::max(0.01f, a.radius);
+  p.height = std::max(0.01f, a.height);
+  p.maxAcceleration = std::max(0.f, a.acceleration);
+  p.maxSpeed = std::max(0.f, maxSpeed);
+  p.collisionQueryRange = p.radius * 12.f;
+  p.pathOptimizationRange = p.radius * 30.f;
+  p.separationWeight = 2.f;
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                  DT_CROWD_SEPARATION;
+  // Steering round other agents also shies from walls; near a wall at the path end that
+  // makes agents creep, so it is on only while other agents are close (see StepAgents).
+  p.obstacleAvoidanceType = 0;
+  p.queryFilterType = 0;
+  p.userData = user;
+  return p;
+}
+
+// --- Impl -------------------------------------------------------------------------------
+
+dtPolyRef NavMesh::Impl::Nearest(const float* p, const float* half, float* out) const {
+  if (!query) return 0;
+  dtPolyRef ref = 0;
+  if (dtStatusFailed(query->findNearestPoly(p, half, &filter, &ref, out))) return 0;
+  return ref;
+}
+
+void NavMesh::Impl::CountPolys() {
+  tiles = polys = 0;
+  if (!mesh) return;
+  const dtNavMesh* m = mesh.get();
+  for (int i = 0; i < m->getMaxTiles(); ++i) {
+    const dtMeshTile* t = m->getTile(i);
+    if (!t || !t->header) continue;
+    ++tiles;
+    polys += t->header->polyCount;
+  }
+}
+
+float NavMesh::Impl::GroundHeight(const float* p, float near) const {
+  if (!cache) return near;
+  const dtTileCacheParams& tp = *cache->getParams();
+  const float tileWorld = static_cast<float>(tp.width) * tp.cs;
+  const int tx = static_cast<int>(std::floor((p[0] - tp.orig[0]) / tileWorld));
+  const int ty = static_cast<int>(std::floor((p[2] - tp.orig[2]) / tileWorld));
+  dtCompressedTileRef refs[32];
+  const int n = cache->getTilesAt(tx, ty, refs, 32);
+  float best = near, bestDiff = tp.walkableClimb + tp.ch;
+  for (int i = 0; i < n; ++i) {
+    const dtCompressedTile* t = cache->getTileByRef(refs[i]);
+    if (!t || !t->header || !t->compressed) continue;
+    const dtTileCacheLayerHeader& h = *t->header;
+    // The raw compressor keeps heights, areas and connections as they are.
+    const int cx = static_cast<int>(std::floor((p[0] - h.bmin[0]) / tp.cs));
+    const int cz = static_cast<int>(std::floor((p[2] - h.bmin[2]) / tp.cs));
+    if (cx < 0 || cz < 0 || cx >= h.width || cz >= h.height) continue;
+    const unsigned char height = t->compressed[cx + cz * h.width];
+    if (height == 0xff) continue;
+    const float y = h.bmin[1] + static_cast<float>(height) * tp.ch;
+    const float diff = std::abs(y - near);
+    if (diff < bestDiff) {
+      bestDiff = diff;
+      best = y;
+    }
+  }
+  return best;
+}
+
+// Plans the agent's whole path to (ref, pos) at once and hands it to its corridor.
+bool PlanPath(NavMesh::Impl& impl, int idx, dtPolyRef endRef, const float* endPos) {
+  dtCrowdAgent* ag = impl.crowd->getEditableAgent(idx);
+  if (!ag || !ag->active || ag->state == DT_CROWDAGENT_STATE_INVALID) return false;
+  dtPolyRef startRef = ag->corridor.getFirstPoly();
+  if (!impl.query->isValidPolyRef(startRef, &impl.filter)) {
+    float pt[3];
+    startRef = impl.Nearest(ag->npos, kPlaceHalf, pt);
+    if (!startRef) return false;
+    ag->corridor.reset(startRef, pt);
+    dtVcopy(ag->npos, pt);
+  }
+  dtPolyRef path[kMaxPath];
+  int n = 0;
+  impl.query->findPath(startRef, endRef, ag->npos, endPos, &impl.filter, path, &n, kMaxPath);
+  if (n <= 0) return false;
+  float target[3];
+  dtVcopy(target, endPos);
+  ag->partial = path[n - 1] != endRef;
+  if (ag->partial) impl.query->closestPointOnPoly(path[n - 1], endPos, target, nullptr);
+  ag->corridor.setCorridor(target, path, n);
+  ag->boundary.reset();
+  ag->targetState = DT_CROWDAGENT_TARGET_VALID;
+  ag->targetRef = endRef;
+  dtVcopy(ag->targetPos, endPos);
+  ag->targetPathqRef = DT_PATHQ_INVALID;
+  ag->targetReplan = false;
+  ag->targetReplanTime = 0.f;
+  return true;
+}
+
+// Length of what is left of the agent's corridor.
+float CorridorLength(NavMesh::Impl& impl, const dtCrowdAgent& ag) {
+  const int n = ag.corridor.getPathCount();
+  if (n <= 0) return 0.f;
+  static thread_local std::vector<float> pts;
+  pts.resize(static_cast<size_t>(kMaxPath + 2) * 3);
+  int count = 0;
+  impl.query->findStraightPath(ag.npos, ag.corridor.getTarget(), ag.corridor.getPath(), n,
+                               pts.data(), nullptr, nullptr, &count, kMaxPath + 2);
+  float len = 0.f;
+  for (int i = 1; i < count; ++i) len += dtVdist(&pts[3 * (i - 1)], &pts[3 * i]);
+  if (count == 0) len = dtVdist(ag.npos, ag.corridor.getTarget());
+  return len;
+}
+
+// --- NavMesh ----------------------------------------------------------------------------
+
+NavMesh::NavMesh(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>()) {
+  impl_->filter.setIncludeFlags(kWalkFlag);
+  impl_->filter.setExcludeFlags(0);
+}
+
+NavMesh::~NavMesh() {
+  for (NavMeshAgent* a : agents_) {
+    a->nav_ = nullptr;
+    a->crowdIndex_ = -1;
+  }
+  for (NavMeshObstacle* o : obstacles_) {
+    o->nav_ = nullptr;
+    o->carving_ = false;
+    o->ref_ = 0;
+  }
+}
+
+bool NavMesh::baked() const { return impl_->ready(); }
+double NavMesh::lastBakeMs() const { return impl_->bakeMs; }
+int NavMesh::tileCount() const { return impl_->tiles; }
+int NavMesh::polyCount() const { return impl_->polys; }
+
+void NavMesh::OnSceneLoaded() {
+  if (!loaded_) Rebake();
+}
+
+void NavMesh::OnPhase(Phase phase, float dt) {
+  if (phase != Phase::Agents) return;
+  // Created after the scene loaded (first agent spawned later): bake on first use.
+  if (!loaded_) Rebake();
+  UpdateObstacles();
+  StepAgents(dt);
+}
+
+void NavMesh::GatherGeometry(std::vector<Vec3>& verts, std::vector<int>& indices) const {
+#if LH_NAV_WITH_PHYSICS
+  for (Collider* c : scene_.FindComponents<Collider>()) {
+    if (!c->isActiveAndEnabled() || c->isTrigger) continue;
+    const Object& o = c->object();
+    if (!((settings.layerMask >> (o.layer & 31)) & 1u)) continue;
+    if (o.GetComponent<NavMeshObstacle>()) continue;  // carves instead
+    const Rigidbody* rb = o.GetComponentInParent<Rigidbody>();
+    if (rb && !rb->isKinematic) continue;  // moves: not part of the static world
+    c->AppendTriangles(verts, indices);
+  }
+#else
+  (void)verts;
+  (void)indices;
+#endif
+}
+
+bool NavMesh::Rebake() {
+  std::vector<Vec3> verts;
+  std::vector<int> indices;
+  const auto t0 = std::chrono::steady_clock::now();
+  GatherGeometry(verts, indices);
+  const bool ok = BakeInternal(verts, indices, settings);
+  impl_->bakeMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  return ok;
+}
+
+bool NavMesh::Bake(const std::vector<Vec3>& verts, const std::vector<int>& indices,
+                   const NavBuildSettings& s) {
+  const auto t0 = std::chrono::steady_clock::now();
+  const bool ok = BakeInternal(verts, indices, s);
+  impl_->bakeMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  return ok;
+}
+
+bool NavMesh::BakeInternal(const std::vector<Vec3>& verts, const std::vector<int>& indices,
+                           const NavBuildSettings& s) {
+  loaded_ = true;
+  // Everything placed on the old mesh is placed again on the new one.
+  for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
+  for (NavMeshObstacle* o : obstacles_) {
+    o->carving_ = false;
+    o->ref_ = 0;
+  }
+  std::erase_if(obstacles_, [](NavMeshObstacle* o) {
+    if (o->live_) return false;
+    o->nav_ = nullptr;
+    return true;
+  });
+
+  const bool ok = BuildTiledMesh(*impl_, verts, indices, s);
+  if (!ok) {
+    impl_->crowd.reset();
+    impl_->CountPolys();
+    return false;
+  }
+  impl_->crowd.reset(dtAllocCrowd());
+  const float maxRadius = std::max(0.6f, 2.f * s.agentRadius);
+  if (!impl_->crowd ||
+      !impl_->crowd->init(std::max(1, s.maxAgents), maxRadius, impl_->mesh.get())) {
+    impl_->crowd.reset();
+    return false;
+  }
+  *impl_->crowd->getEditableFilter(0) = impl_->filter;
+
+  UpdateObstacles();
+  for (NavMeshAgent* a : agents_) a->Place();
+  return true;
+}
+
+bool NavMesh::SamplePosition(Vec3 p, float maxDistance, Vec3* hit) const {
+  const float half[3] = {maxDistance, maxDistance + impl_->built.agentMaxClimb, maxDistance};
+  float out[3];
+  if (!impl_->Nearest(&p.x, half, out)) return false;
+  out[1] = impl_->GroundHeight(out, out[1]);
+  // The search takes polys whose bounds overlap the box; their nearest point can lie outside.
+  if (glm::distance(V(out), p) > maxDistance) return false;
+  if (hit) *hit = V(out);
+  return true;
+}
+
+bool NavMesh::CalculatePath(Vec3 from, Vec3 to, std::vector<Vec3>* corners) const {
+  if (corners) corners->clear();
+  if (!impl_->query) return false;
+  float a[3], b[3];
+  const dtPolyRef ra = impl_->Nearest(&from.x, kTargetHalf, a);
+  const dtPolyRef rb = impl_->Nearest(&to.x, kTargetHalf, b);
+  if (!ra || !rb) return false;
+  std::vector<dtPolyRef> path(4096);
+  int n = 0;
+  impl_->query->findPath(ra, rb, a, b, &impl_->filter, path.data(), &n,
+                         static_cast<int>(path.size()));
+  if (n <= 0) return false;
+  const bool complete = path[static_cast<size_t>(n - 1)] == rb;
+  float end[3];
+  dtVcopy(end, b);
+  if (!complete) impl_->query->closestPointOnPoly(path[static_cast<size_t>(n - 1)], b, end, nullptr);
+  if (corners) {
+    std::vector<float> pts(static_cast<size_t>(n + 2) * 3);
+    int count = 0;
+    impl_->query->findStraightPath(a, end, path.data(), n, pts.data(), nullptr, nullptr, &count,
+                                   n + 2);
+    for (int i = 0; i < count; ++i) {
+      float* c = &pts[static_cast<size_t>(3 * i)];
+      c[1] = impl_->GroundHeight(c, c[1]);
+      corners->push_back(V(c));
+    }
+  }
+  return complete;
+}
+
+float NavMesh::PathLength(const std::vector<Vec3>& points) {
+  float len = 0.f;
+  for (size_t i = 1; i < points.size(); ++i) len += glm::distance(points[i - 1], points[i]);
+  return len;
+}
+
+// --- obstacles ----------------------------------------------------------------------------
+
+void NavMesh::ObstacleEnabled(NavMeshObstacle& o) {
+  o.live_ = true;
+  o.nav_ = this;
+  if (std::find(obstacles_.begin(), obstacles_.end(), &o) == obstacles_.end())
+    obstacles_.push_back(&o);
+}
+
+void NavMesh::ObstacleDisabled(NavMeshObstacle& o) {
+  // Uncarved at the next update; the record stays until then.
+  o.live_ = false;
+}
+
+void NavMesh::UpdateObstacles() {
+  dtTileCache* cache = impl_->cache.get();
+  if (!cache || !impl_->mesh) return;
+  auto flush = [&] {
+    bool upToDate = false;
+    for (int guard = 0; guard < 100000 && !upToDate; ++guard)
+      if (dtStatusFailed(cache->update(0.f, impl_->mesh.get(), &upToDate))) break;
+  };
+  bool changed = false;
+  int batch = 0;
+  auto sent = [&] {
+    changed = true;
+    if (++batch >= kObstacleBatch) {
+      flush();
+      batch = 0;
+    }
+  };
+  for (NavMeshObstacle* o : obstacles_) {
+    const bool want = o->live_ && o->isActiveAndEnabled();
+    CarveBox box{};
+    if (want) box = ObstacleBox(*o, impl_->built);
+    if (o->carving_) {
+      bool moved = !want;
+      if (want) {
+        const float reach = std::max(box.half.x, box.half.z);
+        const float shift = glm::distance(box.center, o->carvedCenter_) +
+                            glm::length(box.half - o->carvedHalf_) +
+                            std::abs(WrapDegrees(glm::degrees(box.yaw - o->carvedYaw_))) *
+                                (3.14159265f / 180.f) * reach;
+        moved = shift > std::max(1e-4f, o->moveThreshold);
+      }
+      if (moved) {
+        cache->removeObstacle(o->ref_);
+        o->carving_ = false;
+        o->ref_ = 0;
+        sent();
+      }
+    }
+    if (want && !o->carving_) {
+      dtObstacleRef ref = 0;
+      dtStatus st;
+      if (std::abs(box.yaw) < 1e-4f) {
+        const Vec3 lo = box.center - box.half, hi = box.center + box.half;
+        st = cache->addBoxObstacle(&lo.x, &hi.x, &ref);
+      } else {
+        st = cache->addBoxObstacle(&box.center.x, &box.half.x, box.yaw, &ref);
+      }
+      if (dtStatusSucceed(st)) {
+        o->carving_ = true;
+        o->ref_ = ref;
+        o->carvedCenter_ = box.center;
+        o->carvedHalf_ = box.half;
+        o->carvedYaw_ = box.yaw;
+        sent();
+      }
+    }
+  }
+  std::erase_if(obstacles_, [](NavMeshObstacle* o) {
+    if (o->live_ || o->carving_) return false;
+    o->nav_ = nullptr;
+    return true;
+  });
+  if (!changed && !impl_->cacheDirty) return;
+  impl_->cacheDirty = false;
+  flush();
+  impl_->CountPolys();
+  // Paths through rebuilt tiles are stale: every agent plans again at once.
+  if (!impl_->crowd) return;
+  for (NavMeshAgent* a : agents_) {
+    if (a->crowdIndex_ < 0 || !a->hasDestination_) continue;
+    const dtCrowdAgent* ag = impl_->crowd->getAgent(a->crowdIndex_);
+    if (!ag || ag->targetState == DT_CROWDAGENT_TARGET_NONE) continue;
+    float pt[3];
+    const dtPolyRef ref = impl_->Nearest(&a->destination_.x, kTargetHalf, pt);
+    if (ref) PlanPath(*impl_, a->crowdIndex_, ref, pt);
+    ++a->stepStamp_;
+  }
+}
+
+// --- agents -------------------------------------------------------------------------------
+
+void NavMesh::AgentEnabled(NavMeshAgent& a) {
+  a.nav_ = this;
+  if (std::find(agents_.begin(), agents_.end(), &a) == agents_.end()) agents_.push_back(&a);
+  a.crowdIndex_ = -1;
+  if (impl_->ready()) a.Place();
+}
+
+void NavMesh::AgentDisabled(NavMeshAgent& a) {
+  if (a.crowdIndex_ >= 0 && impl_->crowd) impl_->crowd->removeAgent(a.crowdIndex_);
+  a.crowdIndex_ = -1;
+  a.nav_ = nullptr;
+  a.hasDestination_ = false;
+  a.pendingRequest_ = false;
+  a.braking_ = false;
+  std::erase(agents_, &a);
+}
+
+void NavMesh::StepAgents(float dt) {
+  if (!impl_->ready()) return;
+  dtCrowd* crowd = impl_->crowd.get();
+  for (size_t i = 0; i < agents_.size(); ++i) {
+    NavMeshAgent* a = agents_[i];
+    const Vec3 objPos = a->transform().position();
+    if (a->crowdIndex_ < 0) {
+      a->Place();  // off the mesh so far: try again where the object is now
+      if (a->crowdIndex_ < 0) continue;
+    } else if (a->hasWritten_ && glm::distance(objPos, a->written_) > kExternalMove) {
+      a->Warp(objPos - Vec3(0.f, a->baseOffset, 0.f));
+      if (a->crowdIndex_ < 0) continue;
+    }
+    // Brake inside the stopping distance (cheap straight-line test first: a path is never
+    // shorter than the straight distance to its end).
+    bool brake = a->isStopped;
+    const dtCrowdAgent* ag = crowd->getAgent(a->crowdIndex_);
+    if (!brake && a->stoppingDistance > 0.f && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
+        dtVdist(ag->npos, ag->corridor.getTarget()) <= a->stoppingDistance)
+      brake = a->remainingDistance() <= a->stoppingDistance;
+    a->braking_ = brake;
+    dtCrowdAgentParams p = AgentParams(*a, brake ? 0.f : a->speed, a);
+    if (ag->nneis > 0) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    crowd->updateAgentParameters(a->crowdIndex_, &p);
+  }
+  if (dt > 0.f) crowd->update(dt, nullptr);
+  ++impl_->stepCount;
+
+  for (NavMeshAgent* a : agents_) {
+    if (a->crowdIndex_ < 0) continue;
+    const dtCrowdAgent* ag = crowd->getAgent(a->crowdIndex_);
+    if (!ag->active || ag->state == DT_CROWDAGENT_STATE_INVALID) continue;
+    ++a->stepStamp_;
+    Transform& t = a->transform();
+    Vec3 pos = V(ag->npos);
+    pos.y = impl_->GroundHeight(ag->npos, pos.y);
+    t.setPosition(pos + Vec3(0.f, a->baseOffset, 0.f));
+    a->written_ = t.position();
+    a->hasWritten_ = true;
+    const Vec3 v = V(ag->vel);
+    const float hs = std::sqrt(v.x * v.x + v.z * v.z);
+    if (a->angularSpeed > 0.f && hs > 0.05f && dt > 0.f) {
+      const Vec3 f = t.forward();
+      const float cur = std::atan2(f.x, f.z);
+      const float want = std::atan2(v.x, v.z);
+      const float delta = WrapDegrees(glm::degrees(want - cur));
+      const float step = std::clamp(delta, -a->angularSpeed * dt, a->angularSpeed * dt);
+      if (std::abs(step) > 1e-4f) t.setRotation(AngleAxis(step, kUp) * t.rotation());
+    }
+  }
+}
+
+}  // namespace lh

@@ -1,0 +1,108 @@
+#pragma once
+// The navigation mesh of a scene (a SceneSystem: `scene.system<NavMesh>()`).
+//
+// When the scene has loaded it bakes a tiled mesh from the scene's static solid geometry:
+// every active, enabled, non-trigger Collider on a baked layer whose object has no
+// non-kinematic Rigidbody and no NavMeshObstacle (those are dynamic: they carve instead).
+// Enabled NavMeshObstacles carve boxes out of it at run time; NavMeshAgents walk on it.
+// In Phase::Agents the mesh first applies obstacle changes, then steps every agent by the
+// scaled frame time and writes their positions and facing to their objects.
+//
+// Everything is headless and deterministic for a fixed frame time.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/core/Scene.hpp"
+
+namespace lh {
+
+class NavMeshAgent;
+class NavMeshObstacle;
+
+// Bake parameters. Lengths in metres, angles in degrees.
+struct NavBuildSettings {
+  float agentRadius = 0.3f;    // walkable area keeps this far from walls (and obstacles)
+  float agentHeight = 1.8f;    // minimum head room
+  float agentMaxClimb = 0.4f;  // highest step walked up
+  float agentMaxSlope = 45.f;  // steepest walkable slope
+  // Voxel size. 0.15 keeps the radius a whole number of cells (2) and the house bake fast;
+  // 0.1 is finer (3 cells) at about twice the bake time. Useful range 0.05 .. 0.3.
+  float cellSize = 0.15f;
+  float cellHeight = 0.1f;  // vertical voxel; climb and height round to it
+  int tileSize = 48;        // cells per tile side, 16 .. 200 (an obstacle rebuilds its tiles)
+  float maxEdgeError = 1.3f;     // contour simplification, in cells
+  uint32_t layerMask = ~0u;      // collider layers that are baked
+  int maxAgents = 128;
+  int maxObstacles = 1024;
+};
+
+class NavMesh : public SceneSystem {
+ public:
+  explicit NavMesh(Scene& scene);
+  ~NavMesh() override;
+  NavMesh(const NavMesh&) = delete;
+  NavMesh& operator=(const NavMesh&) = delete;
+
+  // Used by the next bake (OnSceneLoaded, Rebake, Bake without settings).
+  NavBuildSettings settings;
+
+  // Bakes again from the scene's current static colliders. Agents keep their positions and
+  // destinations, obstacles carve again. Returns false when nothing walkable came out.
+  bool Rebake();
+  // Bakes from a world-space triangle soup (3 indices a triangle; a triangle faces the side
+  // from which its corners run counter-clockwise, i.e. normal (b-a)x(c-a); only up-facing
+  // triangles are walkable). Replaces the current mesh like Rebake.
+  bool Bake(const std::vector<Vec3>& verts, const std::vector<int>& indices,
+            const NavBuildSettings& s);
+  bool Bake(const std::vector<Vec3>& verts, const std::vector<int>& indices) {
+    return Bake(verts, indices, settings);
+  }
+  // The scene's static solid geometry as a triangle soup in world space (what Rebake bakes).
+  void GatherGeometry(std::vector<Vec3>& verts, std::vector<int>& indices) const;
+
+  // True once a mesh with at least one walkable polygon exists.
+  bool baked() const;
+  // Wall time of the last bake in milliseconds, and its size.
+  double lastBakeMs() const;
+  int tileCount() const;
+  int polyCount() const;
+
+  // Nearest point of the mesh to p within maxDistance metres (box search, every axis).
+  bool SamplePosition(Vec3 p, float maxDistance, Vec3* hit) const;
+  // Shortest path between the mesh points nearest to from and to. corners gets the turning
+  // points, both ends included. Returns false when there is no complete path (corners then
+  // ends at the reachable point nearest to `to`) or either end is off the mesh.
+  bool CalculatePath(Vec3 from, Vec3 to, std::vector<Vec3>* corners) const;
+  // Length of the polyline through points (helper for path lengths).
+  static float PathLength(const std::vector<Vec3>& points);
+
+  // Applies pending obstacle changes to the mesh now (the Agents phase does this itself).
+  void UpdateObstacles();
+
+  void OnPhase(Phase phase, float dt) override;
+  void OnSceneLoaded() override;
+
+  struct Impl;  // Detour state; defined inside the module only
+
+ private:
+  friend class NavMeshAgent;
+  friend class NavMeshObstacle;
+
+  void AgentEnabled(NavMeshAgent& a);
+  void AgentDisabled(NavMeshAgent& a);
+  void ObstacleEnabled(NavMeshObstacle& o);
+  void ObstacleDisabled(NavMeshObstacle& o);
+  void StepAgents(float dt);
+  bool BakeInternal(const std::vector<Vec3>& verts, const std::vector<int>& indices,
+                    const NavBuildSettings& s);
+
+  Scene& scene_;
+  std::unique_ptr<Impl> impl_;
+  bool loaded_ = false;  // a bake ran (at load, on first use, or explicitly)
+  std::vector<NavMeshAgent*> agents_;        // live agents, enable order
+  std::vector<NavMeshObstacle*> obstacles_;  // registered obstacles (live or carving)
+};
+
+}  // namespace lh

@@ -1,0 +1,124 @@
+// Path obstacles: carving while enabled, agents re-planning around them, and the box
+// following its object (pose, scale, active flag, destruction).
+#include <algorithm>
+#include <functional>
+
+#include "engine/nav/NavMeshObstacle.hpp"
+#include "tests/engine/nav/NavFixture.hpp"
+
+namespace lh {
+namespace {
+
+using test::NavFixture;
+using test::Soup;
+
+// 12 x 10 floor with a block across the middle (x -3 .. 4, z -1 .. 1): a 3 m wide way
+// round on the west side and a 2 m wide one on the east side.
+Soup TwoWays() {
+  Soup s;
+  s.Floor({0, 0, 0}, 12, 10);
+  s.Box({0.5f, 1, 0}, {7, 2, 2});
+  return s;
+}
+
+// A slab that closes the west way when standing across it.
+NavMeshObstacle& Gate(Scene& scene, bool on) {
+  Object& o = scene.Create("Gate");
+  o.transform.localPosition = {-4.5f, 1, 0};
+  auto& ob = o.AddComponent<NavMeshObstacle>();
+  ob.size = {3.2f, 2, 0.5f};
+  ob.setEnabled(on);
+  return ob;
+}
+
+class NavObstacleTest : public NavFixture {
+ protected:
+  // Path length through the west way, or 1e9 when there is no path.
+  float WestPath() {
+    std::vector<Vec3> corners;
+    if (!nav().CalculatePath({-4.5f, 0, -3}, {-4.5f, 0, 3}, &corners)) return 1e9f;
+    return NavMesh::PathLength(corners);
+  }
+};
+
+TEST_F(NavObstacleTest, AgentTakesTheOtherWayWhileTheCorridorIsClosed) {
+  Bake(TwoWays());
+  NavMeshObstacle& gate = Gate(scene(), false);
+  NavMeshAgent& a = Agent({-1, 0, -3}, 3.5f, 0.3f);
+  ASSERT_TRUE(a.SetDestination({-1, 0, 3}));
+  Frames(10);
+  const float westLeft = a.remainingDistance();
+  EXPECT_LT(westLeft, 8.f);
+
+  // Closing the west way mid-walk: the agent turns round to the east.
+  gate.setEnabled(true);
+  Frames(1);
+  EXPECT_TRUE(gate.carving());
+  EXPECT_GT(a.remainingDistance(), westLeft + 3.f);
+  float maxX = -10.f;
+  bool crossedWest = false;
+  int frames = 0;
+  for (; frames < 900 && a.remainingDistance() > a.stoppingDistance; ++frames) {
+    Frames(1);
+    const Vec3 p = a.transform().position();
+    maxX = std::max(maxX, p.x);
+    crossedWest = crossedWest || (std::abs(p.z) < 1.f && p.x < -3.f);
+  }
+  ASSERT_LT(frames, 900) << "never arrived";
+  EXPECT_GT(maxX, 4.f);
+  EXPECT_FALSE(crossedWest);
+
+  // Opened again, the way back is the short one.
+  gate.setEnabled(false);
+  Frames(1);
+  EXPECT_FALSE(gate.carving());
+  ASSERT_TRUE(a.SetDestination({-1, 0, -3}));
+  float minX = 10.f;
+  maxX = -10.f;
+  for (frames = 0; frames < 900 && a.remainingDistance() > a.stoppingDistance; ++frames) {
+    Frames(1);
+    minX = std::min(minX, a.transform().position().x);
+    maxX = std::max(maxX, a.transform().position().x);
+  }
+  ASSERT_LT(frames, 900) << "never arrived back";
+  EXPECT_LT(minX, -3.f);
+  EXPECT_LT(maxX, 4.f);
+}
+
+TEST_F(NavObstacleTest, CarvedBoxFollowsItsObject) {
+  struct Case {
+    const char* name;
+    std::function<void(Object&)> change;
+    bool blocked;
+  };
+  const Case cases[] = {
+      {"across the way", [](Object&) {}, true},
+      {"turned along the way", [](Object& o) { o.transform.setLocalEulerAngles({0, 90, 0}); }, false},
+      {"turned a little", [](Object& o) { o.transform.setLocalEulerAngles({0, 10, 0}); }, true},
+      {"lifted above head height", [](Object& o) { o.transform.localPosition.y = 3.5f; }, false},
+      {"scaled down", [](Object& o) { o.transform.localScale = {0.25f, 1, 1}; }, false},
+      {"moved out of the way", [](Object& o) { o.transform.localPosition.z = 3.8f; }, false},
+      {"component disabled", [](Object& o) { o.GetComponent<NavMeshObstacle>()->setEnabled(false); }, false},
+      {"object inactive", [](Object& o) { o.SetActive(false); }, false},
+      {"object destroyed", [](Object& o) { o.scene().Destroy(o); }, false},
+  };
+  Bake(TwoWays());
+  const float open = WestPath();
+  EXPECT_LT(open, 6.5f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NavMeshObstacle& gate = Gate(scene(), true);
+    Object& o = gate.object();
+    Frames(1);
+    ASSERT_GT(WestPath(), open + 5.f) << "gate did not close the way";
+    c.change(o);
+    Frames(2);
+    EXPECT_EQ(WestPath() > open + 5.f, c.blocked);
+    scene().Destroy(o);
+    Frames(1);
+    ASSERT_NEAR(WestPath(), open, 1e-3f) << "the next case starts with the way open";
+  }
+}
+
+}  // namespace
+}  // namespace lh
