@@ -347,7 +347,8 @@ Buf AmbienceOutdoor() {
   LowPass wind(300.f);
   for (size_t i = 0; i < b.size(); ++i) {
     const float t = T(i);
-    if (i % 128 == 0) wind.set(250.f + 200.f * std::sin(kTau * 0.23f * t) + 120.f * std::sin(kTau * 0.61f * t));
+    if (i % 128 == 0)
+      wind.set(320.f + 160.f * std::sin(kTau * 0.23f * t) + 100.f * std::sin(kTau * 0.61f * t));
     const float gust = 0.6f + 0.4f * std::sin(kTau * 0.17f * t);
     // Crickets: short chirps in bursts.
     const float chirpGate = std::fmod(t, 0.9f) < 0.25f && std::fmod(t * 30.f, 1.f) < 0.5f ? 1.f : 0.f;
