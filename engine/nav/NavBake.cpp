@@ -277,8 +277,9 @@ bool BuildTiledMesh(NavMesh::Impl& impl, const std::vector<Vec3>& verts,
   }
 
   // Voxelise on workers.
-  const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-  const int workers = static_cast<int>(std::min<unsigned>(std::min(hw, 8u), jobs.size()));
+  const unsigned hw = s.bakeThreads > 0 ? static_cast<unsigned>(s.bakeThreads)
+                                         : std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
+  const int workers = static_cast<int>(std::min<size_t>(hw, jobs.size()));
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i = next++; i < jobs.size(); i = next++)

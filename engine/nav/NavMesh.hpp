@@ -27,13 +27,15 @@ struct NavBuildSettings {
   float agentHeight = 1.8f;    // minimum head room
   float agentMaxClimb = 0.4f;  // highest step walked up
   float agentMaxSlope = 45.f;  // steepest walkable slope
-  // Voxel size. 0.15 keeps the radius a whole number of cells (2) and the house bake fast;
-  // 0.1 is finer (3 cells) at about twice the bake time. Useful range 0.05 .. 0.3.
-  float cellSize = 0.15f;
+  // Voxel size: 0.1 keeps the radius a whole number of cells (3) and walls within 0.1 m of
+  // where they are, so 0.9 m door gaps stay open; the house-frame world bakes in about
+  // 30 ms. 0.15 bakes twice as fast but narrows gaps by up to 0.3 m. Useful range 0.05..0.3.
+  float cellSize = 0.1f;
   float cellHeight = 0.1f;  // vertical voxel; climb and height round to it
   int tileSize = 48;        // cells per tile side, 16 .. 200 (an obstacle rebuilds its tiles)
   float maxEdgeError = 1.3f;     // contour simplification, in cells
   uint32_t layerMask = ~0u;      // collider layers that are baked
+  int bakeThreads = 0;           // tile workers; 0: one per hardware thread, at most 8
   int maxAgents = 128;
   int maxObstacles = 1024;
 };

@@ -187,6 +187,26 @@ TEST_F(NavFixture, BakeKeepsAgentsOffSolidsAndClearOfWalls) {
   EXPECT_GT(std::max(std::abs(p.x - 2), std::abs(p.z - 2)), 0.55f);
 }
 
+TEST_F(NavFixture, GapsAreOpenExactlyWhenAnAgentFitsThrough) {
+  struct Case {
+    float width, offset;
+    bool open;
+  } cases[] = {
+      {0.9f, 0.f, true}, {0.9f, 0.037f, true}, {0.9f, 0.071f, true},  // narrow door
+      {0.5f, 0.f, false}, {0.5f, 0.05f, false},                        // under 2 x radius
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "gap " << c.width << " at " << c.offset);
+    Soup s;
+    s.Floor({0, 0, 0}, 6, 6);
+    const float lo = c.offset - c.width / 2, hi = c.offset + c.width / 2;
+    s.Box({0, 1, (-3 + lo) / 2}, {0.2f, 2, lo + 3});
+    s.Box({0, 1, (3 + hi) / 2}, {0.2f, 2, 3 - hi});
+    Bake(s);
+    EXPECT_EQ(nav().CalculatePath({-2, 0, 0}, {2, 0, 0}, nullptr), c.open);
+  }
+}
+
 TEST_F(NavFixture, NothingToBakeLeavesAgentsOffTheMesh) {
   Soup wallsOnly;
   wallsOnly.Box({0, 1, 0}, {0.2f, 2, 4});  // nothing wide enough to stand on
