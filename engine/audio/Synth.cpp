@@ -64,11 +64,24 @@ struct BandPass {
   }
 };
 
-// sin(2 pi hz t) with the phase reduced in double, so long loops stay in tune.
-float Osc(double hz, double t) {
-  const double c = hz * t;
-  return std::sin(kTau * float(c - std::floor(c)));
-}
+// A sine oscillator by rotation: one multiply-add per sample instead of a sin call, and in
+// double so a 16 s loop ends exactly in phase.
+struct Phasor {
+  double c = 0.0, s = 0.0, wc = 1.0, ws = 0.0;
+  explicit Phasor(double hz) {
+    const double w = 2.0 * 3.14159265358979323846 * hz / double(kRate);
+    wc = std::cos(w);
+    ws = std::sin(w);
+    c = 1.0;
+  }
+  float Next() {
+    const float out = float(s);
+    const double nc = c * wc - s * ws;
+    s = c * ws + s * wc;
+    c = nc;
+    return out;
+  }
+};
 
 size_t Len(float seconds) { return size_t(std::max(seconds, 0.f) * kRate); }
 float T(size_t i) { return float(i) / kRate; }
@@ -203,14 +216,22 @@ Buf PianoNote() {
   Buf b(Len(2.5f));
   LowPass hammer(3000.f);
   const float f0 = 110.f;  // A2: a low, ominous key
+  std::vector<Phasor> partials;
+  std::vector<float> gain, fall;
+  for (int k = 1; k <= 8; ++k) {
+    partials.emplace_back(f0 * float(k) * std::sqrt(1.f + 0.0004f * float(k * k)));  // stiffness
+    gain.push_back(1.f / float(k));
+    fall.push_back(std::exp(-float(k) / (1.2f * kRate)));  // higher partials die sooner
+  }
   for (size_t i = 0; i < b.size(); ++i) {
     const float t = T(i);
+    const float attack = std::min(t / 0.003f, 1.f);
     float s = 0.f;
-    for (int k = 1; k <= 8; ++k) {
-      const float fk = f0 * float(k) * std::sqrt(1.f + 0.0004f * float(k * k));  // string stiffness
-      s += std::sin(kTau * fk * t) * Env(t, 0.003f, 1.2f / float(k)) / float(k);
+    for (size_t k = 0; k < partials.size(); ++k) {
+      s += partials[k].Next() * gain[k];
+      gain[k] *= fall[k];
     }
-    s += 0.3f * hammer(r.Signed()) * Env(t, 0.001f, 0.01f);
+    s = s * attack + 0.3f * hammer(r.Signed()) * Env(t, 0.001f, 0.01f);
     b[i] = s;
   }
   Normalize(b, 0.8f);
@@ -282,15 +303,17 @@ Buf EerieVoice() {
 Buf MusicLoop() {
   const float L = 16.f;
   Buf b(Len(L));
-  const std::array<float, 6> partials{55.f, 55.0625f, 82.4375f, 110.f, 130.8125f, 164.8125f};
+  const std::array<double, 6> hz{55.0, 55.0625, 82.4375, 110.0, 130.8125, 164.8125};
   const std::array<float, 6> gains{1.f, 0.8f, 0.6f, 0.45f, 0.25f, 0.2f};
+  std::vector<Phasor> partials, swells;
+  for (size_t k = 0; k < hz.size(); ++k) {
+    partials.emplace_back(hz[k]);
+    swells.emplace_back(double(k + 1) / L);
+  }
   for (size_t i = 0; i < b.size(); ++i) {
-    const float t = T(i);
     float s = 0.f;
-    for (size_t k = 0; k < partials.size(); ++k) {
-      const float swell = 0.6f + 0.4f * std::sin(kTau * float(k + 1) * t / L);
-      s += gains[k] * swell * Osc(partials[k], double(i) / double(kRate));
-    }
+    for (size_t k = 0; k < hz.size(); ++k)
+      s += gains[k] * (0.6f + 0.4f * swells[k].Next()) * partials[k].Next();
     b[i] = s;
   }
   Normalize(b, 0.5f);
@@ -303,6 +326,7 @@ Buf ChaseMusic() {
   Buf b(Len(L));
   const std::array<float, 8> bass{55.f, 55.f, 58.27f, 55.f, 55.f, 65.41f, 61.74f, 58.27f};
   LowPass drum(200.f);
+  Phasor a4(440.0), bb4(466.125), tremolo(12.0);
   for (size_t i = 0; i < b.size(); ++i) {
     const float t = T(i);
     const int slot = int(t / step);
@@ -313,9 +337,8 @@ Buf ChaseMusic() {
     const float saw = 2.f * (note * t - std::floor(note * t)) - 1.f;
     const float bassV = saw * Env(ts, 0.005f, 0.12f) * gate;
     // A tremolo cluster a semitone apart above it.
-    const float trem = 0.5f + 0.5f * std::sin(kTau * 12.f * t);
-    const double td = double(i) / double(kRate);
-    const float strings = 0.25f * trem * (Osc(440.0, td) + Osc(466.125, td));
+    const float trem = 0.5f + 0.5f * tremolo.Next();
+    const float strings = 0.25f * trem * (a4.Next() + bb4.Next());
     const bool beat = slot % 2 == 0;
     const float kick =
         beat ? (std::sin(kTau * (60.f - 80.f * ts) * ts) + drum(r.Signed())) * Env(ts, 0.002f, 0.06f) * gate
@@ -330,10 +353,9 @@ Buf AmbienceIndoor() {
   Rng r(22);
   Buf b(Len(8.5f));
   LowPass room(250.f);
+  Phasor h1(50.0), h2(100.0), h3(150.0);
   for (size_t i = 0; i < b.size(); ++i) {
-    const float t = T(i);
-    const float hum = std::sin(kTau * 50.f * t) + 0.4f * std::sin(kTau * 100.f * t) +
-                      0.15f * std::sin(kTau * 150.f * t);
+    const float hum = h1.Next() + 0.4f * h2.Next() + 0.15f * h3.Next();
     b[i] = 0.15f * hum + 2.f * room(r.Signed());
   }
   b = Loopable(b, 0.5f);
@@ -345,14 +367,15 @@ Buf AmbienceOutdoor() {
   Rng r(23);
   Buf b(Len(8.5f));
   LowPass wind(300.f);
+  Phasor gustLfo(0.17), chirp(4700.0);
   for (size_t i = 0; i < b.size(); ++i) {
     const float t = T(i);
     if (i % 128 == 0)
       wind.set(320.f + 160.f * std::sin(kTau * 0.23f * t) + 100.f * std::sin(kTau * 0.61f * t));
-    const float gust = 0.6f + 0.4f * std::sin(kTau * 0.17f * t);
+    const float gust = 0.6f + 0.4f * gustLfo.Next();
     // Crickets: short chirps in bursts.
     const float chirpGate = std::fmod(t, 0.9f) < 0.25f && std::fmod(t * 30.f, 1.f) < 0.5f ? 1.f : 0.f;
-    const float cricket = 0.05f * chirpGate * std::sin(kTau * 4700.f * t);
+    const float cricket = 0.05f * chirpGate * chirp.Next();
     b[i] = 3.f * gust * wind(r.Signed()) + cricket;
   }
   b = Loopable(b, 0.5f);

@@ -273,10 +273,12 @@ TEST_F(AudioFixture, PausedAndMutedSourcesAreSilentInTheMix) {
   std::filesystem::remove(path);
 }
 
-// The same script must give the same sound state whether a device is open or not (the
-// windowed engine tries OpenAL and falls back to the null device).
+// The same script must give the same sound state whether a device is open or not. The
+// windowed run goes through OpenAL on its silent output driver, so tests make no noise.
 TEST(AudioDevice, StateIsTheSameWithAndWithoutADevice) {
-  auto run = [](bool headless) {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  bool opened = false;
+  auto run = [&opened](bool headless) {
     Engine e(1);
     e.headless = headless;
     e.AddScene(0, "t", [](Scene&) {});
@@ -285,6 +287,9 @@ TEST(AudioDevice, StateIsTheSameWithAndWithoutADevice) {
     auto& m = e.scene()->Create("M").AddComponent<AudioSource>(Synth::Get(SynthSound::MusicLoop));
     m.loop = true;  // plays on awake
     e.scene()->Create("L").AddComponent<AudioListener>();
+    m.setSpatialBlend(1.f);
+    m.object().transform.localPosition = {3.f, 0.f, 4.f};
+    if (!headless) opened = e.service<AudioSystem>().hasDevice();
     std::vector<float> trace;
     for (int i = 0; i < 90; ++i) {
       if (i == 10) s.Play();
@@ -298,6 +303,7 @@ TEST(AudioDevice, StateIsTheSameWithAndWithoutADevice) {
   };
   const auto headless = run(true);
   const auto windowed = run(false);
+  EXPECT_TRUE(opened) << "OpenAL's null output driver did not open";
   EXPECT_EQ(headless, windowed);
   EXPECT_GT(headless[2 * 20], 0.f);     // the thud plays ...
   EXPECT_EQ(headless[2 * 89], -1.f);    // ... and ends
