@@ -21,6 +21,8 @@ namespace {
 
 // Object moved by more than this since the mesh wrote it: the game placed it elsewhere.
 constexpr float kExternalMove = 1e-3f;
+// Moved farther than this in one frame: placed elsewhere (warp), else nudged (slide).
+constexpr float kFollowRange = 1.f;
 // Tile cache requests are sent in small batches so their touched tiles fit its update list.
 constexpr int kObstacleBatch = 8;
 
@@ -447,9 +449,22 @@ void NavMesh::StepAgents(float dt) {
     if (a->crowdIndex_ < 0) {
       a->Place();  // off the mesh so far: try again where the object is now
       if (a->crowdIndex_ < 0) continue;
-    } else if (a->hasWritten_ && glm::distance(objPos, a->written_) > kExternalMove) {
-      a->Warp(objPos - Vec3(0.f, a->baseOffset, 0.f));
-      if (a->crowdIndex_ < 0) continue;
+    } else if (a->hasWritten_) {
+      // Only sideways moves count: height is the mesh's business (a body under gravity
+      // or a different base offset must not make the agent jump about).
+      const Vec3 d = objPos - a->written_;
+      const float moved = std::sqrt(d.x * d.x + d.z * d.z);
+      if (moved > kFollowRange) {
+        a->Warp(objPos - Vec3(0.f, a->baseOffset, 0.f));  // placed elsewhere
+        if (a->crowdIndex_ < 0) continue;
+      } else if (moved > kExternalMove) {
+        // Nudged (a push, a body): slide along the mesh, keeping path and speed.
+        dtCrowdAgent* e = crowd->getEditableAgent(a->crowdIndex_);
+        const float to[3] = {objPos.x, e->npos[1], objPos.z};
+        if (e->corridor.movePosition(to, impl_->query.get(), &impl_->filter))
+          dtVcopy(e->npos, e->corridor.getPos());
+        ++a->stepStamp_;
+      }
     }
     // Brake inside the stopping distance (cheap straight-line test first: a path is never
     // shorter than the straight distance to its end).

@@ -152,6 +152,35 @@ TEST_F(NavFixture, EnabledAgentFollowsItsObjectWhenTheGameMovesIt) {
   EXPECT_LT(glm::distance(a.transform().position(), goal), 0.05f);
 }
 
+// Small moves by the game (a push, a body settling) keep the agent's path and speed; only
+// sideways moves count, and the agent goes on from where it was put.
+TEST_F(NavFixture, NudgedAgentKeepsWalking) {
+  struct Case {
+    const char* name;
+    Vec3 offset;
+  } cases[] = {{"sideways 0.3 m", {0.3f, 0, 0}}, {"down 0.05 m", {0, -0.05f, 0}},
+               {"back 0.5 m", {0, 0, -0.5f}}};
+  Bake(WallRoom());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NavMeshAgent& a = Agent({4, 0, -4});
+    ASSERT_TRUE(a.SetDestination({4, 0, 4}));
+    Frames(40);
+    ASSERT_GT(glm::length(a.velocity()), 3.f);
+    const Vec3 put = a.transform().position() + c.offset;
+    a.transform().localPosition = put;
+    Frames(1);
+    EXPECT_GT(glm::length(a.velocity()), 3.f) << "speed lost";
+    EXPECT_TRUE(a.hasPath());
+    const Vec3 p = a.transform().position();
+    EXPECT_LT(glm::distance(Vec3(p.x, 0, p.z), Vec3(put.x, 0, put.z)), 0.1f);
+    EXPECT_LT(std::abs(p.y), 0.01f) << "height comes from the mesh";
+    ASSERT_GT(WalkUntilArrived(a, 240), 0);
+    scene().Destroy(a.object());
+    Frames(1);
+  }
+}
+
 TEST_F(NavFixture, BakeKeepsAgentsOffSolidsAndClearOfWalls) {
   Soup s;
   s.Floor({0, 0, 0}, 8, 8);

@@ -109,12 +109,13 @@ TEST_F(NavObstacleTest, CarvedBoxFollowsItsObject) {
     SCOPED_TRACE(c.name);
     NavMeshObstacle& gate = Gate(scene(), true);
     Object& o = gate.object();
+    const Ref<Object> alive(&o);
     Frames(1);
     ASSERT_GT(WestPath(), open + 5.f) << "gate did not close the way";
     c.change(o);
     Frames(2);
     EXPECT_EQ(WestPath() > open + 5.f, c.blocked);
-    scene().Destroy(o);
+    if (alive) scene().Destroy(*alive);
     Frames(1);
     ASSERT_NEAR(WestPath(), open, 1e-3f) << "the next case starts with the way open";
   }
