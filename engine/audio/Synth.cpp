@@ -99,6 +99,9 @@ void Normalize(Buf& b, float peak) {
     for (float& s : b) s *= peak / m;
 }
 
+// Footsteps are one step followed by the pause of a walking pace, so a looping source
+// makes a walk and a single play makes one step.
+
 // Short fades at both ends so one-shots start and stop without a click.
 void Fades(Buf& b, float seconds = 0.005f) {
   const size_t n = std::min(Len(seconds), b.size() / 2);
@@ -122,7 +125,7 @@ Buf Loopable(const Buf& x, float seconds) {
 
 Buf FootstepFloor() {
   Rng r(11);
-  Buf b(Len(0.15f));
+  Buf b(Len(0.5f));
   LowPass lp(1400.f);
   for (size_t i = 0; i < b.size(); ++i) {
     const float t = T(i);
@@ -137,7 +140,7 @@ Buf FootstepFloor() {
 
 Buf FootstepGrass() {
   Rng r(12);
-  Buf b(Len(0.2f));
+  Buf b(Len(0.5f));
   HighPass hp(2500.f);
   LowPass lp(7000.f);
   for (size_t i = 0; i < b.size(); ++i) {

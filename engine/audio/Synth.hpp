@@ -12,8 +12,8 @@
 namespace lh {
 
 enum class SynthSound {
-  FootstepFloor,    // ~0.15 s knock on boards
-  FootstepGrass,    // ~0.2 s rustle
+  FootstepFloor,    // 0.5 s: a knock on boards, then silence (loops into a walking pace)
+  FootstepGrass,    // 0.5 s: a rustle, then silence (likewise)
   DoorCreak,        // ~1.2 s hinge creak
   StaticHiss,       // 2 s loop of screen static
   BearTrapSnap,     // ~0.4 s metal jaws
