@@ -9,6 +9,8 @@
 #include <limits>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/audio/AudioListener.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
@@ -204,6 +206,12 @@ std::vector<int16_t> ReadWav(const std::string& path) {
   return out;
 }
 
+std::string TempWav(const char* what) {
+  return (std::filesystem::temp_directory_path() /
+          ("lh_audio_" + std::string(what) + "_" + std::to_string(getpid()) + ".wav"))
+      .string();
+}
+
 // Root mean square of samples [from, to) seconds, full scale = 1.
 float Rms(const std::vector<int16_t>& w, float from, float to) {
   const size_t a = size_t(from * 44100), b = std::min(w.size(), size_t(to * 44100));
@@ -214,7 +222,7 @@ float Rms(const std::vector<int16_t>& w, float from, float to) {
 
 TEST_F(AudioFixture, CaptureWritesTheMixAndSilenceWhereNothingPlays) {
   const std::string path =
-      (std::filesystem::temp_directory_path() / "lh_audio_capture_test.wav").string();
+      TempWav("capture");
   auto tone = Synth::Tone("tone", 300.f, 0.25f, 0.5f);
   auto& near = Source("Near", tone);
   auto& far = Source("Far", tone);
@@ -252,7 +260,7 @@ TEST_F(AudioFixture, CaptureWritesTheMixAndSilenceWhereNothingPlays) {
 
 TEST_F(AudioFixture, PausedAndMutedSourcesAreSilentInTheMix) {
   const std::string path =
-      (std::filesystem::temp_directory_path() / "lh_audio_pause_test.wav").string();
+      TempWav("pause");
   auto& s = Source("S", Synth::Tone("tone", 300.f, 2.f, 0.5f));
   s.Play();
   ASSERT_TRUE(audio().StartCapture(path));
