@@ -10,7 +10,10 @@
 namespace lh {
 
 AnimationClipPlayer::AnimationClipPlayer(const AnimationClipPlayer& o)
-    : Component(o), clips(o.clips), clip(o.clip), playAutomatically(o.playAutomatically),
+    : Component(o),
+      clips(o.clips),
+      clip(o.clip),
+      playAutomatically(o.playAutomatically),
       speed(o.speed) {}
 
 int AnimationClipPlayer::Find(const std::string& name) const {

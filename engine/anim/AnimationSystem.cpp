@@ -1,9 +1,9 @@
 #include "engine/anim/AnimationSystem.hpp"
 
+#include <exception>
+
 #include "engine/anim/AnimationClipPlayer.hpp"
 #include "engine/anim/Animator.hpp"
-
-#include <exception>
 
 namespace lh {
 
@@ -28,8 +28,10 @@ void AnimationSystem::OnPhase(Phase phase, float dt) {
     AnimationClipPlayer* p = entries_[i].player;
     // Same boundary as every other callback: a fault ends this one advance only.
     try {
-      if (a) a->Advance(dt);
-      else p->Advance(dt);
+      if (a)
+        a->Advance(dt);
+      else
+        p->Advance(dt);
     } catch (const std::exception&) {
     }
   }

@@ -22,7 +22,9 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller)
 }
 
 Animator::Animator(const Animator& o)
-    : Component(o), speed(o.speed), keepStateOnDisable(o.keepStateOnDisable),
+    : Component(o),
+      speed(o.speed),
+      keepStateOnDisable(o.keepStateOnDisable),
       controller_(o.controller_) {
   ResetRuntime();
 }
@@ -40,7 +42,8 @@ void Animator::ResetRuntime() {
   targets_.clear();
   needsSample_ = true;
   if (!controller_) return;
-  for (const auto& p : controller_->parameters()) params_.push_back({p.name, p.type, p.defaultValue});
+  for (const auto& p : controller_->parameters())
+    params_.push_back({p.name, p.type, p.defaultValue});
   state_ = controller_->defaultState();
 }
 
@@ -134,10 +137,18 @@ std::string Animator::parameterSummary() const {
     first = false;
     out << p.name << '=';
     switch (p.type) {
-      case PType::Trigger: out << (p.value != 0.f ? "set" : "unset"); break;
-      case PType::Bool: out << (p.value != 0.f ? "true" : "false"); break;
-      case PType::Int: out << std::lround(p.value); break;
-      case PType::Float: out << p.value; break;
+      case PType::Trigger:
+        out << (p.value != 0.f ? "set" : "unset");
+        break;
+      case PType::Bool:
+        out << (p.value != 0.f ? "true" : "false");
+        break;
+      case PType::Int:
+        out << std::lround(p.value);
+        break;
+      case PType::Float:
+        out << p.value;
+        break;
     }
   }
   return out.str();
@@ -267,7 +278,8 @@ LH_REGISTER_CLASS(Animator) {
     FieldInfo f;
     f.name = name;
     f.get = [get](Component& c) { return get(static_cast<Animator&>(c)); };
-    if (set) f.set = [set](Component& c, const FieldValue& v) { set(static_cast<Animator&>(c), v); };
+    if (set)
+      f.set = [set](Component& c, const FieldValue& v) { set(static_cast<Animator&>(c), v); };
     info.fields[name] = std::move(f);
     info.fieldOrder.push_back(name);
   };

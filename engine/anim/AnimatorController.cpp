@@ -11,8 +11,7 @@ float AnimatorState::duration() const {
   return d;
 }
 
-AnimatorState& AnimatorController::AddState(const std::string& stateName, float length,
-                                            bool loop) {
+AnimatorState& AnimatorController::AddState(const std::string& stateName, float length, bool loop) {
   if (int i = FindState(stateName); i >= 0) return states_[size_t(i)];
   AnimatorState& s = states_.emplace_back();
   s.name = stateName;
@@ -111,7 +110,8 @@ AnimatorTransition& AnimatorTransition::OnFloatAbove(const std::string& param, f
 
 AnimatorTransition& AnimatorTransition::OnFloatBelow(const std::string& param, float threshold) {
   owner_->AddFloat(param);
-  conditions.push_back(Cond(AnimatorCondition::Kind::Less, owner_->FindParameter(param), threshold));
+  conditions.push_back(
+      Cond(AnimatorCondition::Kind::Less, owner_->FindParameter(param), threshold));
   return *this;
 }
 

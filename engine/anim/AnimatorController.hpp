@@ -32,8 +32,8 @@ struct AnimatorParameter {
 struct AnimatorCondition {
   enum class Kind { Trigger, If, IfNot, Greater, Less, Equals, NotEqual };
   Kind kind = Kind::Trigger;
-  int parameter = -1;      // index into AnimatorController::parameters()
-  float threshold = 0.f;   // Greater/Less/Equals/NotEqual
+  int parameter = -1;     // index into AnimatorController::parameters()
+  float threshold = 0.f;  // Greater/Less/Equals/NotEqual
 };
 
 struct AnimatorState {
@@ -95,7 +95,7 @@ class AnimatorController {
   AnimatorTransition& AddAnyStateTransition(const std::string& to);
 
   int FindState(const std::string& stateName) const;  // -1 when unknown
-  int FindParameter(const std::string& n) const;       // -1 when unknown
+  int FindParameter(const std::string& n) const;      // -1 when unknown
   int defaultState() const { return states_.empty() ? -1 : defaultState_; }
   const std::deque<AnimatorState>& states() const { return states_; }
   const std::deque<AnimatorParameter>& parameters() const { return parameters_; }

@@ -8,8 +8,10 @@ void TransformTrack::Insert(std::vector<Key>& keys, float time, Vec3 value) {
   time = std::max(time, 0.f);
   auto it = std::lower_bound(keys.begin(), keys.end(), time,
                              [](const Key& k, float t) { return k.time < t; });
-  if (it != keys.end() && it->time == time) it->value = value;
-  else keys.insert(it, Key{time, value});
+  if (it != keys.end() && it->time == time)
+    it->value = value;
+  else
+    keys.insert(it, Key{time, value});
 }
 
 TransformTrack& TransformTrack::Position(float time, Vec3 localPosition) {

@@ -10,13 +10,22 @@
 namespace lh {
 
 namespace {
-float ClampFinite(float v, float lo, float hi) { return std::isfinite(v) ? std::clamp(v, lo, hi) : lo; }
+float ClampFinite(float v, float lo, float hi) {
+  return std::isfinite(v) ? std::clamp(v, lo, hi) : lo;
+}
 }  // namespace
 
 AudioSource::AudioSource(const AudioSource& o)
-    : Component(o), clip(o.clip), loop(o.loop), playOnAwake(o.playOnAwake), mute(o.mute),
-      ignoreListenerPause(o.ignoreListenerPause), minDistance(o.minDistance),
-      maxDistance(o.maxDistance), volume_(o.volume_), pitch_(o.pitch_),
+    : Component(o),
+      clip(o.clip),
+      loop(o.loop),
+      playOnAwake(o.playOnAwake),
+      mute(o.mute),
+      ignoreListenerPause(o.ignoreListenerPause),
+      minDistance(o.minDistance),
+      maxDistance(o.maxDistance),
+      volume_(o.volume_),
+      pitch_(o.pitch_),
       spatialBlend_(o.spatialBlend_) {}
 
 AudioSystem* AudioSource::system() const { return &engine().service<AudioSystem>(); }
@@ -96,16 +105,23 @@ LH_REGISTER_CLASS(AudioSource) {
     info.fields[name] = std::move(f);
     info.fieldOrder.push_back(name);
   };
-  add("volume", [](AudioSource& s) { return FieldValue(s.volume()); },
+  add(
+      "volume", [](AudioSource& s) { return FieldValue(s.volume()); },
       [](AudioSource& s, float v) { s.setVolume(v); });
-  add("pitch", [](AudioSource& s) { return FieldValue(s.pitch()); },
+  add(
+      "pitch", [](AudioSource& s) { return FieldValue(s.pitch()); },
       [](AudioSource& s, float v) { s.setPitch(v); });
-  add("spatialBlend", [](AudioSource& s) { return FieldValue(s.spatialBlend()); },
+  add(
+      "spatialBlend", [](AudioSource& s) { return FieldValue(s.spatialBlend()); },
       [](AudioSource& s, float v) { s.setSpatialBlend(v); });
-  add("isPlaying", [](AudioSource& s) { return FieldValue(s.isPlaying()); }, nullptr);
-  add("isPaused", [](AudioSource& s) { return FieldValue(s.isPaused()); }, nullptr);
-  add("time", [](AudioSource& s) { return FieldValue(s.time()); }, nullptr);
-  add("clipName", [](AudioSource& s) { return FieldValue(s.clip ? s.clip->name : std::string()); },
+  add(
+      "isPlaying", [](AudioSource& s) { return FieldValue(s.isPlaying()); }, nullptr);
+  add(
+      "isPaused", [](AudioSource& s) { return FieldValue(s.isPaused()); }, nullptr);
+  add(
+      "time", [](AudioSource& s) { return FieldValue(s.time()); }, nullptr);
+  add(
+      "clipName", [](AudioSource& s) { return FieldValue(s.clip ? s.clip->name : std::string()); },
       nullptr);
 }
 

@@ -94,8 +94,10 @@ class AlBackend final : public AudioSystem::Backend {
   }
 
   void Hold(uint32_t h, bool held) override {
-    if (held) alSourcePause(ALuint(h));
-    else alSourcePlay(ALuint(h));
+    if (held)
+      alSourcePause(ALuint(h));
+    else
+      alSourcePlay(ALuint(h));
   }
 
   void Stop(uint32_t h) override {
@@ -187,7 +189,9 @@ AudioSystem::~AudioSystem() {
 
 bool AudioSystem::hasDevice() const { return backend_ != nullptr; }
 
-void AudioSystem::setMasterVolume(float v) { master_ = std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f; }
+void AudioSystem::setMasterVolume(float v) {
+  master_ = std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f;
+}
 
 AudioListener* AudioSystem::listener() const {
   for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it) {
@@ -205,8 +209,8 @@ void AudioSystem::AddListener(AudioListener& l) {
   listeners_.push_back(l.SharedFromThis());
 }
 
-void AudioSystem::StartVoice(AudioSource& src, std::shared_ptr<const AudioClip> clip,
-                             bool oneShot, float scale) {
+void AudioSystem::StartVoice(AudioSource& src, std::shared_ptr<const AudioClip> clip, bool oneShot,
+                             float scale) {
   Voice v;
   v.owner = src.SharedFromThis();
   v.source = &src;
@@ -236,7 +240,8 @@ bool AudioSystem::HasVoice(const AudioSource& src) const {
 
 float AudioSystem::MainVoiceTime(const AudioSource& src) const {
   for (const Voice& v : voices_)
-    if (v.source == &src && !v.oneShot && !v.done && !v.owner.expired()) return float(v.pos / AudioClip::kSampleRate);
+    if (v.source == &src && !v.oneShot && !v.done && !v.owner.expired())
+      return float(v.pos / AudioClip::kSampleRate);
   return 0.f;
 }
 
@@ -340,8 +345,10 @@ void AudioSystem::OnPhase(Phase phase, float) {
     const double frames = double(v.clip->samples.size());
     v.pos += double(dt) * AudioClip::kSampleRate * v.source->pitch();
     if (v.pos >= frames) {
-      if (!v.oneShot && v.source->loop) v.pos = std::fmod(v.pos, frames);
-      else Release(v);
+      if (!v.oneShot && v.source->loop)
+        v.pos = std::fmod(v.pos, frames);
+      else
+        Release(v);
     }
   }
   std::erase_if(voices_, [](const Voice& v) { return v.done; });

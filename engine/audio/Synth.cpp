@@ -146,8 +146,8 @@ Buf FootstepGrass() {
   for (size_t i = 0; i < b.size(); ++i) {
     const float t = T(i);
     // A few overlapping crunches make the rustle.
-    const float e = Env(t, 0.01f, 0.05f) + 0.6f * Env(std::max(t - 0.05f, 0.f), 0.005f, 0.03f) *
-                                               (t > 0.05f) +
+    const float e = Env(t, 0.01f, 0.05f) +
+                    0.6f * Env(std::max(t - 0.05f, 0.f), 0.005f, 0.03f) * (t > 0.05f) +
                     0.4f * Env(std::max(t - 0.11f, 0.f), 0.005f, 0.03f) * (t > 0.11f);
     b[i] = lp(hp(r.Signed())) * e;
   }
@@ -343,9 +343,9 @@ Buf ChaseMusic() {
     const float trem = 0.5f + 0.5f * tremolo.Next();
     const float strings = 0.25f * trem * (a4.Next() + bb4.Next());
     const bool beat = slot % 2 == 0;
-    const float kick =
-        beat ? (std::sin(kTau * (60.f - 80.f * ts) * ts) + drum(r.Signed())) * Env(ts, 0.002f, 0.06f) * gate
-             : 0.f;
+    const float kick = beat ? (std::sin(kTau * (60.f - 80.f * ts) * ts) + drum(r.Signed())) *
+                                  Env(ts, 0.002f, 0.06f) * gate
+                            : 0.f;
     b[i] = 0.6f * bassV + strings + 0.9f * kick;
   }
   Normalize(b, 0.7f);
@@ -377,7 +377,8 @@ Buf AmbienceOutdoor() {
       wind.set(320.f + 160.f * std::sin(kTau * 0.23f * t) + 100.f * std::sin(kTau * 0.61f * t));
     const float gust = 0.6f + 0.4f * gustLfo.Next();
     // Crickets: short chirps in bursts.
-    const float chirpGate = std::fmod(t, 0.9f) < 0.25f && std::fmod(t * 30.f, 1.f) < 0.5f ? 1.f : 0.f;
+    const float chirpGate =
+        std::fmod(t, 0.9f) < 0.25f && std::fmod(t * 30.f, 1.f) < 0.5f ? 1.f : 0.f;
     const float cricket = 0.05f * chirpGate * chirp.Next();
     b[i] = 3.f * gust * wind(r.Signed()) + cricket;
   }

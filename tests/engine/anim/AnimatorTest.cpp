@@ -19,9 +19,8 @@ std::shared_ptr<AnimatorController> DoorController() {
   auto c = std::make_shared<AnimatorController>("Door");
   c->AddState("Closed", 0.f);
   AnimatorState& open = c->AddState("Open", 1.f);
-  open.tracks.push_back(TransformTrack("Hinge")
-                            .Pose(0.f, {0, 0, 0}, {0, 0, 0})
-                            .Pose(1.f, {0, 2, 0}, {0, 90, 0}));
+  open.tracks.push_back(
+      TransformTrack("Hinge").Pose(0.f, {0, 0, 0}, {0, 0, 0}).Pose(1.f, {0, 2, 0}, {0, 90, 0}));
   c->AddState("Walk", 2.f, /*loop=*/true);
   c->AddState("Scare", 0.5f);
   c->AddTransition("Closed", "Open").OnTrigger("open");
@@ -121,9 +120,9 @@ TEST_F(AnimFixture, SpeedScalesProgressAndTimeScaleZeroFreezes) {
   struct Case {
     float speed, timeScale, expected;  // normalized time of "Open" after 12 frames (0.2 s)
   };
-  for (Case c : {Case{1.f, 1.f, 0.2f}, Case{2.f, 1.f, 0.4f}, Case{0.5f, 1.f, 0.1f},
-                 Case{1.f, 0.5f, 0.1f}, Case{1.f, 0.f, 0.f}, Case{0.f, 1.f, 0.f},
-                 Case{10.f, 1.f, 1.f}}) {
+  for (Case c :
+       {Case{1.f, 1.f, 0.2f}, Case{2.f, 1.f, 0.4f}, Case{0.5f, 1.f, 0.1f}, Case{1.f, 0.5f, 0.1f},
+        Case{1.f, 0.f, 0.f}, Case{0.f, 1.f, 0.f}, Case{10.f, 1.f, 1.f}}) {
     SCOPED_TRACE(::testing::Message() << c.speed << " x " << c.timeScale);
     anim->speed = c.speed;
     engine.setTimeScale(c.timeScale);

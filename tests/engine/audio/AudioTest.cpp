@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -8,8 +9,6 @@
 #include <fstream>
 #include <limits>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/audio/AudioListener.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -52,8 +51,9 @@ TEST_F(AudioFixture, VolumePitchAndBlendAreClampedOnSet) {
     float in, volume, pitch, blend;
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  for (Case c : {Case{1.5f, 1.f, 1.5f, 1.f}, Case{-0.2f, 0.f, 0.f, 0.f}, Case{0.3f, 0.3f, 0.3f, 0.3f},
-                 Case{7.f, 1.f, 3.f, 1.f}, Case{nan, 0.f, 0.f, 0.f}}) {
+  for (Case c :
+       {Case{1.5f, 1.f, 1.5f, 1.f}, Case{-0.2f, 0.f, 0.f, 0.f}, Case{0.3f, 0.3f, 0.3f, 0.3f},
+        Case{7.f, 1.f, 3.f, 1.f}, Case{nan, 0.f, 0.f, 0.f}}) {
     SCOPED_TRACE(c.in);
     s.setVolume(c.in);
     s.setPitch(c.in);
@@ -115,16 +115,20 @@ TEST_F(AudioFixture, DisablingStopsAndEnablingPlaysOnAwake) {
     s.loop = true;
     s.Play();
     ASSERT_TRUE(s.isPlaying());
-    if (c.component) s.setEnabled(false);
-    else s.object().SetActive(false);
+    if (c.component)
+      s.setEnabled(false);
+    else
+      s.object().SetActive(false);
     EXPECT_FALSE(s.isPlaying());
     s.Play();  // a disabled source cannot start
     Frames(1);
     EXPECT_FALSE(s.isPlaying());
 
     s.playOnAwake = true;
-    if (c.component) s.setEnabled(true);
-    else s.object().SetActive(true);
+    if (c.component)
+      s.setEnabled(true);
+    else
+      s.object().SetActive(true);
     EXPECT_TRUE(s.isPlaying());
     EXPECT_EQ(s.time(), 0.f);
   }
@@ -221,8 +225,7 @@ float Rms(const std::vector<int16_t>& w, float from, float to) {
 }
 
 TEST_F(AudioFixture, CaptureWritesTheMixAndSilenceWhereNothingPlays) {
-  const std::string path =
-      TempWav("capture");
+  const std::string path = TempWav("capture");
   auto tone = Synth::Tone("tone", 300.f, 0.25f, 0.5f);
   auto& near = Source("Near", tone);
   auto& far = Source("Far", tone);
@@ -235,12 +238,12 @@ TEST_F(AudioFixture, CaptureWritesTheMixAndSilenceWhereNothingPlays) {
   quiet.setVolume(0.5f);
 
   ASSERT_TRUE(audio().StartCapture(path));
-  Frames(15);       // 0.00-0.25 s: nothing
-  near.Play();      // 0.25-0.50 s: the near source
+  Frames(15);   // 0.00-0.25 s: nothing
+  near.Play();  // 0.25-0.50 s: the near source
   Frames(30);
-  far.Play();       // 0.75-1.00 s: the same tone ten metres away
+  far.Play();  // 0.75-1.00 s: the same tone ten metres away
   Frames(30);
-  quiet.Play();     // 1.25-1.50 s: 2D at half volume
+  quiet.Play();  // 1.25-1.50 s: 2D at half volume
   Frames(30);
   audio().StopCapture();
 
@@ -248,8 +251,8 @@ TEST_F(AudioFixture, CaptureWritesTheMixAndSilenceWhereNothingPlays) {
   ASSERT_NEAR(float(w.size()) / 44100.f, 1.75f, 1.f / 60.f);
   const float nearRms = Rms(w, 0.27f, 0.48f);
   EXPECT_NEAR(nearRms, 0.5f / std::sqrt(2.f), 0.01f);
-  EXPECT_NEAR(Rms(w, 0.77f, 0.98f) / nearRms, 0.1f, 0.01f);   // 1 m / 10 m
-  EXPECT_NEAR(Rms(w, 1.27f, 1.48f) / nearRms, 0.5f, 0.01f);   // volume 0.5
+  EXPECT_NEAR(Rms(w, 0.77f, 0.98f) / nearRms, 0.1f, 0.01f);  // 1 m / 10 m
+  EXPECT_NEAR(Rms(w, 1.27f, 1.48f) / nearRms, 0.5f, 0.01f);  // volume 0.5
   for (auto [from, to] : {std::pair{0.f, 0.25f}, {0.51f, 0.75f}, {1.01f, 1.25f}, {1.51f, 1.75f}})
     EXPECT_EQ(Rms(w, from, to), 0.f) << from;
   std::filesystem::remove(path);
@@ -259,8 +262,7 @@ TEST_F(AudioFixture, CaptureWritesTheMixAndSilenceWhereNothingPlays) {
 }
 
 TEST_F(AudioFixture, PausedAndMutedSourcesAreSilentInTheMix) {
-  const std::string path =
-      TempWav("pause");
+  const std::string path = TempWav("pause");
   auto& s = Source("S", Synth::Tone("tone", 300.f, 2.f, 0.5f));
   s.Play();
   ASSERT_TRUE(audio().StartCapture(path));
@@ -313,8 +315,8 @@ TEST(AudioDevice, StateIsTheSameWithAndWithoutADevice) {
   const auto windowed = run(false);
   EXPECT_TRUE(opened) << "OpenAL's null output driver did not open";
   EXPECT_EQ(headless, windowed);
-  EXPECT_GT(headless[2 * 20], 0.f);     // the thud plays ...
-  EXPECT_EQ(headless[2 * 89], -1.f);    // ... and ends
+  EXPECT_GT(headless[2 * 20], 0.f);   // the thud plays ...
+  EXPECT_EQ(headless[2 * 89], -1.f);  // ... and ends
 }
 
 TEST(SynthTest, EverySoundIsMadeOnceAndIsUsable) {
