@@ -275,8 +275,11 @@ struct Renderer::Impl {
   gl::StreamBuffer instances, particleVerts, particleIdx, lineVerts;
   GLuint skyVao = 0, skyVbo = 0, particleVao = 0, lineVao = 0;
 
-  // Off-screen target for reduced resolution or multisampling.
+  // Off-screen target for reduced resolution or multisampling. A multisampled target is
+  // resolved into a plain one first: GL ES cannot blit multisampled pixels into a window
+  // whose format differs.
   GLuint fbo = 0, fboColor = 0, fboDepth = 0;
+  GLuint resolveFbo = 0, resolveColor = 0;
   int fboW = 0, fboH = 0, fboSamples = -1;
 
   gl::UiPass ui;
@@ -442,6 +445,8 @@ void Renderer::Impl::Shutdown() {
   if (fbo) glDeleteFramebuffers(1, &fbo), fbo = 0;
   if (fboColor) glDeleteRenderbuffers(1, &fboColor), fboColor = 0;
   if (fboDepth) glDeleteRenderbuffers(1, &fboDepth), fboDepth = 0;
+  if (resolveFbo) glDeleteFramebuffers(1, &resolveFbo), resolveFbo = 0;
+  if (resolveColor) glDeleteRenderbuffers(1, &resolveColor), resolveColor = 0;
   fboW = fboH = 0;
   fboSamples = -1;
   ready = false;
@@ -463,7 +468,18 @@ bool Renderer::Impl::EnsureTarget(int w, int h, int samples) {
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, fboColor);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, fboDepth);
-  const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (samples > 0) {
+    if (!resolveFbo) {
+      glGenFramebuffers(1, &resolveFbo);
+      glGenRenderbuffers(1, &resolveColor);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
+    ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   fboW = w;
   fboH = h;
@@ -552,23 +568,28 @@ void Renderer::DrawFrame() {
                                      std::max(reach, std::max(cam->nearClipPlane, 1e-4f) + 1e-3f));
     const FrustumPlanes planes = ViewVolume::CalculateFrustumPlanes(cullProj * view);
 
-    // --- lights: directional first, then the nearest whose reach touches the view.
+    // --- lights: the brightest where the player looks (a few metres ahead of the camera),
+    // among those whose reach touches the view.
     struct Cand {
       float score;
       const Light* light;
     };
     std::vector<Cand> cands;
+    const Vec3 probe = camPos + cam->transform().forward() * 3.f;
     LiveSet<Light>::ForEach([&](Light* l) {
       if (l->destroyed() || &l->scene() != scene || !l->isActiveAndEnabled() || l->intensity <= 0.f) return;
       if (l->type == LightType::Directional) {
-        cands.push_back({-1e9f, l});
+        cands.push_back({l->intensity, l});
         return;
       }
       const Vec3 p = l->transform().position();
-      if (!ViewVolume::TestPlanesAABB(planes, Bounds(p, Vec3(l->range * 2.f)))) return;
-      cands.push_back({glm::length(p - camPos) - l->range * 0.5f, l});
+      if (l->range <= 0.f || !ViewVolume::TestPlanesAABB(planes, Bounds(p, Vec3(l->range * 2.f)))) return;
+      // Point-light falloff toward the probe, ignoring spot cones (a flashlight points there).
+      const float d = std::min(glm::length(p - probe), glm::length(p - camPos));
+      const float k = std::max(0.f, 1.f - (d * d) / (l->range * l->range));
+      cands.push_back({l->intensity * std::max(k * k, 0.02f), l});
     });
-    std::sort(cands.begin(), cands.end(), [](const Cand& a, const Cand& b) { return a.score < b.score; });
+    std::sort(cands.begin(), cands.end(), [](const Cand& a, const Cand& b) { return a.score > b.score; });
     const int nLights = std::min<int>({int(cands.size()), q.maxLights, kMaxLights});
     float lpos[kMaxLights * 4] = {}, lcol[kMaxLights * 4] = {}, ldir[kMaxLights * 4] = {}, lsoft[kMaxLights] = {};
     for (int i = 0; i < nLights; ++i) {
@@ -671,8 +692,10 @@ void Renderer::DrawFrame() {
       glUniform3fv(m.skyGround, 1, glm::value_ptr(ground));
       glUniform4fv(m.skyFog, 1, glm::value_ptr(skyFog));
       glDepthMask(GL_FALSE);
+      glDisable(GL_CULL_FACE);
       glBindVertexArray(m.skyVao);
       glDrawArrays(GL_TRIANGLES, 0, 3);
+      glEnable(GL_CULL_FACE);
       glDepthMask(GL_TRUE);
       ++stats_.drawCalls;
     }
@@ -742,9 +765,17 @@ void Renderer::DrawFrame() {
   glBindVertexArray(0);
 
   if (offscreen) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m.fbo);
+    GLuint src = m.fbo;
+    if (samples > 0) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, m.fbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m.resolveFbo);
+      glBlitFramebuffer(0, 0, rw, rh, 0, 0, rw, rh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      src = m.resolveFbo;
+      ++stats_.drawCalls;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, src);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, rw, rh, 0, 0, W, H, GL_COLOR_BUFFER_BIT, samples > 0 ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, rw, rh, 0, 0, W, H, GL_COLOR_BUFFER_BIT, (rw == W && rh == H) ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ++stats_.drawCalls;
   }
@@ -756,6 +787,10 @@ void Renderer::DrawFrame() {
   const int uiCalls = m.ui.Draw(engine_, W, H, float(engine_.time().unscaledTime), stats_.uiQuads);
   stats_.drawCalls += uiCalls;
   glEnable(GL_DEPTH_TEST);
+  for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+    if (++glErrors_ <= 5) Log::Write("renderer: GL error " + std::to_string(e));
+  }
+  stats_.glErrors = glErrors_;
 }
 
 bool Renderer::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) const {
@@ -768,6 +803,8 @@ bool Renderer::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) c
   width = vp[2];
   height = vp[3];
   std::vector<uint8_t> raw(size_t(width) * size_t(height) * 4);
+  while (glGetError() != GL_NO_ERROR) {
+  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());

@@ -53,6 +53,7 @@ class Renderer : public EngineService {
     int particles = 0;
     int uiQuads = 0;
     int width = 0, height = 0;  // pixels the scene was drawn at (before scaling up)
+    int glErrors = 0;           // GL errors seen since InitGL (the first few are logged)
   };
   const Stats& stats() const { return stats_; }
 
@@ -61,6 +62,7 @@ class Renderer : public EngineService {
   Engine& engine_;
   std::unique_ptr<Impl> impl_;
   Stats stats_;
+  int glErrors_ = 0;
 };
 
 }  // namespace lh

@@ -1,0 +1,76 @@
+#include "engine/platform/RunWindowed.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/Engine.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Renderer.hpp"
+
+namespace lh {
+
+int RunWindowed(Engine& engine, const WindowOptions& options) {
+  std::string error;
+  std::unique_ptr<Window> window = Window::Open(options, error);
+  if (!window) {
+    std::fprintf(stderr, "lockhouse: cannot open the window: %s\n", error.c_str());
+    return 1;
+  }
+  engine.headless = false;
+  engine.service<Input>().setScreenSize(window->drawableSize());
+  Renderer& renderer = engine.service<Renderer>();
+  if (!renderer.InitGL(&error)) {
+    std::fprintf(stderr, "lockhouse: cannot start the renderer: %s\n", error.c_str());
+    return 1;
+  }
+
+  const bool screenshotRun = options.seconds > 0.f && !options.screenshotPath.empty();
+  const double freq = double(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  double elapsed = 0.0;
+  bool first = true;
+  int rc = 0;
+  while (true) {
+    window->PumpEvents(engine);
+    if (engine.quitRequested()) break;
+    if (window->paused() && !screenshotRun) {
+      window->WaitForEvent(100);
+      // The time spent paused is not game time.
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    float dt = options.fixedDt > 0.f ? options.fixedDt
+                                     : float(double(now - last) / freq);
+    if (options.fixedDt <= 0.f) {
+      if (first) dt = 1.f / 60.f;
+      dt = std::clamp(dt, 0.f, std::max(options.maxDt, 1e-3f));
+    }
+    last = now;
+    first = false;
+
+    engine.Frame(dt);
+    elapsed += dt;
+    if (options.seconds > 0.f && elapsed >= double(options.seconds)) {
+      if (!options.screenshotPath.empty() && !renderer.SaveScreenshot(options.screenshotPath)) {
+        std::fprintf(stderr, "lockhouse: cannot write the screenshot %s\n", options.screenshotPath.c_str());
+        rc = 1;
+      }
+      window->Present();
+      if (options.frameTimes)
+        options.frameTimes->push_back(float(double(SDL_GetPerformanceCounter() - now) / freq));
+      break;
+    }
+    window->Present();
+    if (options.frameTimes)
+      options.frameTimes->push_back(float(double(SDL_GetPerformanceCounter() - now) / freq));
+    if (engine.quitRequested()) break;
+  }
+  renderer.ShutdownGL();
+  window.reset();
+  return rc;
+}
+
+}  // namespace lh
