@@ -215,7 +215,7 @@ void NavMesh::GatherGeometry(std::vector<Vec3>& verts, std::vector<int>& indices
     if (!c->isActiveAndEnabled() || c->isTrigger) continue;
     const Object& o = c->object();
     if (!((settings.layerMask >> (o.layer & 31)) & 1u)) continue;
-    if (o.GetComponent<NavMeshObstacle>()) continue;  // carves instead
+    if (o.GetComponentInParent<NavMeshObstacle>()) continue;  // moves away: carves instead
     const Rigidbody* rb = o.GetComponentInParent<Rigidbody>();
     if (rb && !rb->isKinematic) continue;  // moves: not part of the static world
     c->AppendTriangles(verts, indices);

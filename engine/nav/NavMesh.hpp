@@ -3,7 +3,9 @@
 //
 // When the scene has loaded it bakes a tiled mesh from the scene's static solid geometry:
 // every active, enabled, non-trigger Collider on a baked layer whose object has no
-// non-kinematic Rigidbody and no NavMeshObstacle (those are dynamic: they carve instead).
+// non-kinematic Rigidbody and no NavMeshObstacle on it or a parent (those are dynamic: doors,
+// blockers; they carve instead). Objects inactive at load are not baked (Rebake after
+// activating static scenery).
 // Enabled NavMeshObstacles carve boxes out of it at run time; NavMeshAgents walk on it.
 // In Phase::Agents the mesh first applies obstacle changes, then steps every agent by the
 // scaled frame time and writes their positions and facing to their objects.

@@ -4,7 +4,7 @@
 // reaching down by the climb height, so a box standing on the floor blocks it. Agents whose
 // path crosses a change re-plan around it. The box follows its object: moving or turning it
 // by more than moveThreshold carves again. Only the object's yaw counts (no tilt).
-// Colliders on the obstacle's own object are left out of the static bake.
+// Colliders on the obstacle's object and its children are left out of the static bake.
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 
