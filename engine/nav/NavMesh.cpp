@@ -216,7 +216,7 @@ void NavMesh::GatherGeometry(std::vector<Vec3>& verts, std::vector<int>& indices
     const Object& o = c->object();
     if (!((settings.layerMask >> (o.layer & 31)) & 1u)) continue;
     if (o.GetComponentInParent<NavMeshObstacle>()) continue;  // moves away: carves instead
-    const Rigidbody* rb = o.GetComponentInParent<Rigidbody>();
+    const Rigidbody* rb = c->attachedRigidbody();
     if (rb && !rb->isKinematic) continue;  // moves: not part of the static world
     c->AppendTriangles(verts, indices);
   }
