@@ -5,6 +5,10 @@
 
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "tests/engine/nav/HouseFrameWorld.hpp"
+#if LH_BENCH_WITH_PHYSICS
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#endif
 
 namespace {
 
@@ -118,5 +122,39 @@ void BM_HouseFrameChase(benchmark::State& state) {
   state.counters["left"] = a.remainingDistance();
 }
 BENCHMARK(BM_HouseFrameChase)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+#if LH_BENCH_WITH_PHYSICS
+// Loading the house-frame scene from colliders: objects, physics bodies, gathering and bake.
+void BM_HouseFrameSceneLoad(benchmark::State& state) {
+  Engine engine;
+  engine.AddScene(0, "house-frame", [](Scene& s) {
+    s.system<NavMesh>();
+    auto box = [&s](Vec3 at, Vec3 size) {
+      Object& o = s.Create("box");
+      o.transform.localPosition = at;
+      o.AddComponent<BoxCollider>(size);
+      return &o;
+    };
+    box({0, -0.1f, 0}, {40, 0.2f, 30});
+    box({0, 1.5f, 15.1f}, {40.4f, 3, 0.2f});
+    box({0, 1.5f, -15.1f}, {40.4f, 3, 0.2f});
+    box({20.1f, 1.5f, 0}, {0.2f, 3, 30});
+    box({-20.1f, 1.5f, 0}, {0.2f, 3, 30});
+    for (int i = 0; i <= 14; ++i)
+      for (int j = 0; j <= 10; ++j) box({test::GridX(i), 1.5f, test::GridZ(j)}, {0.5f, 3, 0.5f});
+    for (int i = 0; i <= 13; ++i)
+      for (int j = 0; j <= 9; ++j)
+        if ((i + 2 * j) % 3 == 0)
+          box({test::GridX(i) + 1.25f, 0.3f, test::GridZ(j) + 1.25f}, {0.6f, 0.6f, 0.6f});
+    for (int k = 0; k < 10; ++k)
+      box({-16.f + 3.5f * static_cast<float>(k), 2, 0.6f}, Vec3(0.4f))->AddComponent<Rigidbody>();
+  });
+  for (auto _ : state) engine.LoadScene(0);
+  NavMesh& nav = engine.scene()->system<NavMesh>();
+  state.counters["bake_ms"] = nav.lastBakeMs();
+  state.counters["polys"] = nav.polyCount();
+}
+BENCHMARK(BM_HouseFrameSceneLoad)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace
