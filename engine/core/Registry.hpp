@@ -71,14 +71,20 @@ class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-  void op(const std::string& name, void (C::*fn)()) {
+  // Members may be declared on a base class of C.
+  template <class B>
+    requires std::is_base_of_v<B, C>
+  void op(const std::string& name, void (B::*fn)()) {
     info_.ops[name] = [fn](Component& c) { (static_cast<C&>(c).*fn)(); };
   }
-  void routine(const std::string& name, Routine (C::*fn)()) {
+  template <class B>
+    requires std::is_base_of_v<B, C>
+  void routine(const std::string& name, Routine (B::*fn)()) {
     info_.routines[name] = [fn](Component& c) { return (static_cast<C&>(c).*fn)(); };
   }
-  template <class T>
-  void field(const std::string& name, T C::*member) {
+  template <class T, class B>
+    requires std::is_base_of_v<B, C>
+  void field(const std::string& name, T B::*member) {
     FieldInfo f;
     f.name = name;
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> ||

@@ -1,0 +1,80 @@
+#pragma once
+// Bullet-side records of the physics world. Private to engine/physics.
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/physics/CharacterController.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/Rigidbody.hpp"
+
+namespace lh {
+
+// Collision filter groups: statics never meet statics, kinematic movers only meet bodies
+// and triggers; the controller's sweeps do their own filtering.
+enum PhysicsGroup : int {
+  kGroupStatic = 1,
+  kGroupDynamic = 2,
+  kGroupKinematic = 4,
+  kGroupTrigger = 8,
+};
+
+// What a Bullet collision object stands for.
+struct PhysicsOwner {
+  Collider* collider = nullptr;  // for a body: its first collider (null if it has none)
+  Rigidbody* rigidbody = nullptr;
+  CharacterController* controller = nullptr;
+  Object* object = nullptr;
+  std::vector<Collider*> parts;  // for a body: the colliders of its compound, by child index
+};
+
+// A static or trigger collider: its own collision object following its object.
+struct ColliderRec {
+  Collider* collider = nullptr;
+  PhysicsOwner owner;
+  std::unique_ptr<btTriangleMesh> mesh;
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCollisionObject> obj;
+  Vec3 lastPos{0};
+  Quat lastRot = Identity();
+};
+
+struct Rigidbody::Backend {
+  Rigidbody* rb = nullptr;
+  PhysicsOwner owner;
+  std::vector<std::unique_ptr<btTriangleMesh>> meshes;
+  std::vector<std::unique_ptr<btCollisionShape>> children;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btDefaultMotionState> motion;
+  std::unique_ptr<btRigidBody> body;
+  Vec3 lastPos{0};
+  Quat lastRot = Identity();
+  btVector3 force{0, 0, 0};  // continuous push for the next step, newtons
+  // Flags the body was built with; a change rebuilds or updates it.
+  float mass = 1.f, drag = 0.f, angularDrag = 0.f;
+  bool kinematic = false, gravity = true, freezeRotation = false;
+};
+
+struct CharacterController::Backend {
+  CharacterController* cc = nullptr;
+  PhysicsOwner owner;
+  std::unique_ptr<btCapsuleShape> shape;
+  std::unique_ptr<btCollisionObject> obj;
+  float radius = 0.f, height = 0.f;
+};
+
+// Builds a Bullet shape for a collider at the given world scale (meshes go into *mesh).
+std::unique_ptr<btCollisionShape> BuildShape(const ShapeDesc& d, Vec3 scale,
+                                             std::unique_ptr<btTriangleMesh>* mesh);
+Vec3 LossyScale(const Object& o);
+btVector3 ToBt(Vec3 v);
+Vec3 FromBt(const btVector3& v);
+btQuaternion ToBt(Quat q);
+Quat FromBt(const btQuaternion& q);
+// True when a world point lies inside the collider's shape (rays starting inside skip it).
+bool ShapeContains(const Collider& c, Vec3 worldPoint);
+
+}  // namespace lh

@@ -1,0 +1,85 @@
+#include "engine/physics/Rigidbody.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/core/Registry.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/physics/PhysicsImpl.hpp"
+
+namespace lh {
+
+Vec3 Rigidbody::velocity() const {
+  return backend ? FromBt(backend->body->getLinearVelocity()) : pending_.velocity;
+}
+
+void Rigidbody::setVelocity(Vec3 v) {
+  if (backend) {
+    if (isKinematic) return;
+    backend->body->setLinearVelocity(ToBt(v));
+    backend->body->activate(true);
+    return;
+  }
+  pending_.velocity = v;
+  pending_.setVelocity = true;
+}
+
+Vec3 Rigidbody::angularVelocity() const {
+  return backend ? FromBt(backend->body->getAngularVelocity()) : pending_.angularVelocity;
+}
+
+void Rigidbody::setAngularVelocity(Vec3 w) {
+  if (backend) {
+    if (isKinematic) return;
+    backend->body->setAngularVelocity(ToBt(w));
+    backend->body->activate(true);
+    return;
+  }
+  pending_.angularVelocity = w;
+  pending_.setAngular = true;
+}
+
+void Rigidbody::Stop() {
+  setVelocity(Vec3(0.f));
+  setAngularVelocity(Vec3(0.f));
+  if (!backend) pending_.force = pending_.impulse = Vec3(0.f);
+}
+
+void Rigidbody::AddForce(Vec3 f, ForceMode mode) {
+  if (isKinematic) return;
+  const float m = std::max(1e-4f, mass);
+  if (!backend) {
+    switch (mode) {
+      case ForceMode::Force: pending_.force += f; break;
+      case ForceMode::Acceleration: pending_.force += f * m; break;
+      case ForceMode::Impulse: pending_.impulse += f; break;
+      case ForceMode::VelocityChange: pending_.impulse += f * m; break;
+    }
+    return;
+  }
+  btRigidBody& b = *backend->body;
+  b.activate(true);
+  switch (mode) {
+    case ForceMode::Force: backend->force += ToBt(f); break;
+    case ForceMode::Acceleration: backend->force += ToBt(f * m); break;
+    case ForceMode::Impulse: b.applyCentralImpulse(ToBt(f)); break;
+    case ForceMode::VelocityChange: b.setLinearVelocity(b.getLinearVelocity() + ToBt(f)); break;
+  }
+}
+
+void Rigidbody::MovePosition(Vec3 p) { object().transform.setPosition(p); }
+
+void Rigidbody::OnEnable() { scene().system<PhysicsWorld>().MarkDirty(object()); }
+void Rigidbody::OnDisable() { scene().system<PhysicsWorld>().Forget(*this); }
+void Rigidbody::OnDestroy() {
+  if (auto* w = scene().findSystem<PhysicsWorld>()) w->Forget(*this);
+}
+
+LH_REGISTER_CLASS(Rigidbody) {
+  r.field("mass", &Rigidbody::mass);
+  r.field("drag", &Rigidbody::drag);
+  r.field("angularDrag", &Rigidbody::angularDrag);
+  r.field("useGravity", &Rigidbody::useGravity);
+  r.field("isKinematic", &Rigidbody::isKinematic);
+  r.field("freezeRotation", &Rigidbody::freezeRotation);
+}
+
+}  // namespace lh
