@@ -19,7 +19,7 @@ namespace lh {
 
 namespace {
 
-// Object moved by more than this since the mesh wrote it: the game placed it elsewhere.
+// Object moved sideways by more than this since the mesh wrote it: the game moved it.
 constexpr float kExternalMove = 1e-3f;
 // Moved farther than this in one frame: placed elsewhere (warp), else nudged (slide).
 constexpr float kFollowRange = 1.f;
@@ -449,6 +449,12 @@ void NavMesh::StepAgents(float dt) {
     if (a->crowdIndex_ < 0) {
       a->Place();  // off the mesh so far: try again where the object is now
       if (a->crowdIndex_ < 0) continue;
+    } else if (crowd->getAgent(a->crowdIndex_)->state == DT_CROWDAGENT_STATE_INVALID) {
+      // Lost the mesh (carved away under it): place it again where its object is.
+      a->Warp(objPos - Vec3(0.f, a->baseOffset, 0.f));
+      if (a->crowdIndex_ < 0 ||
+          crowd->getAgent(a->crowdIndex_)->state == DT_CROWDAGENT_STATE_INVALID)
+        continue;
     } else if (a->hasWritten_) {
       // Only sideways moves count: height is the mesh's business (a body under gravity
       // or a different base offset must not make the agent jump about).

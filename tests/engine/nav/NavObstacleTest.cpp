@@ -85,6 +85,23 @@ TEST_F(NavObstacleTest, AgentTakesTheOtherWayWhileTheCorridorIsClosed) {
   EXPECT_LT(maxX, 4.f);
 }
 
+// A door opening onto a chaser that stands in the doorway: it is pushed to the carved
+// edge and walks on from there.
+TEST_F(NavObstacleTest, AgentInsideANewObstacleIsPutBesideIt) {
+  Bake(TwoWays());
+  NavMeshAgent& a = Agent({-4.5f, 0, 0.2f});
+  Frames(2);
+  ASSERT_TRUE(a.isOnNavMesh());
+  Gate(scene(), true);
+  Frames(2);
+  ASSERT_TRUE(a.isOnNavMesh());
+  const Vec3 p = a.transform().position();
+  EXPECT_GT(std::abs(p.z), 0.5f) << "still inside the carved box";
+  EXPECT_LT(std::abs(p.z), 1.2f) << "moved farther than to the box edge";
+  ASSERT_TRUE(a.SetDestination({-4.5f, 0, 3}));
+  ASSERT_GT(WalkUntilArrived(a, 300), 0);
+}
+
 TEST_F(NavObstacleTest, CarvedBoxFollowsItsObject) {
   struct Case {
     const char* name;
