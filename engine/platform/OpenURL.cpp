@@ -34,12 +34,16 @@ bool IsWebURL(const std::string& url) {
     if (c <= 0x20 || c == 0x7F) return false;
   }
   size_t rest;
-  if (StartsWithNoCase(url, "https://")) rest = 8;
-  else if (StartsWithNoCase(url, "http://")) rest = 7;
-  else return false;
+  if (StartsWithNoCase(url, "https://"))
+    rest = 8;
+  else if (StartsWithNoCase(url, "http://"))
+    rest = 7;
+  else
+    return false;
   // The host runs up to the path, query or fragment and must not be empty.
   const size_t end = url.find_first_of("/?#", rest);
-  const std::string authority = url.substr(rest, end == std::string::npos ? std::string::npos : end - rest);
+  const std::string authority =
+      url.substr(rest, end == std::string::npos ? std::string::npos : end - rest);
   const size_t at = authority.rfind('@');
   const std::string host = at == std::string::npos ? authority : authority.substr(at + 1);
   return !host.empty() && host[0] != ':';

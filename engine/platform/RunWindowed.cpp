@@ -42,8 +42,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
       continue;
     }
     const Uint64 now = SDL_GetPerformanceCounter();
-    float dt = options.fixedDt > 0.f ? options.fixedDt
-                                     : float(double(now - last) / freq);
+    float dt = options.fixedDt > 0.f ? options.fixedDt : float(double(now - last) / freq);
     if (options.fixedDt <= 0.f) {
       if (first) dt = 1.f / 60.f;
       dt = std::clamp(dt, 0.f, std::max(options.maxDt, 1e-3f));
@@ -55,7 +54,8 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
     elapsed += dt;
     if (options.seconds > 0.f && elapsed >= double(options.seconds)) {
       if (!options.screenshotPath.empty() && !renderer.SaveScreenshot(options.screenshotPath)) {
-        std::fprintf(stderr, "lockhouse: cannot write the screenshot %s\n", options.screenshotPath.c_str());
+        std::fprintf(stderr, "lockhouse: cannot write the screenshot %s\n",
+                     options.screenshotPath.c_str());
         rc = 1;
       }
       window->Present();

@@ -22,7 +22,7 @@ struct Window::Impl {
   int vsyncApplied = -2;  // never applied yet
   int swapInterval = 0;
   bool mouseHeld = false;
-  uint32_t mouseButtons = 0;  // buttons held, one bit each
+  uint32_t mouseButtons = 0;            // buttons held, one bit each
   std::map<SDL_FingerID, int> fingers;  // SDL finger -> our pointer id
   std::set<std::string> keys;           // held keys, released when focus goes
 
@@ -48,7 +48,8 @@ struct Window::Impl {
     if (it != fingers.end()) return it->second;
     if (!create) return -2;
     int id = 0;
-    while (std::any_of(fingers.begin(), fingers.end(), [&](auto& kv) { return kv.second == id; })) ++id;
+    while (std::any_of(fingers.begin(), fingers.end(), [&](auto& kv) { return kv.second == id; }))
+      ++id;
     fingers[f] = id;
     return id;
   }
@@ -102,8 +103,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   auto impl = std::make_unique<Impl>();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  std::max(options.width, 1), std::max(options.height, 1), flags);
+  impl->window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       std::max(options.width, 1), std::max(options.height, 1), flags);
   if (!impl->window) {
     error = std::string("window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -197,8 +199,10 @@ void Window::PumpEvents(Engine& engine) {
       case SDL_MOUSEMOTION: {
         if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
         const Vec2 p = m.FromWindow(ev.motion.x, ev.motion.y);
-        if (m.mouseHeld) input.PointerMove(-1, p);
-        else input.SetMouse(p);
+        if (m.mouseHeld)
+          input.PointerMove(-1, p);
+        else
+          input.SetMouse(p);
         break;
       }
       case SDL_FINGERDOWN: {
@@ -247,7 +251,9 @@ void Window::SetFullscreen(bool on) {
   SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-bool Window::paused() const { return impl_->minimized || (impl_->pauseWhenInactive && !impl_->focused); }
+bool Window::paused() const {
+  return impl_->minimized || (impl_->pauseWhenInactive && !impl_->focused);
+}
 
 int Window::swapInterval() const { return impl_->swapInterval; }
 

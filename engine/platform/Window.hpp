@@ -27,8 +27,8 @@ struct WindowOptions {
   float seconds = 0.f;         // run this long (sum of frame times), then quit; 0 runs until quit
   std::string screenshotPath;  // with seconds: write the last frame there as PNG before quitting
   float fixedDt = 0.f;         // seconds per frame; 0 uses the real frame time
-  float maxDt = 0.1f;          // cap on the real frame time, seconds (a stall does not jump the game)
-  bool pauseWhenInactive = true;      // stop advancing frames while minimised or unfocused
+  float maxDt = 0.1f;  // cap on the real frame time, seconds (a stall does not jump the game)
+  bool pauseWhenInactive = true;             // stop advancing frames while minimised or unfocused
   std::vector<float>* frameTimes = nullptr;  // when set, gets each frame's real duration, seconds
 };
 

@@ -1,12 +1,12 @@
 #include "engine/render/Camera.hpp"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Registry.hpp"
-#include <glm/gtc/matrix_transform.hpp>
 #include "engine/input/Input.hpp"
 
 namespace lh {
@@ -59,7 +59,8 @@ float Camera::aspect() const {
 }
 
 Mat4 Camera::viewMatrix() const {
-  const Mat4 world = glm::translate(Mat4(1.f), transform().position()) * glm::mat4_cast(transform().rotation());
+  const Mat4 world =
+      glm::translate(Mat4(1.f), transform().position()) * glm::mat4_cast(transform().rotation());
   // Our forward is +z; GL cameras look down -z, so mirror z after the inverse pose.
   return glm::scale(Mat4(1.f), Vec3(1.f, 1.f, -1.f)) * glm::inverse(world);
 }

@@ -17,12 +17,12 @@ class Camera : public Component {
   Camera();
   Camera(const Camera& o);
 
-  float fieldOfView = 60.f;      // vertical, degrees, 1..179
-  float nearClipPlane = 0.3f;    // metres, > 0
-  float farClipPlane = 1000.f;   // metres, > nearClipPlane
-  float depth = 0.f;             // higher draws on top / wins the active-camera choice
-  bool clearToSky = true;        // false clears to backgroundColor instead of the sky
-  Vec3 backgroundColor{0.f};     // RGB 0..1
+  float fieldOfView = 60.f;     // vertical, degrees, 1..179
+  float nearClipPlane = 0.3f;   // metres, > 0
+  float farClipPlane = 1000.f;  // metres, > nearClipPlane
+  float depth = 0.f;            // higher draws on top / wins the active-camera choice
+  bool clearToSky = true;       // false clears to backgroundColor instead of the sky
+  Vec3 backgroundColor{0.f};    // RGB 0..1
 
   // Active camera of the current engine's scene, nullptr when none.
   static Camera* main();

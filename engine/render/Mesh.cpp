@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -25,7 +26,8 @@ void AddLathe(Mesh& m, const std::vector<Vec4>& profile, int segments) {
     for (int s = 0; s <= segments; ++s) {
       const float a = 2.f * kPi * float(s) / float(segments);
       const float cx = std::sin(a), cz = std::cos(a);
-      m.vertices.push_back({Vec3(p.x * cx, p.y, p.x * cz), Normalized(Vec3(p.z * cx, p.w, p.z * cz))});
+      m.vertices.push_back(
+          {Vec3(p.x * cx, p.y, p.x * cz), Normalized(Vec3(p.z * cx, p.w, p.z * cz))});
     }
   }
   for (size_t r = 0; r + 1 < profile.size(); ++r) {
@@ -49,8 +51,10 @@ void AddDisc(Mesh& m, float y, float radius, bool up, int segments) {
   }
   for (int s = 0; s < segments; ++s) {
     const uint32_t a = centre + 1 + uint32_t(s), b = a + 1;
-    if (up) m.indices.insert(m.indices.end(), {centre, a, b});
-    else m.indices.insert(m.indices.end(), {centre, b, a});
+    if (up)
+      m.indices.insert(m.indices.end(), {centre, a, b});
+    else
+      m.indices.insert(m.indices.end(), {centre, b, a});
   }
 }
 
@@ -137,23 +141,36 @@ Mesh Mesh::Plane() {
   return m;
 }
 
-Mesh Mesh::Build(PrimitiveType type) {
+Mesh Mesh::Build(PrimitiveType type, int lod) {
+  static constexpr int kSegments[kMeshLods] = {24, 12, 8};
+  static constexpr int kRings[kMeshLods] = {16, 10, 6};
+  lod = std::clamp(lod, 0, kMeshLods - 1);
   switch (type) {
-    case PrimitiveType::Box: return Box();
-    case PrimitiveType::Sphere: return Sphere();
-    case PrimitiveType::Cylinder: return Cylinder();
-    case PrimitiveType::Capsule: return Capsule();
-    case PrimitiveType::Plane: return Plane();
+    case PrimitiveType::Box:
+      return Box();
+    case PrimitiveType::Sphere:
+      return Sphere(kSegments[lod], kRings[lod]);
+    case PrimitiveType::Cylinder:
+      return Cylinder(kSegments[lod]);
+    case PrimitiveType::Capsule:
+      return Capsule(kSegments[lod], kRings[lod]);
+    case PrimitiveType::Plane:
+      return Plane();
   }
   return Box();
 }
 
-const Mesh& Mesh::Primitive(PrimitiveType type) {
-  static const std::array<Mesh, kPrimitiveCount> meshes = {
-      Build(PrimitiveType::Box), Build(PrimitiveType::Sphere), Build(PrimitiveType::Cylinder),
-      Build(PrimitiveType::Capsule), Build(PrimitiveType::Plane)};
+const Mesh& Mesh::Primitive(PrimitiveType type, int lod) {
+  static const std::array<std::array<Mesh, kMeshLods>, kPrimitiveCount> meshes = [] {
+    std::array<std::array<Mesh, kMeshLods>, kPrimitiveCount> all;
+    for (int t = 0; t < kPrimitiveCount; ++t)
+      for (int l = 0; l < kMeshLods; ++l)
+        all[size_t(t)][size_t(l)] = Build(static_cast<PrimitiveType>(t), l);
+    return all;
+  }();
   const int i = static_cast<int>(type);
-  return meshes[i >= 0 && i < kPrimitiveCount ? i : 0];
+  return meshes[size_t(i >= 0 && i < kPrimitiveCount ? i : 0)]
+               [size_t(std::clamp(lod, 0, kMeshLods - 1))];
 }
 
 }  // namespace lh

@@ -16,6 +16,9 @@ namespace lh {
 
 enum class PrimitiveType { Box, Sphere, Cylinder, Capsule, Plane };
 inline constexpr int kPrimitiveCount = 5;
+// Levels of detail of the round primitives: 0 full (24 segments round), 1 half (12), 2 a
+// third (8); boxes and planes are the same at every level.
+inline constexpr int kMeshLods = 3;
 
 struct MeshVertex {
   Vec3 position{0.f};
@@ -36,10 +39,10 @@ struct Mesh {
   static Mesh Cylinder(int segments = 24);
   static Mesh Capsule(int segments = 24, int rings = 16);
   static Mesh Plane();
-  static Mesh Build(PrimitiveType type);
+  static Mesh Build(PrimitiveType type, int lod = 0);
 
-  // Shared, built once per process.
-  static const Mesh& Primitive(PrimitiveType type);
+  // Shared, built once per process. lod is clamped to 0 .. kMeshLods - 1.
+  static const Mesh& Primitive(PrimitiveType type, int lod = 0);
 };
 
 }  // namespace lh

@@ -11,8 +11,7 @@ Bounds TransformBounds(const Mat4& m, const Bounds& local) {
   const Vec3 e = local.extents();
   // Extent along each world axis: sum of the absolute contributions of the local axes.
   Vec3 we(0.f);
-  for (int axis = 0; axis < 3; ++axis)
-    we += glm::abs(Vec3(m[axis])) * e[axis];
+  for (int axis = 0; axis < 3; ++axis) we += glm::abs(Vec3(m[axis])) * e[axis];
   return Bounds(c, we * 2.f);
 }
 

@@ -23,16 +23,16 @@ class ParticleSystem : public Component {
  public:
   bool playOnAwake = false;
   bool loop = false;
-  float duration = 0.6f;      // seconds of emission per play, > 0
-  float emissionRate = 20.f;  // particles per second while emitting, >= 0
-  int burstCount = 16;        // particles emitted at once when playing starts, >= 0
-  float startLifetime = 2.5f; // seconds, > 0
-  float startSpeed = 0.6f;    // metres per second, in a random upward-biased direction
-  float startSize = 0.4f;     // metres across at birth
-  float endSize = 1.6f;       // metres across at death
-  float spawnRadius = 0.25f;  // metres around the object's position
-  float gravity = -0.15f;     // metres per second squared downwards (negative rises)
-  float drag = 0.8f;          // per second, slows particles down
+  float duration = 0.6f;       // seconds of emission per play, > 0
+  float emissionRate = 20.f;   // particles per second while emitting, >= 0
+  int burstCount = 16;         // particles emitted at once when playing starts, >= 0
+  float startLifetime = 2.5f;  // seconds, > 0
+  float startSpeed = 0.6f;     // metres per second, in a random upward-biased direction
+  float startSize = 0.4f;      // metres across at birth
+  float endSize = 1.6f;        // metres across at death
+  float spawnRadius = 0.25f;   // metres around the object's position
+  float gravity = -0.15f;      // metres per second squared downwards (negative rises)
+  float drag = 0.8f;           // per second, slows particles down
   Vec3 color{0.55f, 0.55f, 0.55f};
   float startAlpha = 0.55f;  // 0..1, fades to 0 at death
   int maxParticles = 200;    // also limited by the quality level

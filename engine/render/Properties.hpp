@@ -17,7 +17,8 @@ void AddGetter(const std::string& field, T (C::*get)() const, void (C::*set)(T) 
   FieldInfo f;
   f.name = field;
   f.get = [get](Component& c) { return FieldValue((static_cast<C&>(c).*get)()); };
-  if (set) f.set = [set](Component& c, const FieldValue& v) { (static_cast<C&>(c).*set)(std::get<T>(v)); };
+  if (set)
+    f.set = [set](Component& c, const FieldValue& v) { (static_cast<C&>(c).*set)(std::get<T>(v)); };
   if (!info.fields.count(field)) info.fieldOrder.push_back(field);
   info.fields[field] = std::move(f);
 }

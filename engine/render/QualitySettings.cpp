@@ -14,8 +14,12 @@ const std::array<QualityLevel, 3> kLevels = {{
 int g_level = 1;
 }  // namespace
 
-void QualitySettings::SetQualityLevel(int index, bool) { g_level = std::clamp(index, 0, count() - 1); }
+void QualitySettings::SetQualityLevel(int index, bool) {
+  g_level = std::clamp(index, 0, count() - 1);
+}
 int QualitySettings::GetQualityLevel() { return g_level; }
-const QualityLevel& QualitySettings::level(int index) { return kLevels[std::clamp(index, 0, count() - 1)]; }
+const QualityLevel& QualitySettings::level(int index) {
+  return kLevels[std::clamp(index, 0, count() - 1)];
+}
 
 }  // namespace lh

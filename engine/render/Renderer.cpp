@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -266,12 +265,13 @@ struct Renderer::Impl {
   Program lit, sky, particle, line;
   GLint litViewProj = -1, litCamPos = -1, litAmbient = -1, litLightCount = -1, litLightPos = -1,
         litLightColor = -1, litLightDir = -1, litLightSoft = -1, litFog = -1;
-  GLint skyInvVP = -1, skyCamPos = -1, skyRotation = -1, skyExposure = -1, skyStars = -1, skyTint = -1,
-        skyHorizon = -1, skyGround = -1, skyFog = -1;
+  GLint skyInvVP = -1, skyCamPos = -1, skyRotation = -1, skyExposure = -1, skyStars = -1,
+        skyTint = -1, skyHorizon = -1, skyGround = -1, skyFog = -1;
   GLint partViewProj = -1, partCamPos = -1, partFog = -1;
   GLint lineViewProj = -1;
 
-  std::array<MeshBuffers, kPrimitiveCount> meshes;
+  static constexpr int kBuckets = kPrimitiveCount * kMeshLods;  // mesh type x level of detail
+  std::array<MeshBuffers, kBuckets> meshes;
   gl::StreamBuffer instances, particleVerts, particleIdx, lineVerts;
   GLuint skyVao = 0, skyVbo = 0, particleVao = 0, lineVao = 0;
 
@@ -285,7 +285,7 @@ struct Renderer::Impl {
   gl::UiPass ui;
 
   // Scratch, kept to avoid per-frame allocations.
-  std::array<std::vector<std::pair<float, const MeshRenderer*>>, kPrimitiveCount> buckets;
+  std::array<std::vector<std::pair<float, const MeshRenderer*>>, kBuckets> buckets;
   std::vector<Instance> instanceData;
   std::vector<ParticleVertex> pverts;
   std::vector<uint32_t> pidx;
@@ -309,8 +309,8 @@ void UploadMesh(MeshBuffers& mb, const Mesh& m, GLuint instanceBuffer) {
   glBindVertexArray(mb.vao);
   glGenBuffers(1, &mb.vbo);
   glBindBuffer(GL_ARRAY_BUFFER, mb.vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.vertices.size() * sizeof(MeshVertex)), m.vertices.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.vertices.size() * sizeof(MeshVertex)),
+               m.vertices.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(0));
   glEnableVertexAttribArray(1);
@@ -318,8 +318,8 @@ void UploadMesh(MeshBuffers& mb, const Mesh& m, GLuint instanceBuffer) {
                         reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
   glGenBuffers(1, &mb.ibo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mb.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(uint32_t)), m.indices.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(uint32_t)),
+               m.indices.data(), GL_STATIC_DRAW);
   mb.indexCount = GLsizei(m.indices.size());
   // Instance attributes; their offsets are set per draw.
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
@@ -381,8 +381,10 @@ bool Renderer::Impl::Init(std::string& error) {
 
   instances.Create(GL_ARRAY_BUFFER);
   instances.Upload(nullptr, 64 * sizeof(Instance));
-  for (int i = 0; i < kPrimitiveCount; ++i)
-    UploadMesh(meshes[size_t(i)], Mesh::Primitive(static_cast<PrimitiveType>(i)), instances.id);
+  for (int i = 0; i < kBuckets; ++i)
+    UploadMesh(meshes[size_t(i)],
+               Mesh::Primitive(static_cast<PrimitiveType>(i / kMeshLods), i % kMeshLods),
+               instances.id);
 
   // Sky: one triangle over the whole screen.
   const float tri[] = {-1.f, -1.f, 3.f, -1.f, -1.f, 3.f};
@@ -401,7 +403,8 @@ bool Renderer::Impl::Init(std::string& error) {
   particleVerts.Upload(nullptr, 1024);
   particleIdx.Upload(nullptr, 1024);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), reinterpret_cast<void*>(0));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                        reinterpret_cast<void*>(0));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
                         reinterpret_cast<void*>(offsetof(ParticleVertex, uv)));
@@ -460,11 +463,15 @@ bool Renderer::Impl::EnsureTarget(int w, int h, int samples) {
     glGenRenderbuffers(1, &fboDepth);
   }
   glBindRenderbuffer(GL_RENDERBUFFER, fboColor);
-  if (samples > 0) glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
-  else glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+  if (samples > 0)
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+  else
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
   glBindRenderbuffer(GL_RENDERBUFFER, fboDepth);
-  if (samples > 0) glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
-  else glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+  if (samples > 0)
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+  else
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, fboColor);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, fboDepth);
@@ -577,30 +584,37 @@ void Renderer::DrawFrame() {
     std::vector<Cand> cands;
     const Vec3 probe = camPos + cam->transform().forward() * 3.f;
     LiveSet<Light>::ForEach([&](Light* l) {
-      if (l->destroyed() || &l->scene() != scene || !l->isActiveAndEnabled() || l->intensity <= 0.f) return;
+      if (l->destroyed() || &l->scene() != scene || !l->isActiveAndEnabled() || l->intensity <= 0.f)
+        return;
       if (l->type == LightType::Directional) {
         cands.push_back({l->intensity, l});
         return;
       }
       const Vec3 p = l->transform().position();
-      if (l->range <= 0.f || !ViewVolume::TestPlanesAABB(planes, Bounds(p, Vec3(l->range * 2.f)))) return;
+      if (l->range <= 0.f || !ViewVolume::TestPlanesAABB(planes, Bounds(p, Vec3(l->range * 2.f))))
+        return;
       // Point-light falloff toward the probe, ignoring spot cones (a flashlight points there).
       const float d = std::min(glm::length(p - probe), glm::length(p - camPos));
       const float k = std::max(0.f, 1.f - (d * d) / (l->range * l->range));
       cands.push_back({l->intensity * std::max(k * k, 0.02f), l});
     });
-    std::sort(cands.begin(), cands.end(), [](const Cand& a, const Cand& b) { return a.score > b.score; });
+    std::sort(cands.begin(), cands.end(),
+              [](const Cand& a, const Cand& b) { return a.score > b.score; });
     const int nLights = std::min<int>({int(cands.size()), q.maxLights, kMaxLights});
-    float lpos[kMaxLights * 4] = {}, lcol[kMaxLights * 4] = {}, ldir[kMaxLights * 4] = {}, lsoft[kMaxLights] = {};
+    float lpos[kMaxLights * 4] = {}, lcol[kMaxLights * 4] = {}, ldir[kMaxLights * 4] = {},
+                            lsoft[kMaxLights] = {};
     for (int i = 0; i < nLights; ++i) {
       const Light& l = *cands[size_t(i)].light;
       const Vec3 p = l.transform().position(), f = l.transform().forward();
       const Vec3 c = l.color * l.intensity;
       const float half = glm::radians(Clamp(l.spotAngle, 1.f, 179.f) * 0.5f);
       const float cosOuter = std::cos(half), cosInner = std::cos(half * 0.75f);
-      const float typeCode = l.type == LightType::Directional ? 0.f : l.type == LightType::Point ? 1.f : 2.f;
+      const float typeCode = l.type == LightType::Directional ? 0.f
+                             : l.type == LightType::Point     ? 1.f
+                                                              : 2.f;
       const float invR2 = l.range > 0.f ? 1.f / (l.range * l.range) : 1e9f;
-      const float vals[3][4] = {{p.x, p.y, p.z, typeCode}, {c.x, c.y, c.z, invR2}, {f.x, f.y, f.z, cosOuter}};
+      const float vals[3][4] = {
+          {p.x, p.y, p.z, typeCode}, {c.x, c.y, c.z, invR2}, {f.x, f.y, f.z, cosOuter}};
       std::copy(vals[0], vals[0] + 4, lpos + i * 4);
       std::copy(vals[1], vals[1] + 4, lcol + i * 4);
       std::copy(vals[2], vals[2] + 4, ldir + i * 4);
@@ -610,6 +624,11 @@ void Renderer::DrawFrame() {
 
     // --- renderers, bucketed by mesh and sorted front to back so depth rejects early.
     for (auto& b : m.buckets) b.clear();
+    // Pixels covered per metre at one metre, scaled by the quality's taste for detail.
+    const float lodBias = q.maxLights <= 2 ? 0.5f : q.msaaSamples > 0 ? 1.5f : 1.f;
+    const float pxPerRadian = float(dh) * 0.5f /
+                              std::tan(glm::radians(Clamp(cam->fieldOfView, 1.f, 179.f)) * 0.5f) /
+                              std::max(scale, 0.25f) * lodBias;
     LiveSet<MeshRenderer>::ForEach([&](MeshRenderer* r) {
       if (r->destroyed() || &r->scene() != scene || !r->isActiveAndEnabled()) return;
       const Bounds b = r->bounds();
@@ -618,11 +637,18 @@ void Renderer::DrawFrame() {
         return;
       }
       const Vec3 d = b.center - camPos;
-      m.buckets[size_t(r->meshIndex())].push_back({glm::dot(d, d), r});
+      const float dist2 = glm::dot(d, d);
+      // Level of detail from the size on screen: the vertex work of a software rasteriser
+      // runs on one thread, so small round things must not cost full tessellation.
+      const float radius = glm::length(b.extents());
+      const float px = radius * pxPerRadian / std::max(std::sqrt(dist2), 1e-3f);
+      const bool round = r->mesh != PrimitiveType::Box && r->mesh != PrimitiveType::Plane;
+      const int lod = !round || px >= 90.f ? 0 : px >= 30.f ? 1 : 2;
+      m.buckets[size_t(r->meshIndex() * kMeshLods + lod)].push_back({dist2, r});
     });
     m.instanceData.clear();
-    std::array<std::pair<size_t, size_t>, kPrimitiveCount> ranges{};
-    for (int k = 0; k < kPrimitiveCount; ++k) {
+    std::array<std::pair<size_t, size_t>, Impl::kBuckets> ranges{};
+    for (int k = 0; k < Impl::kBuckets; ++k) {
       auto& b = m.buckets[size_t(k)];
       std::sort(b.begin(), b.end(), [](auto& x, auto& y) { return x.first < y.first; });
       ranges[size_t(k)] = {m.instanceData.size(), b.size()};
@@ -656,14 +682,16 @@ void Renderer::DrawFrame() {
     glUniform4fv(m.litFog, 1, glm::value_ptr(fog));
     if (!m.instanceData.empty()) {
       m.instances.Upload(m.instanceData.data(), m.instanceData.size() * sizeof(Instance));
-      for (int k = 0; k < kPrimitiveCount; ++k) {
+      for (int k = 0; k < Impl::kBuckets; ++k) {
         auto [first, count] = ranges[size_t(k)];
         if (!count) continue;
         const MeshBuffers& mb = m.meshes[size_t(k)];
         glBindVertexArray(mb.vao);
         glBindBuffer(GL_ARRAY_BUFFER, m.instances.id);
         PointInstances(first);
-        glDrawElementsInstanced(GL_TRIANGLES, mb.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+        glDrawElementsInstanced(GL_TRIANGLES, mb.indexCount, GL_UNSIGNED_INT, nullptr,
+                                GLsizei(count));
+        stats_.triangles += mb.indexCount / 3 * int(count);
         ++stats_.drawCalls;
       }
     }
@@ -680,7 +708,8 @@ void Renderer::DrawFrame() {
       const Vec3 ground = col3("_GroundColor", Vec3(0.08f, 0.07f, 0.07f));
       const float exposure = sky.HasProperty("_Exposure") ? sky.GetFloat("_Exposure") : 1.f;
       const float stars = sky.HasProperty("_Stars") ? sky.GetFloat("_Stars") : 0.5f;
-      const Vec4 skyFog(RenderSettings::fogColor, fogOn ? Clamp01(RenderSettings::fogDensity * 25.f) : 0.f);
+      const Vec4 skyFog(RenderSettings::fogColor,
+                        fogOn ? Clamp01(RenderSettings::fogDensity * 25.f) : 0.f);
       glUseProgram(m.sky.id);
       glUniformMatrix4fv(m.skyInvVP, 1, GL_FALSE, glm::value_ptr(invVP));
       glUniform3fv(m.skyCamPos, 1, glm::value_ptr(camPos));
@@ -710,7 +739,8 @@ void Renderer::DrawFrame() {
       }
     });
     if (!m.psorted.empty()) {
-      std::sort(m.psorted.begin(), m.psorted.end(), [](auto& a, auto& b) { return a.dist > b.dist; });
+      std::sort(m.psorted.begin(), m.psorted.end(),
+                [](auto& a, auto& b) { return a.dist > b.dist; });
       const Vec3 right = cam->transform().right(), up = cam->transform().up();
       m.pverts.clear();
       m.pidx.clear();
@@ -775,7 +805,8 @@ void Renderer::DrawFrame() {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, src);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, rw, rh, 0, 0, W, H, GL_COLOR_BUFFER_BIT, (rw == W && rh == H) ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, rw, rh, 0, 0, W, H, GL_COLOR_BUFFER_BIT,
+                      (rw == W && rh == H) ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ++stats_.drawCalls;
   }

@@ -49,6 +49,7 @@ class Renderer : public EngineService {
     int drawCalls = 0;
     int renderersDrawn = 0;
     int renderersCulled = 0;
+    int triangles = 0;  // of the drawn renderers
     int lights = 0;
     int particles = 0;
     int uiQuads = 0;

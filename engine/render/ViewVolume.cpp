@@ -34,7 +34,8 @@ bool ViewVolume::TestPlanesAABB(const FrustumPlanes& planes, const Bounds& bound
   const Vec3 e = glm::abs(bounds.extents());
   for (const Plane& p : planes) {
     // Distance of the box corner furthest along the plane normal.
-    const float reach = e.x * std::abs(p.normal.x) + e.y * std::abs(p.normal.y) + e.z * std::abs(p.normal.z);
+    const float reach =
+        e.x * std::abs(p.normal.x) + e.y * std::abs(p.normal.y) + e.z * std::abs(p.normal.z);
     if (p.GetDistanceToPoint(c) + reach < 0.f) return false;
   }
   return true;

@@ -173,7 +173,8 @@ bool UiPass::Impl::LoadFont() {
   std::fclose(f);
 
   stbtt_fontinfo info;
-  if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
+  if (ttf.empty() ||
+      !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
     Log::Write("ui font unreadable: " + path);
     return false;
   }
@@ -203,7 +204,8 @@ bool UiPass::Impl::LoadFont() {
   glGenTextures(1, &atlas);
   glBindTexture(GL_TEXTURE_2D, atlas);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+               pixels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -218,7 +220,10 @@ void UiPass::Impl::Quad(const Rect& r, Vec4 color, float radius, Mode mode) {
   UiVertex v[4];
   for (int k = 0; k < 4; ++k) {
     const float x = corners[k][0] ? r.max.x : r.min.x, y = corners[k][1] ? r.max.y : r.min.y;
-    v[k] = {{x, y}, {0.f, 0.f}, {color.x, color.y, color.z, color.w}, {x - c.x, y - c.y},
+    v[k] = {{x, y},
+            {0.f, 0.f},
+            {color.x, color.y, color.z, color.w},
+            {x - c.x, y - c.y},
             {half.x, half.y, radius, float(mode)}};
   }
   for (int k : {0, 1, 2, 0, 2, 3}) verts.push_back(v[k]);
@@ -276,10 +281,14 @@ void UiPass::Impl::DrawText(const Text& t, const Rect& r, float scale) {
   const float block = lineH * float(lines.size());
   float top;
   switch (t.alignment) {
-    case TextAlign::UpperLeft: case TextAlign::UpperCenter: case TextAlign::UpperRight:
+    case TextAlign::UpperLeft:
+    case TextAlign::UpperCenter:
+    case TextAlign::UpperRight:
       top = r.max.y;
       break;
-    case TextAlign::LowerLeft: case TextAlign::LowerCenter: case TextAlign::LowerRight:
+    case TextAlign::LowerLeft:
+    case TextAlign::LowerCenter:
+    case TextAlign::LowerRight:
       top = r.min.y + block;
       break;
     default:
@@ -298,10 +307,26 @@ void UiPass::Impl::DrawText(const Text& t, const Rect& r, float scale) {
         const float u0 = float(g->x0) / kAtlasSize, u1 = float(g->x1) / kAtlasSize;
         const float v0 = float(g->y1) / kAtlasSize, v1 = float(g->y0) / kAtlasSize;
         const UiVertex q[4] = {
-            {{x0, y0}, {u0, v0}, {color.x, color.y, color.z, color.w}, {0, 0}, {0, 0, 0, float(kGlyph)}},
-            {{x1, y0}, {u1, v0}, {color.x, color.y, color.z, color.w}, {0, 0}, {0, 0, 0, float(kGlyph)}},
-            {{x1, y1}, {u1, v1}, {color.x, color.y, color.z, color.w}, {0, 0}, {0, 0, 0, float(kGlyph)}},
-            {{x0, y1}, {u0, v1}, {color.x, color.y, color.z, color.w}, {0, 0}, {0, 0, 0, float(kGlyph)}},
+            {{x0, y0},
+             {u0, v0},
+             {color.x, color.y, color.z, color.w},
+             {0, 0},
+             {0, 0, 0, float(kGlyph)}},
+            {{x1, y0},
+             {u1, v0},
+             {color.x, color.y, color.z, color.w},
+             {0, 0},
+             {0, 0, 0, float(kGlyph)}},
+            {{x1, y1},
+             {u1, v1},
+             {color.x, color.y, color.z, color.w},
+             {0, 0},
+             {0, 0, 0, float(kGlyph)}},
+            {{x0, y1},
+             {u0, v1},
+             {color.x, color.y, color.z, color.w},
+             {0, 0},
+             {0, 0, 0, float(kGlyph)}},
         };
         for (int k : {0, 1, 2, 0, 2, 3}) verts.push_back(q[k]);
       }
@@ -326,15 +351,20 @@ bool UiPass::Init(std::string& error) {
   m.vbo.Upload(nullptr, 4096);
   const GLsizei stride = sizeof(UiVertex);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, pos)));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, pos)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, uv)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, color)));
   glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, local)));
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, local)));
   glEnableVertexAttribArray(4);
-  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, shape)));
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, shape)));
   glBindVertexArray(0);
   m.haveFont = m.LoadFont();
   if (!m.haveFont) {
@@ -375,12 +405,18 @@ int UiPass::Draw(Engine& engine, int width, int height, float time, int& quads) 
       const float half = std::min(r.width(), r.height()) * 0.5f;
       float radius = 0.f;
       Mode mode = kSolid;
-      if (img->shape == ImageShape::Circle) radius = half;
-      else if (img->shape == ImageShape::Rounded) radius = std::min(img->cornerRadius * scale, half);
-      if (img->sprite == "static") mode = kStatic;
-      else if (img->sprite == "vignette") mode = kVignette;
-      else if (img->sprite == "ring") mode = kRing, radius = half;
-      else if (img->sprite == "cross") mode = kCross, radius = 0.f;
+      if (img->shape == ImageShape::Circle)
+        radius = half;
+      else if (img->shape == ImageShape::Rounded)
+        radius = std::min(img->cornerRadius * scale, half);
+      if (img->sprite == "static")
+        mode = kStatic;
+      else if (img->sprite == "vignette")
+        mode = kVignette;
+      else if (img->sprite == "ring")
+        mode = kRing, radius = half;
+      else if (img->sprite == "cross")
+        mode = kCross, radius = 0.f;
       m.Quad(r, img->drawColor(), std::max(radius, 0.f), mode);
     } else if (const auto* text = dynamic_cast<const Text*>(g)) {
       m.DrawText(*text, item.screen, scale);

@@ -58,8 +58,8 @@ TEST(OpenURL, StartsXdgOpenWithTheAddressAsItsOnlyArgument) {
   const std::string out = dir + "/args.txt";
   {
     std::ofstream script(dir + "/xdg-open");
-    script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << out << ".tmp\" && mv \"" << out << ".tmp\" \""
-           << out << "\"\n";
+    script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << out << ".tmp\" && mv \"" << out
+           << ".tmp\" \"" << out << "\"\n";
   }
   chmod((dir + "/xdg-open").c_str(), 0755);
   const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";

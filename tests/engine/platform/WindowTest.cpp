@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
@@ -80,7 +79,8 @@ TEST_F(WindowTest, DemoRoomRendersToAScreenshot) {
     Engine engine;
     engine.AddScene(0, "Demo", [](Scene& s) { game::BuildDemoRoom(s); });
     engine.LoadScene(0);
-    const std::string path = ::testing::TempDir() + "demo-room-q" + std::to_string(c.quality) + ".png";
+    const std::string path =
+        ::testing::TempDir() + "demo-room-q" + std::to_string(c.quality) + ".png";
     std::remove(path.c_str());
     WindowOptions opt;
     opt.seconds = 0.5f;
@@ -245,7 +245,8 @@ class FocusProbe : public Component {
 TEST_F(WindowTest, FramesStopWhileTheWindowIsInactive) {
   Engine engine;
   FocusProbe* probe = nullptr;
-  engine.AddScene(0, "Probe", [&](Scene& s) { probe = &s.Create("Probe").AddComponent<FocusProbe>(); });
+  engine.AddScene(0, "Probe",
+                  [&](Scene& s) { probe = &s.Create("Probe").AddComponent<FocusProbe>(); });
   engine.LoadScene(0);
   std::atomic<int> framesWhilePaused{-1};
   std::thread helper([&] {
@@ -266,7 +267,8 @@ TEST_F(WindowTest, FramesStopWhileTheWindowIsInactive) {
   EXPECT_LE(framesWhilePaused.load(), 6);
   EXPECT_GE(probe->frames.load(), 8);
   // Real time passed while paused does not reach the game clock.
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_LT(engine.time().time, wall - 0.3);
 }
 

@@ -40,7 +40,8 @@ class Xvfb {
     posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
     std::string fd = std::to_string(fds[1]);
-    std::string args[] = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x720x24", "-nolisten", "tcp"};
+    std::string args[] = {"Xvfb", "-displayfd",  fd,          "-screen",
+                          "0",    "1280x720x24", "-nolisten", "tcp"};
     char* argv[9];
     for (int i = 0; i < 8; ++i) argv[i] = args[i].data();
     argv[8] = nullptr;

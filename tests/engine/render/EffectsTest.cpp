@@ -157,9 +157,9 @@ TEST_F(Effects, LightFallsOffWithRangeAndCone) {
   l.range = 10.f;
   l.spotAngle = 60.f;
   EXPECT_GT(l.AttenuationAt({0, 0, 2}), l.AttenuationAt({0, 0, 6}));
-  EXPECT_EQ(l.AttenuationAt({0, 0, 11}), 0.f);   // out of range
-  EXPECT_EQ(l.AttenuationAt({0, 0, -2}), 0.f);   // behind
-  EXPECT_EQ(l.AttenuationAt({3, 0, 2}), 0.f);    // outside the 30 degree half-angle
+  EXPECT_EQ(l.AttenuationAt({0, 0, 11}), 0.f);  // out of range
+  EXPECT_EQ(l.AttenuationAt({0, 0, -2}), 0.f);  // behind
+  EXPECT_EQ(l.AttenuationAt({3, 0, 2}), 0.f);   // outside the 30 degree half-angle
   l.type = LightType::Point;
   EXPECT_GT(l.AttenuationAt({0, 0, -2}), 0.f);
   l.type = LightType::Directional;

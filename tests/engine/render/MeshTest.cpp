@@ -17,41 +17,55 @@ TEST(Mesh, PrimitivesAreClosedOutwardFacingAndSizedAsDocumented) {
       {PrimitiveType::Capsule, "capsule", {1, 2, 1}},
       {PrimitiveType::Plane, "plane", {10, 0, 10}},
   };
-  for (const Case& c : cases) {
-    const Mesh& m = Mesh::Primitive(c.type);
-    SCOPED_TRACE(c.name);
-    ASSERT_GT(m.triangleCount(), 0u);
-    ASSERT_EQ(m.indices.size() % 3, 0u);
-    for (int a = 0; a < 3; ++a) EXPECT_NEAR(m.bounds.size[a], c.size[a], 1e-4f);
-    EXPECT_NEAR(glm::length(m.bounds.center), 0.f, 1e-4f);
+  for (const Case& c : cases)
+    for (int lod = 0; lod < kMeshLods; ++lod) {
+      const Mesh& m = Mesh::Primitive(c.type, lod);
+      SCOPED_TRACE(std::string(c.name) + " lod " + std::to_string(lod));
+      ASSERT_GT(m.triangleCount(), 0u);
+      ASSERT_EQ(m.indices.size() % 3, 0u);
+      for (int a = 0; a < 3; ++a) EXPECT_NEAR(m.bounds.size[a], c.size[a], 1e-4f);
+      EXPECT_NEAR(glm::length(m.bounds.center), 0.f, 1e-4f);
 
-    Vec3 areaSum(0.f);
-    int badWinding = 0, degenerate = 0;
-    for (size_t i = 0; i < m.indices.size(); i += 3) {
-      ASSERT_LT(m.indices[i + 2], m.vertices.size());
-      const MeshVertex& a = m.vertices[m.indices[i]];
-      const MeshVertex& b = m.vertices[m.indices[i + 1]];
-      const MeshVertex& v = m.vertices[m.indices[i + 2]];
-      const Vec3 cr = glm::cross(b.position - a.position, v.position - a.position);
-      if (glm::length(cr) < 1e-9f) {
-        ++degenerate;
-        continue;
+      Vec3 areaSum(0.f);
+      int badWinding = 0, degenerate = 0;
+      for (size_t i = 0; i < m.indices.size(); i += 3) {
+        ASSERT_LT(m.indices[i + 2], m.vertices.size());
+        const MeshVertex& a = m.vertices[m.indices[i]];
+        const MeshVertex& b = m.vertices[m.indices[i + 1]];
+        const MeshVertex& v = m.vertices[m.indices[i + 2]];
+        const Vec3 cr = glm::cross(b.position - a.position, v.position - a.position);
+        if (glm::length(cr) < 1e-9f) {
+          ++degenerate;
+          continue;
+        }
+        areaSum += cr;
+        // The face must turn the same way as its vertex normals, and for these convex shapes
+        // away from the centre.
+        if (glm::dot(cr, a.normal + b.normal + v.normal) <= 0.f) ++badWinding;
+        if (c.type != PrimitiveType::Plane &&
+            glm::dot(cr, (a.position + b.position + v.position) / 3.f) <= 0.f)
+          ++badWinding;
       }
-      areaSum += cr;
-      // The face must turn the same way as its vertex normals, and for these convex shapes
-      // away from the centre.
-      if (glm::dot(cr, a.normal + b.normal + v.normal) <= 0.f) ++badWinding;
-      if (c.type != PrimitiveType::Plane && glm::dot(cr, (a.position + b.position + v.position) / 3.f) <= 0.f)
-        ++badWinding;
+      EXPECT_EQ(badWinding, 0);
+      EXPECT_EQ(degenerate, 0);
+      for (const MeshVertex& v : m.vertices) EXPECT_NEAR(glm::length(v.normal), 1.f, 1e-4f);
+      // A closed surface's oriented areas cancel out.
+      if (c.type != PrimitiveType::Plane) {
+        EXPECT_LT(glm::length(areaSum), 1e-3f);
+      }
     }
-    EXPECT_EQ(badWinding, 0);
-    EXPECT_EQ(degenerate, 0);
-    for (const MeshVertex& v : m.vertices) EXPECT_NEAR(glm::length(v.normal), 1.f, 1e-4f);
-    // A closed surface's oriented areas cancel out.
-    if (c.type != PrimitiveType::Plane) {
-      EXPECT_LT(glm::length(areaSum), 1e-3f);
-    }
+}
+
+TEST(Mesh, CoarserLevelsOfDetailHaveFewerTriangles) {
+  for (PrimitiveType t : {PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule}) {
+    EXPECT_LT(Mesh::Primitive(t, 1).triangleCount(), Mesh::Primitive(t, 0).triangleCount());
+    EXPECT_LT(Mesh::Primitive(t, 2).triangleCount(), Mesh::Primitive(t, 1).triangleCount());
   }
+  // Out-of-range levels clamp instead of reading past the table.
+  EXPECT_EQ(Mesh::Primitive(PrimitiveType::Sphere, 9).triangleCount(),
+            Mesh::Primitive(PrimitiveType::Sphere, 2).triangleCount());
+  EXPECT_EQ(Mesh::Primitive(PrimitiveType::Sphere, -1).triangleCount(),
+            Mesh::Primitive(PrimitiveType::Sphere, 0).triangleCount());
 }
 
 TEST(Mesh, TessellationIsClampedToUsableCounts) {

@@ -1,0 +1,56 @@
+// Frame time of a drawn frame at 1280x720: the demo room with extra props, vsync off,
+// per quality level. Each sample is one whole loop iteration: events, Engine::Frame (logic
+// and drawing) and the buffer swap, which waits for the software rasteriser to finish.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.hpp"
+#include "engine/platform/RunWindowed.hpp"
+#include "engine/render/QualitySettings.hpp"
+#include "engine/render/Renderer.hpp"
+#include "game/scenes/DemoRoom.hpp"
+#include "tests/engine/platform/Xvfb.hpp"
+
+int main(int argc, char** argv) {
+  const int frames = argc > 1 ? std::max(60, std::atoi(argv[1])) : 400;
+  const int props = argc > 2 ? std::max(0, std::atoi(argv[2])) : 300;
+  if (!std::getenv("DISPLAY")) {
+    std::string why;
+    if (!lh::test::Xvfb::Ensure(why)) {
+      std::fprintf(stderr, "no display: %s\n", why.c_str());
+      return 1;
+    }
+  }
+  lh::QualitySettings::vSyncCount = 0;
+  std::printf("demo room + %d props, 1280x720, %d frames per level (first 30 not counted)\n", props,
+              frames);
+  std::printf("%-7s %9s %9s %9s %9s %7s %7s %6s %6s\n", "quality", "median ms", "p90 ms", "mean ms",
+              "fps(med)", "drawn", "tris", "calls", "lights");
+  for (int q = 0; q < lh::QualitySettings::count(); ++q) {
+    lh::QualitySettings::SetQualityLevel(q);
+    lh::Engine engine;
+    engine.AddScene(0, "Clutter",
+                    [props](lh::Scene& s) { lh::game::BuildClutteredDemoRoom(s, props); });
+    engine.LoadScene(0);
+    std::vector<float> times;
+    lh::WindowOptions opt;
+    opt.fixedDt = 1.f / 60.f;
+    opt.seconds = float(frames + 30) / 60.f;
+    opt.frameTimes = &times;
+    if (lh::RunWindowed(engine, opt) != 0) return 1;
+    const lh::Renderer::Stats st = engine.service<lh::Renderer>().stats();
+    if (times.size() > 30) times.erase(times.begin(), times.begin() + 30);
+    std::sort(times.begin(), times.end());
+    double sum = 0;
+    for (float t : times) sum += t;
+    const double med = times[times.size() / 2] * 1e3, p90 = times[times.size() * 9 / 10] * 1e3;
+    std::printf("%-7s %9.2f %9.2f %9.2f %9.1f %7d %7d %6d %6d\n",
+                lh::QualitySettings::level(q).name.c_str(), med, p90,
+                sum / double(times.size()) * 1e3, 1e3 / med, st.renderersDrawn, st.triangles,
+                st.drawCalls, st.lights);
+  }
+  return 0;
+}
