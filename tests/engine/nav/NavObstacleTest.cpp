@@ -102,6 +102,30 @@ TEST_F(NavObstacleTest, AgentInsideANewObstacleIsPutBesideIt) {
   ASSERT_GT(WalkUntilArrived(a, 300), 0);
 }
 
+// A door panel turned by its object's yaw carves along its own long side, not a mirror of it.
+TEST_F(NavObstacleTest, TurnedObstacleCarvesAlongItsOwnAxis) {
+  Soup s;
+  s.Floor({0, 0, 0}, 10, 10);
+  Bake(s);
+  Object& o = scene().Create("Panel");
+  o.transform.localPosition = {0, 1, 0};
+  o.transform.setLocalEulerAngles({0, 30, 0});
+  o.AddComponent<NavMeshObstacle>().size = {4, 2, 0.1f};
+  Frames(1);
+  const Vec3 along = o.transform.right();  // the panel's long side in the world
+  ASSERT_NEAR(along.y, 0.f, 1e-5f);
+  const Vec3 mirrored{along.x, 0, -along.z};
+  Vec3 hit;
+  for (float d : {0.5f, 1.5f}) {
+    SCOPED_TRACE(d);
+    EXPECT_FALSE(nav().SamplePosition(along * d, 0.05f, &hit));
+    EXPECT_FALSE(nav().SamplePosition(-along * d, 0.05f, &hit));
+  }
+  // The mirror image of the panel is open floor.
+  EXPECT_TRUE(nav().SamplePosition(mirrored * 1.5f, 0.05f, &hit));
+  EXPECT_TRUE(nav().SamplePosition(-mirrored * 1.5f, 0.05f, &hit));
+}
+
 TEST_F(NavObstacleTest, CarvedBoxFollowsItsObject) {
   struct Case {
     const char* name;
