@@ -62,8 +62,10 @@ int main(int argc, char** argv) {
   if (!opts->headless) {
 #ifdef LH_HAVE_WINDOW
     WindowOptions w;
-    w.seconds = opts->seconds.value_or(0.0);
-    w.screenshot = opts->screenshot;
+    w.seconds = static_cast<float>(opts->seconds.value_or(0.0));
+    w.screenshotPath = opts->screenshot;
+    // A screenshot run uses the fixed frame time so it shows the same frame every time.
+    if (!opts->screenshot.empty()) w.fixedDt = opts->fixedDt;
     return RunWindowed(engine, w);
 #else
     return Fail(2, "this build has no window support; use --headless");
