@@ -26,7 +26,8 @@ namespace lh::game {
 
 void CharacterControl::Start() {
   lookXLimit = 75.f;
-  characterController = Ref<lh::CharacterController>(object().GetComponent<lh::CharacterController>());
+  characterController =
+      Ref<lh::CharacterController>(object().GetComponent<lh::CharacterController>());
   FallDis = PlayerPhysics->velocity().y;
 }
 

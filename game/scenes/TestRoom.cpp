@@ -58,8 +58,8 @@ const Vec3 kBoards{0.36f, 0.26f, 0.17f};
 const Vec3 kGrass{0.13f, 0.22f, 0.1f};
 
 // A drawn primitive; Box is 1 m, Sphere 1 m across, Cylinder 1 m across and 2 m tall.
-Object& Prop(Scene& s, const std::string& name, PrimitiveType type, Vec3 pos, Vec3 scale, Vec3 color,
-             Object* parent = nullptr, Vec3 euler = Vec3(0.f)) {
+Object& Prop(Scene& s, const std::string& name, PrimitiveType type, Vec3 pos, Vec3 scale,
+             Vec3 color, Object* parent = nullptr, Vec3 euler = Vec3(0.f)) {
   Object& o = s.Create(name, parent);
   o.transform.localPosition = pos;
   o.transform.localScale = scale;
@@ -69,19 +69,21 @@ Object& Prop(Scene& s, const std::string& name, PrimitiveType type, Vec3 pos, Ve
 }
 
 // A static box that blocks (walls, furniture).
-Object& Solid(Scene& s, const std::string& name, Vec3 pos, Vec3 size, Vec3 color, Object* parent = nullptr,
-              float yaw = 0.f) {
+Object& Solid(Scene& s, const std::string& name, Vec3 pos, Vec3 size, Vec3 color,
+              Object* parent = nullptr, float yaw = 0.f) {
   Object& o = Prop(s, name, PrimitiveType::Box, pos, size, color, parent, {0.f, yaw, 0.f});
   o.AddComponent<BoxCollider>();
   return o;
 }
 
 // A loose body the player can shove; each carries a push-on-drop component.
-AddforceItems& Loose(Scene& s, const std::string& name, PrimitiveType type, Vec3 pos, Vec3 scale, Vec3 color,
-                     float mass) {
+AddforceItems& Loose(Scene& s, const std::string& name, PrimitiveType type, Vec3 pos, Vec3 scale,
+                     Vec3 color, float mass) {
   Object& o = Prop(s, name, type, pos, scale, color, nullptr, {0.f, 17.f * pos.x, 0.f});
-  if (type == PrimitiveType::Sphere) o.AddComponent<SphereCollider>();
-  else o.AddComponent<BoxCollider>(type == PrimitiveType::Cylinder ? Vec3(1.f, 2.f, 1.f) : Vec3(1.f));
+  if (type == PrimitiveType::Sphere)
+    o.AddComponent<SphereCollider>();
+  else
+    o.AddComponent<BoxCollider>(type == PrimitiveType::Cylinder ? Vec3(1.f, 2.f, 1.f) : Vec3(1.f));
   Rigidbody& rb = o.AddComponent<Rigidbody>();
   rb.mass = mass;
   rb.drag = 0.6f;
@@ -90,7 +92,8 @@ AddforceItems& Loose(Scene& s, const std::string& name, PrimitiveType type, Vec3
 }
 
 // A surface volume the footstep tracker reads; layer 8 keeps it out of the look rays.
-void SurfaceZone(Scene& s, const std::string& name, const std::string& tag, Vec3 centre, Vec3 size) {
+void SurfaceZone(Scene& s, const std::string& name, const std::string& tag, Vec3 centre,
+                 Vec3 size) {
   Object& o = s.Create(name);
   o.tag = tag;
   o.layer = 8;
@@ -103,8 +106,8 @@ void BuildHouse(Scene& s) {
   // Floor, ceiling and four walls of a 10 x 10 m room; the north wall has the doorway.
   Solid(s, "Floor", {0.f, -0.1f, 0.f}, {10.4f, 0.2f, 10.4f}, kBoards, &house);
   for (int i = 0; i < 9; ++i)  // board seams
-    Prop(s, "Seam", PrimitiveType::Box, {-4.5f + 1.12f * float(i), 0.002f, 0.f}, {0.03f, 0.004f, 10.f},
-         kBoards * 0.6f, &house);
+    Prop(s, "Seam", PrimitiveType::Box, {-4.5f + 1.12f * float(i), 0.002f, 0.f},
+         {0.03f, 0.004f, 10.f}, kBoards * 0.6f, &house);
   Solid(s, "Ceiling", {0.f, 3.05f, 0.f}, {10.4f, 0.1f, 10.4f}, {0.3f, 0.28f, 0.26f}, &house);
   Solid(s, "WallSouth", {0.f, 1.5f, -5.1f}, {10.4f, 3.f, 0.2f}, kWall, &house);
   Solid(s, "WallWest", {-5.1f, 1.5f, 0.f}, {0.2f, 3.f, 10.4f}, kWall * 0.92f, &house);
@@ -115,15 +118,19 @@ void BuildHouse(Scene& s) {
   for (float x : {-0.85f, 0.85f})
     Solid(s, "DoorFrame", {x, 1.1f, 5.1f}, {0.1f, 2.2f, 0.26f}, kTrim, &house);
   // Skirting along the walls.
-  Prop(s, "Skirting", PrimitiveType::Box, {0.f, 0.06f, -4.99f}, {10.f, 0.12f, 0.02f}, kTrim, &house);
-  Prop(s, "Skirting", PrimitiveType::Box, {-4.99f, 0.06f, 0.f}, {0.02f, 0.12f, 10.f}, kTrim, &house);
+  Prop(s, "Skirting", PrimitiveType::Box, {0.f, 0.06f, -4.99f}, {10.f, 0.12f, 0.02f}, kTrim,
+       &house);
+  Prop(s, "Skirting", PrimitiveType::Box, {-4.99f, 0.06f, 0.f}, {0.02f, 0.12f, 10.f}, kTrim,
+       &house);
   Prop(s, "Skirting", PrimitiveType::Box, {4.99f, 0.06f, 0.f}, {0.02f, 0.12f, 10.f}, kTrim, &house);
   // A window on the west wall, dark glass with moonlight behind.
   Object& glass = Prop(s, "Window", PrimitiveType::Box, {-4.99f, 1.7f, 1.f}, {0.02f, 1.f, 1.4f},
                        {0.1f, 0.14f, 0.25f}, &house);
   glass.GetComponent<MeshRenderer>()->emission = 0.35f;
-  Prop(s, "WindowFrame", PrimitiveType::Box, {-4.98f, 1.7f, 1.f}, {0.03f, 1.08f, 0.06f}, kTrim, &house);
-  Prop(s, "WindowFrame", PrimitiveType::Box, {-4.98f, 1.7f, 1.f}, {0.03f, 0.06f, 1.48f}, kTrim, &house);
+  Prop(s, "WindowFrame", PrimitiveType::Box, {-4.98f, 1.7f, 1.f}, {0.03f, 1.08f, 0.06f}, kTrim,
+       &house);
+  Prop(s, "WindowFrame", PrimitiveType::Box, {-4.98f, 1.7f, 1.f}, {0.03f, 0.06f, 1.48f}, kTrim,
+       &house);
 
   // Furniture.
   Solid(s, "TableTop", {2.6f, 0.76f, 1.6f}, {1.7f, 0.08f, 0.95f}, {0.42f, 0.28f, 0.17f}, &house);
@@ -135,39 +142,48 @@ void BuildHouse(Scene& s) {
   for (float x : {2.38f, 2.82f})
     for (float z : {0.48f, 0.92f})
       Solid(s, "ChairLeg", {x, 0.21f, z}, {0.05f, 0.42f, 0.05f}, {0.3f, 0.2f, 0.12f}, &house);
-  Prop(s, "Candle", PrimitiveType::Cylinder, {2.9f, 0.88f, 1.7f}, {0.06f, 0.08f, 0.06f}, {0.9f, 0.88f, 0.8f},
-       &house);
-  Object& flame = Prop(s, "Flame", PrimitiveType::Sphere, {2.9f, 0.99f, 1.7f}, {0.04f, 0.07f, 0.04f},
-                       {1.f, 0.7f, 0.3f}, &house);
+  Prop(s, "Candle", PrimitiveType::Cylinder, {2.9f, 0.88f, 1.7f}, {0.06f, 0.08f, 0.06f},
+       {0.9f, 0.88f, 0.8f}, &house);
+  Object& flame = Prop(s, "Flame", PrimitiveType::Sphere, {2.9f, 0.99f, 1.7f},
+                       {0.04f, 0.07f, 0.04f}, {1.f, 0.7f, 0.3f}, &house);
   flame.GetComponent<MeshRenderer>()->emission = 2.f;
 
   // Two beds and a wardrobe: the hiding places.
-  Object& bed = Solid(s, "Bed", {-3.7f, 0.3f, -2.8f}, {1.4f, 0.5f, 2.2f}, {0.3f, 0.1f, 0.1f}, &house);
+  Object& bed =
+      Solid(s, "Bed", {-3.7f, 0.3f, -2.8f}, {1.4f, 0.5f, 2.2f}, {0.3f, 0.1f, 0.1f}, &house);
   bed.AddComponent<HidePlayer>();
-  Prop(s, "Pillow", PrimitiveType::Box, {-3.7f, 0.6f, -3.6f}, {1.f, 0.12f, 0.4f}, {0.75f, 0.72f, 0.66f}, &house);
+  Prop(s, "Pillow", PrimitiveType::Box, {-3.7f, 0.6f, -3.6f}, {1.f, 0.12f, 0.4f},
+       {0.75f, 0.72f, 0.66f}, &house);
   Solid(s, "Headboard", {-3.7f, 0.7f, -3.95f}, {1.5f, 1.3f, 0.1f}, kTrim, &house);
-  Object& bed2 = Solid(s, "Bed2", {-3.7f, 0.3f, 3.2f}, {1.4f, 0.5f, 2.2f}, {0.12f, 0.15f, 0.3f}, &house);
+  Object& bed2 =
+      Solid(s, "Bed2", {-3.7f, 0.3f, 3.2f}, {1.4f, 0.5f, 2.2f}, {0.12f, 0.15f, 0.3f}, &house);
   bed2.AddComponent<HidePlayer>();
-  Prop(s, "Pillow", PrimitiveType::Box, {-3.7f, 0.6f, 4.f}, {1.f, 0.12f, 0.4f}, {0.75f, 0.72f, 0.66f}, &house);
-  Object& wardrobe = Solid(s, "Wardrobe", {4.5f, 1.1f, -3.9f}, {0.8f, 2.2f, 1.4f}, {0.28f, 0.18f, 0.1f}, &house);
+  Prop(s, "Pillow", PrimitiveType::Box, {-3.7f, 0.6f, 4.f}, {1.f, 0.12f, 0.4f},
+       {0.75f, 0.72f, 0.66f}, &house);
+  Object& wardrobe =
+      Solid(s, "Wardrobe", {4.5f, 1.1f, -3.9f}, {0.8f, 2.2f, 1.4f}, {0.28f, 0.18f, 0.1f}, &house);
   wardrobe.AddComponent<HidePlayer>();
-  Prop(s, "WardrobeSeam", PrimitiveType::Box, {4.09f, 1.1f, -3.9f}, {0.02f, 2.f, 0.02f}, kTrim * 0.5f, &house);
+  Prop(s, "WardrobeSeam", PrimitiveType::Box, {4.09f, 1.1f, -3.9f}, {0.02f, 2.f, 0.02f},
+       kTrim * 0.5f, &house);
 
   // Shelf with jars on the east wall.
   Solid(s, "Shelf", {4.8f, 1.4f, -0.8f}, {0.4f, 0.05f, 1.8f}, kTrim, &house);
   Solid(s, "Shelf", {4.8f, 0.8f, -0.8f}, {0.4f, 0.05f, 1.8f}, kTrim, &house);
-  const Vec3 jarColours[] = {{0.5f, 0.6f, 0.3f}, {0.6f, 0.3f, 0.2f}, {0.3f, 0.4f, 0.6f}, {0.7f, 0.7f, 0.5f}};
+  const Vec3 jarColours[] = {
+      {0.5f, 0.6f, 0.3f}, {0.6f, 0.3f, 0.2f}, {0.3f, 0.4f, 0.6f}, {0.7f, 0.7f, 0.5f}};
   for (int i = 0; i < 4; ++i)
-    Prop(s, "Jar", PrimitiveType::Cylinder, {4.8f, 1.55f, -1.5f + 0.45f * float(i)}, {0.16f, 0.12f, 0.16f},
-         jarColours[i], &house);
-  Prop(s, "Rug", PrimitiveType::Box, {0.f, 0.006f, -0.5f}, {3.f, 0.01f, 2.f}, {0.35f, 0.12f, 0.1f}, &house);
-  Prop(s, "RugBorder", PrimitiveType::Box, {0.f, 0.004f, -0.5f}, {3.3f, 0.008f, 2.3f}, {0.6f, 0.5f, 0.25f},
+    Prop(s, "Jar", PrimitiveType::Cylinder, {4.8f, 1.55f, -1.5f + 0.45f * float(i)},
+         {0.16f, 0.12f, 0.16f}, jarColours[i], &house);
+  Prop(s, "Rug", PrimitiveType::Box, {0.f, 0.006f, -0.5f}, {3.f, 0.01f, 2.f}, {0.35f, 0.12f, 0.1f},
        &house);
+  Prop(s, "RugBorder", PrimitiveType::Box, {0.f, 0.004f, -0.5f}, {3.3f, 0.008f, 2.3f},
+       {0.6f, 0.5f, 0.25f}, &house);
 
   // Ceiling lamp with a glowing bulb.
-  Prop(s, "LampCord", PrimitiveType::Cylinder, {0.f, 2.85f, 0.f}, {0.02f, 0.15f, 0.02f}, {0.1f, 0.1f, 0.1f},
-       &house);
-  Object& bulb = Prop(s, "Lamp", PrimitiveType::Sphere, {0.f, 2.62f, 0.f}, Vec3(0.2f), {1.f, 0.85f, 0.55f}, &house);
+  Prop(s, "LampCord", PrimitiveType::Cylinder, {0.f, 2.85f, 0.f}, {0.02f, 0.15f, 0.02f},
+       {0.1f, 0.1f, 0.1f}, &house);
+  Object& bulb = Prop(s, "Lamp", PrimitiveType::Sphere, {0.f, 2.62f, 0.f}, Vec3(0.2f),
+                      {1.f, 0.85f, 0.55f}, &house);
   bulb.GetComponent<MeshRenderer>()->emission = 1.2f;
   Light& lamp = bulb.AddComponent<Light>(LightType::Point);
   lamp.color = {1.f, 0.78f, 0.5f};
@@ -189,13 +205,15 @@ void BuildLawn(Scene& s) {
   Solid(s, "FenceSouthWest", {-7.15f, 0.6f, 5.2f}, {4.1f, 1.2f, 0.1f}, fence, &yard);
   Solid(s, "FenceSouthEast", {7.15f, 0.6f, 5.2f}, {4.1f, 1.2f, 0.1f}, fence, &yard);
   for (float x = -9.f; x <= 9.01f; x += 1.5f)
-    Prop(s, "FencePost", PrimitiveType::Box, {x, 0.7f, 17.25f}, {0.14f, 1.4f, 0.14f}, fence * 0.7f, &yard);
+    Prop(s, "FencePost", PrimitiveType::Box, {x, 0.7f, 17.25f}, {0.14f, 1.4f, 0.14f}, fence * 0.7f,
+         &yard);
   // Trees.
-  const Vec3 trees[] = {{-5.5f, 0.f, 12.f}, {4.5f, 0.f, 14.5f}, {6.8f, 0.f, 9.f}, {-2.5f, 0.f, 15.5f}};
+  const Vec3 trees[] = {
+      {-5.5f, 0.f, 12.f}, {4.5f, 0.f, 14.5f}, {6.8f, 0.f, 9.f}, {-2.5f, 0.f, 15.5f}};
   for (const Vec3& t : trees) {
     Solid(s, "Trunk", t + Vec3(0.f, 1.4f, 0.f), {0.35f, 2.8f, 0.35f}, {0.22f, 0.15f, 0.1f}, &yard);
-    Prop(s, "Leaves", PrimitiveType::Sphere, t + Vec3(0.f, 3.4f, 0.f), {2.4f, 2.f, 2.4f}, {0.08f, 0.16f, 0.08f},
-         &yard);
+    Prop(s, "Leaves", PrimitiveType::Sphere, t + Vec3(0.f, 3.4f, 0.f), {2.4f, 2.f, 2.4f},
+         {0.08f, 0.16f, 0.08f}, &yard);
   }
   // Porch lamp over the doorway.
   Object& porch = Prop(s, "PorchLamp", PrimitiveType::Sphere, {0.f, 2.5f, 5.35f}, Vec3(0.14f),
@@ -206,11 +224,12 @@ void BuildLawn(Scene& s) {
   porchLight.range = 7.f;
   porchLight.intensity = 1.f;
   // A sprung-looking bear trap in the grass.
-  Object& trap = Prop(s, "BearTrap", PrimitiveType::Cylinder, {3.f, 0.02f, 10.f}, {0.5f, 0.02f, 0.5f},
-                      {0.25f, 0.25f, 0.27f}, &yard);
+  Object& trap = Prop(s, "BearTrap", PrimitiveType::Cylinder, {3.f, 0.02f, 10.f},
+                      {0.5f, 0.02f, 0.5f}, {0.25f, 0.25f, 0.27f}, &yard);
   trap.AddComponent<EnterBearTrap>();
   for (float dx : {-0.18f, 0.18f})
-    Prop(s, "Jaw", PrimitiveType::Box, {3.f + dx, 0.08f, 10.f}, {0.03f, 0.12f, 0.45f}, {0.4f, 0.4f, 0.42f}, &yard);
+    Prop(s, "Jaw", PrimitiveType::Box, {3.f + dx, 0.08f, 10.f}, {0.03f, 0.12f, 0.45f},
+         {0.4f, 0.4f, 0.42f}, &yard);
 
   Object& moon = s.Create("Moonlight");
   moon.transform.localRotation = Euler(35.f, -150.f, 0.f);
@@ -225,17 +244,24 @@ void BuildLawn(Scene& s) {
 std::vector<AddforceItems*> BuildLooseProps(Scene& s) {
   std::vector<AddforceItems*> out;
   const Vec3 crate{0.45f, 0.33f, 0.2f};
-  out.push_back(&Loose(s, "Crate", PrimitiveType::Box, {-1.8f, 0.3f, -1.f}, Vec3(0.6f), crate, 6.f));
-  out.push_back(&Loose(s, "Crate", PrimitiveType::Box, {-2.5f, 0.3f, -0.3f}, Vec3(0.6f), crate * 0.85f, 6.f));
-  out.push_back(&Loose(s, "Crate", PrimitiveType::Box, {-2.1f, 0.9f, -0.7f}, Vec3(0.5f), crate * 1.1f, 4.f));
-  out.push_back(&Loose(s, "SmallBox", PrimitiveType::Box, {1.2f, 0.2f, 0.4f}, Vec3(0.4f), {0.6f, 0.55f, 0.4f}, 2.f));
-  out.push_back(&Loose(s, "Ball", PrimitiveType::Sphere, {1.3f, 0.25f, -0.9f}, Vec3(0.5f), {0.7f, 0.15f, 0.12f}, 1.f));
-  out.push_back(&Loose(s, "Ball", PrimitiveType::Sphere, {-0.9f, 0.2f, 2.2f}, Vec3(0.4f), {0.85f, 0.8f, 0.2f}, 1.f));
-  out.push_back(&Loose(s, "Ball", PrimitiveType::Sphere, {2.f, 0.3f, 9.f}, Vec3(0.6f), {0.8f, 0.8f, 0.82f}, 1.5f));
-  out.push_back(&Loose(s, "Bucket", PrimitiveType::Cylinder, {1.6f, 0.2f, -2.6f}, {0.35f, 0.2f, 0.35f},
-                       {0.4f, 0.45f, 0.5f}, 2.f));
-  out.push_back(&Loose(s, "Bucket", PrimitiveType::Cylinder, {-2.f, 0.2f, 8.5f}, {0.35f, 0.2f, 0.35f},
-                       {0.5f, 0.3f, 0.25f}, 2.f));
+  out.push_back(
+      &Loose(s, "Crate", PrimitiveType::Box, {-1.8f, 0.3f, -1.f}, Vec3(0.6f), crate, 6.f));
+  out.push_back(
+      &Loose(s, "Crate", PrimitiveType::Box, {-2.5f, 0.3f, -0.3f}, Vec3(0.6f), crate * 0.85f, 6.f));
+  out.push_back(
+      &Loose(s, "Crate", PrimitiveType::Box, {-2.1f, 0.9f, -0.7f}, Vec3(0.5f), crate * 1.1f, 4.f));
+  out.push_back(&Loose(s, "SmallBox", PrimitiveType::Box, {1.2f, 0.2f, 0.4f}, Vec3(0.4f),
+                       {0.6f, 0.55f, 0.4f}, 2.f));
+  out.push_back(&Loose(s, "Ball", PrimitiveType::Sphere, {-0.7f, 0.25f, 1.2f}, Vec3(0.5f),
+                       {0.7f, 0.15f, 0.12f}, 1.f));
+  out.push_back(&Loose(s, "Ball", PrimitiveType::Sphere, {-0.9f, 0.2f, 2.2f}, Vec3(0.4f),
+                       {0.85f, 0.8f, 0.2f}, 1.f));
+  out.push_back(&Loose(s, "Ball", PrimitiveType::Sphere, {2.f, 0.3f, 9.f}, Vec3(0.6f),
+                       {0.8f, 0.8f, 0.82f}, 1.5f));
+  out.push_back(&Loose(s, "Bucket", PrimitiveType::Cylinder, {1.6f, 0.2f, -2.6f},
+                       {0.35f, 0.2f, 0.35f}, {0.4f, 0.45f, 0.5f}, 2.f));
+  out.push_back(&Loose(s, "Bucket", PrimitiveType::Cylinder, {-2.f, 0.2f, 8.5f},
+                       {0.35f, 0.2f, 0.35f}, {0.5f, 0.3f, 0.25f}, 2.f));
   out.push_back(&Loose(s, "Barrel", PrimitiveType::Cylinder, {-3.f, 0.5f, 11.f}, {0.7f, 0.5f, 0.7f},
                        {0.3f, 0.22f, 0.14f}, 12.f));
   return out;
@@ -245,10 +271,13 @@ std::vector<AddforceItems*> BuildLooseProps(Scene& s) {
 Presets& BuildPresets(Scene& s) {
   Object& holder = s.Create("Presets");
   Presets& presets = holder.AddComponent<Presets>();
-  Ref<Object>* slots[] = {&presets.Preset11, &presets.Preset22, &presets.Preset33, &presets.Preset44,
-                          &presets.Preset55};
-  const Vec3 colours[] = {{0.55f, 0.2f, 0.15f}, {0.2f, 0.4f, 0.25f}, {0.2f, 0.3f, 0.55f},
-                          {0.55f, 0.5f, 0.2f},  {0.45f, 0.25f, 0.5f}};
+  Ref<Object>* slots[] = {&presets.Preset11, &presets.Preset22, &presets.Preset33,
+                          &presets.Preset44, &presets.Preset55};
+  const Vec3 colours[] = {{0.55f, 0.2f, 0.15f},
+                          {0.2f, 0.4f, 0.25f},
+                          {0.2f, 0.3f, 0.55f},
+                          {0.55f, 0.5f, 0.2f},
+                          {0.45f, 0.25f, 0.5f}};
   const Vec3 corner{3.6f, 0.f, 3.7f};
   for (int g = 0; g < 5; ++g) {
     Object& group = s.Create("Preset" + std::to_string(g + 1), &holder);
@@ -318,7 +347,8 @@ std::shared_ptr<AnimatorController> CrouchController() {
 
 std::shared_ptr<AnimatorController> HandsController() {
   auto c = std::make_shared<AnimatorController>("Hands");
-  c->AddState("Idleee").tracks = {TransformTrack().Pose(0.f, {0.3f, -0.3f, 0.6f}, {-3.f, -4.f, 0.f})};
+  c->AddState("Idleee").tracks = {
+      TransformTrack().Pose(0.f, {0.3f, -0.3f, 0.6f}, {-3.f, -4.f, 0.f})};
   return c;
 }
 
@@ -333,8 +363,8 @@ ui::Place Centred(Vec2 anchor, Vec2 position, Vec2 size) {
   return p;
 }
 
-Button& KeyedButton(Object& parent, const std::string& name, const ui::Place& place, const std::string& label,
-                    const std::string& key) {
+Button& KeyedButton(Object& parent, const std::string& name, const ui::Place& place,
+                    const std::string& label, const std::string& key) {
   Button& b = ui::MakeButton(parent, name, place, label);
   if (!key.empty()) b.object().AddComponent<KeyButton>().key = key;
   return b;
@@ -364,30 +394,35 @@ void BuildTestRoom(Scene& s) {
   Object& zones = s.Create("CrouchZones");
   std::vector<CrouchBlock*> blockers;
   for (int i = 1; i <= 5; ++i)
-    blockers.push_back(&s.Create("CrouchZone" + std::to_string(i), &zones).AddComponent<CrouchBlock>());
+    blockers.push_back(
+        &s.Create("CrouchZone" + std::to_string(i), &zones).AddComponent<CrouchBlock>());
 
   // --- UI, before the player: the look field's delta is ready when the bridge reads it ---
   Canvas& canvas = ui::MakeCanvas(s, "Canvas");
   Object& ui = canvas.object();
-  Image& field = ui::MakeImage(ui, "TouchField", ui::Place::Span({0.35f, 0.f}, {1.f, 1.f}), Vec4(0.f));
+  Image& field =
+      ui::MakeImage(ui, "TouchField", ui::Place::Span({0.35f, 0.f}, {1.f, 1.f}), Vec4(0.f));
   FixedTouchField& look = field.object().AddComponent<FixedTouchField>();
 
-  Image& stickBg = ui::MakeImage(ui, "Joystick", Centred({0.f, 0.f}, {270.f, 270.f}, {320.f, 320.f}),
-                                 Vec4(1.f, 1.f, 1.f, 0.18f), ImageShape::Circle);
-  Image& knob = ui::MakeImage(stickBg.object(), "Knob", ui::Place::Centre({0.f, 0.f}, {130.f, 130.f}),
-                              Vec4(1.f, 1.f, 1.f, 0.55f), ImageShape::Circle);
+  Image& stickBg =
+      ui::MakeImage(ui, "Joystick", Centred({0.f, 0.f}, {270.f, 270.f}, {320.f, 320.f}),
+                    Vec4(1.f, 1.f, 1.f, 0.18f), ImageShape::Circle);
+  Image& knob =
+      ui::MakeImage(stickBg.object(), "Knob", ui::Place::Centre({0.f, 0.f}, {130.f, 130.f}),
+                    Vec4(1.f, 1.f, 1.f, 0.55f), ImageShape::Circle);
   JoyStick& stick = stickBg.object().AddComponent<JoyStick>();
   stickBg.object().AddComponent<KeyStick>();
   stick.Idle = true;
 
   Object& hud = Group(ui, "Hud");
-  ui::MakeText(hud, "Title", ui::Place::At({0.f, 1.f}, {40.f, -30.f}, {900.f, 60.f}), "Test room", 44.f,
-               ui::kTextColor, TextAlign::MiddleLeft);
+  ui::MakeText(hud, "Title", ui::Place::At({0.f, 1.f}, {40.f, -30.f}, {900.f, 60.f}), "Test room",
+               44.f, ui::kTextColor, TextAlign::MiddleLeft);
   ui::MakeText(hud, "Help", ui::Place::At({0.f, 1.f}, {40.f, -90.f}, {1100.f, 50.f}),
-               "W A S D or stick: walk   drag right side: look   shift: run   C / X: crouch / stand   Esc: pause",
+               "W A S D or stick: walk   drag right side: look   shift: run   C / X: crouch / "
+               "stand   Esc: pause",
                26.f, Vec4(0.85f, 0.85f, 0.85f, 0.8f), TextAlign::MiddleLeft);
-  ui::MakeImage(hud, "Crosshair", ui::Place::Centre({0.f, 0.f}, {10.f, 10.f}), Vec4(1.f, 1.f, 1.f, 0.6f),
-                ImageShape::Circle)
+  ui::MakeImage(hud, "Crosshair", ui::Place::Centre({0.f, 0.f}, {10.f, 10.f}),
+                Vec4(1.f, 1.f, 1.f, 0.6f), ImageShape::Circle)
       .raycastTarget = false;
 
   Object& handButtons = Group(ui, "HandButtons");
@@ -396,28 +431,33 @@ void BuildTestRoom(Scene& s) {
   Object& dropButtons = Group(ui, "DropButtons");
   Object& doorsButtons = Group(ui, "DoorsButtons");
 
-  Button& run = KeyedButton(ui, "RunButton", Centred({1.f, 0.f}, {-470.f, 130.f}, {170.f, 110.f}), "Run", "r");
-  Button& walk = KeyedButton(ui, "WalkButton", Centred({1.f, 0.f}, {-470.f, 260.f}, {170.f, 110.f}), "Walk", "v");
+  Button& run = KeyedButton(ui, "RunButton", Centred({1.f, 0.f}, {-250.f, 320.f}, {190.f, 110.f}),
+                            "Run", "r");
+  Button& walk = KeyedButton(ui, "WalkButton", Centred({1.f, 0.f}, {-250.f, 450.f}, {190.f, 110.f}),
+                             "Walk", "v");
   Object& crouchStand = Group(ui, "CrouchStandController");
-  Button& crouch = KeyedButton(crouchStand, "CrouchButton", Centred({1.f, 0.f}, {-250.f, 150.f}, {190.f, 130.f}),
-                               "Crouch", "c");
-  Button& stand = KeyedButton(crouchStand, "StandButton", Centred({1.f, 0.f}, {-250.f, 150.f}, {190.f, 130.f}),
-                              "Stand", "x");
+  Button& crouch = KeyedButton(crouchStand, "CrouchButton",
+                               Centred({1.f, 0.f}, {-250.f, 150.f}, {190.f, 130.f}), "Crouch", "c");
+  Button& stand = KeyedButton(crouchStand, "StandButton",
+                              Centred({1.f, 0.f}, {-250.f, 150.f}, {190.f, 130.f}), "Stand", "x");
   stand.object().SetActive(false);
-  Button& pause = KeyedButton(ui, "SettingsButton", Centred({1.f, 1.f}, {-90.f, -80.f}, {110.f, 110.f}), "II",
-                              "escape");
+  Button& pause = KeyedButton(ui, "SettingsButton",
+                              Centred({1.f, 1.f}, {-90.f, -80.f}, {110.f, 110.f}), "II", "escape");
 
-  Object& pauseMenu = ui::MakeImage(ui, "PauseMenu", ui::Place::Fill(), Vec4(0.f, 0.f, 0.f, 0.72f)).object();
+  Object& pauseMenu =
+      ui::MakeImage(ui, "PauseMenu", ui::Place::Fill(), Vec4(0.f, 0.f, 0.f, 0.72f)).object();
   ui::MakeText(pauseMenu, "Title", ui::Place::Centre({0.f, 220.f}, {800.f, 120.f}), "Paused", 96.f);
-  Button& resume = KeyedButton(pauseMenu, "ResumeButton", ui::Place::Centre({0.f, 40.f}, {420.f, 120.f}),
-                               "Resume", "escape");
-  ui::MakeText(pauseMenu, "SensLabel", ui::Place::Centre({0.f, -110.f}, {600.f, 60.f}), "Look speed", 36.f);
+  Button& resume = KeyedButton(pauseMenu, "ResumeButton",
+                               ui::Place::Centre({0.f, 40.f}, {420.f, 120.f}), "Resume", "escape");
+  ui::MakeText(pauseMenu, "SensLabel", ui::Place::Centre({0.f, -110.f}, {600.f, 60.f}),
+               "Look speed", 36.f);
   // Like the menu's sensitivity slider, it stores its value when it starts, so resuming from
   // the pause screen finds a look speed even on a fresh install.
   Settings& store = s.engine().settings();
   const float storedSens = store.GetFloat(SettingsKeys::Sens, 2.f);
-  Slider& sens = ui::MakeSlider(pauseMenu, "SensSlider", ui::Place::Centre({0.f, -180.f}, {600.f, 40.f}), 0.2f,
-                                6.f, storedSens);
+  Slider& sens =
+      ui::MakeSlider(pauseMenu, "SensSlider", ui::Place::Centre({0.f, -180.f}, {600.f, 40.f}), 0.2f,
+                     6.f, storedSens);
   store.SetFloat(SettingsKeys::Sens, storedSens);
   pauseMenu.SetActive(false);
 
@@ -483,15 +523,15 @@ void BuildTestRoom(Scene& s) {
   holder.goFollow = Ref<Object>(&camObj);
   Object& hands = s.Create("Hands", &handHolder);
   Animator& handsAnim = hands.AddComponent<Animator>(HandsController());
-  Prop(s, "TorchBody", PrimitiveType::Cylinder, Vec3(0.f), {0.04f, 0.08f, 0.04f}, {0.15f, 0.15f, 0.17f}, &hands,
-       {90.f, 0.f, 0.f});
-  Object& lens = Prop(s, "TorchLens", PrimitiveType::Cylinder, {0.f, 0.f, 0.085f}, {0.05f, 0.01f, 0.05f},
-                      {1.f, 0.95f, 0.8f}, &hands, {90.f, 0.f, 0.f});
+  Prop(s, "TorchBody", PrimitiveType::Cylinder, Vec3(0.f), {0.04f, 0.08f, 0.04f},
+       {0.15f, 0.15f, 0.17f}, &hands, {90.f, 0.f, 0.f});
+  Object& lens = Prop(s, "TorchLens", PrimitiveType::Cylinder, {0.f, 0.f, 0.085f},
+                      {0.05f, 0.01f, 0.05f}, {1.f, 0.95f, 0.8f}, &hands, {90.f, 0.f, 0.f});
   lens.GetComponent<MeshRenderer>()->emission = 1.5f;
 
   // A faint wisp that trails the player about.
-  Object& wisp = Prop(s, "Wisp", PrimitiveType::Sphere, kPlayerStart + Vec3(1.2f, 2.3f, 2.5f), Vec3(0.07f),
-                      {0.6f, 0.8f, 1.f});
+  Object& wisp = Prop(s, "Wisp", PrimitiveType::Sphere, kPlayerStart + Vec3(1.2f, 2.3f, 2.5f),
+                      Vec3(0.07f), {0.6f, 0.8f, 1.f});
   wisp.GetComponent<MeshRenderer>()->emission = 1.5f;
   CameraFollow& follow = wisp.AddComponent<CameraFollow>();
   follow.follow_target = Ref<Object>(&player);
@@ -546,8 +586,9 @@ void BuildTestRoom(Scene& s) {
   c.CrouchBlocker4 = Ref<CrouchBlock>(blockers[3]);
   c.CrouchBlocker5 = Ref<CrouchBlock>(blockers[4]);
   c.MainCamHolderAnim = Ref<Animator>(&headBob);
-  Ref<AddforceItems>* af[] = {&c.Addforce1, &c.Addforce2, &c.Addforce3, &c.Addforce4, &c.Addforce5,
-                              &c.Addforce6, &c.Addforce7, &c.Addforce8, &c.Addforce9, &c.Addforce10};
+  Ref<AddforceItems>* af[] = {&c.Addforce1, &c.Addforce2, &c.Addforce3, &c.Addforce4,
+                              &c.Addforce5, &c.Addforce6, &c.Addforce7, &c.Addforce8,
+                              &c.Addforce9, &c.Addforce10};
   for (size_t i = 0; i < 10; ++i) *af[i] = Ref<AddforceItems>(pushes[i]);
 
   run.onClick.AddCall(player, "CharacterControl", "Run");

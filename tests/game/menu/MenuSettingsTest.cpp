@@ -79,7 +79,8 @@ TEST_F(PresetsTest, StoredValueDecidesTheGroupAndTheNextOne) {
     int stored;
     int shown;  // 0: the groups are left as the scene has them
     int next;
-  } cases[] = {{1, 1, 2}, {2, 2, 3}, {3, 3, 4}, {4, 4, 5}, {5, 5, 1}, {6, 0, 6}, {-1, 0, -1}, {42, 0, 42}};
+  } cases[] = {{1, 1, 2}, {2, 2, 3}, {3, 3, 4},   {4, 4, 5},
+               {5, 5, 1}, {6, 0, 6}, {-1, 0, -1}, {42, 0, 42}};
   for (const Case& c : cases) {
     engine.settings().SetInt(SettingsKeys::RandomNR, c.stored);
     EXPECT_EQ(StartHouse(), c.shown) << "stored " << c.stored;
@@ -93,7 +94,8 @@ TEST(QualityTest, StoredToggleChoiceSetsTheLevel) {
     int stored;
     int before;
     int after;
-  } cases[] = {{1, 2, 0}, {2, 0, 1}, {3, 0, 2}, {0, 1, 1}, {0, 2, 2}, {4, 0, 0}, {4, 1, 1}, {-3, 2, 2}};
+  } cases[] = {{1, 2, 0}, {2, 0, 1}, {3, 0, 2}, {0, 1, 1},
+               {0, 2, 2}, {4, 0, 0}, {4, 1, 1}, {-3, 2, 2}};
   for (const Case& c : cases) {
     Engine engine(1);
     engine.setSettings(std::make_unique<Settings>(""));
@@ -102,7 +104,8 @@ TEST(QualityTest, StoredToggleChoiceSetsTheLevel) {
     QualitySettings::SetQualityLevel(c.before);
     engine.LoadScene(0);
     engine.Frame(1.f / 60.f);
-    EXPECT_EQ(QualitySettings::GetQualityLevel(), c.after) << "stored " << c.stored << " before " << c.before;
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), c.after)
+        << "stored " << c.stored << " before " << c.before;
   }
   QualitySettings::SetQualityLevel(1);
 }
@@ -114,8 +117,10 @@ TEST(DifficultyTest, DropdownListsNightmareBeforePractice) {
   } cases[] = {{0, Difficulty::Easy},    {1, Difficulty::Normal},    {2, Difficulty::Hard},
                {3, Difficulty::Extreme}, {4, Difficulty::Nightmare}, {5, Difficulty::Practice}};
   for (const Case& c : cases) {
-    EXPECT_EQ(DifficultyForDropdownIndex(c.index), static_cast<int>(c.stored)) << "index " << c.index;
-    EXPECT_EQ(DropdownIndexForDifficulty(static_cast<int>(c.stored)), c.index) << "index " << c.index;
+    EXPECT_EQ(DifficultyForDropdownIndex(c.index), static_cast<int>(c.stored))
+        << "index " << c.index;
+    EXPECT_EQ(DropdownIndexForDifficulty(static_cast<int>(c.stored)), c.index)
+        << "index " << c.index;
   }
   EXPECT_EQ(static_cast<int>(Difficulty::Practice), 4);
   EXPECT_EQ(static_cast<int>(Difficulty::Nightmare), 5);

@@ -143,11 +143,12 @@ TEST_F(CameraRigTest, PushSetsHorizontalVelocityUnlessSteppingDownOrKinematic) {
       {{0.6f, -0.29f, 0.75f}, false, false, {1.2f, 0.f, 1.5f}},  // shallow descent still pushes
       {{0.5f, -0.8f, 0.33f}, false, false, {0.f, 0.f, 0.f}},     // stepping down onto it
       {{1.f, 0.f, 0.f}, true, false, {0.f, 0.f, 0.f}},
-      {{1.f, 0.f, 0.f}, false, true, {0.f, 0.f, 0.f}},           // no body: nothing to push
+      {{1.f, 0.f, 0.f}, false, true, {0.f, 0.f, 0.f}},  // no body: nothing to push
   };
   Frames(1);
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "direction y " << c.direction.y << " kinematic " << c.kinematic);
+    SCOPED_TRACE(testing::Message()
+                 << "direction y " << c.direction.y << " kinematic " << c.kinematic);
     body.setVelocity(Vec3(0.f));
     body.isKinematic = c.kinematic;
     ControllerColliderHit hit;

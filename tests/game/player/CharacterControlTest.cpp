@@ -73,8 +73,10 @@ TEST_F(CharacterControlTest, GroundSpeedByPostureAndLeftShift) {
   DirectInput();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "crouch " << c.crouch << " shift " << c.shift);
-    if (c.crouch) control->Crouch();
-    else control->Stand();
+    if (c.crouch)
+      control->Crouch();
+    else
+      control->Stand();
     input().SetKey("left shift", c.shift);
     stick->Idle = false;
     control->RunAxis = {0.f, 1.f};
@@ -192,14 +194,15 @@ TEST_F(CharacterControlTest, DropAllDropsInTheFixedOrderReadingEachFlagAgain) {
 
 TEST_F(CharacterControlTest, EveryItemHasItsPlaceInTheDropOrder) {
   Frames(1);
-  bool* flags[] = {&pickup->HasBattery, &pickup->HasChainCutter, &pickup->HasOldKey, &pickup->HasSecretKey,
-                   &pickup->HasScrew,   &pickup->HasPadlock,     &pickup->HasTeddy,  &pickup->HasHammer,
-                   &pickup->HasShootgun, &pickup->HasLever};
+  bool* flags[] = {&pickup->HasBattery,   &pickup->HasChainCutter, &pickup->HasOldKey,
+                   &pickup->HasSecretKey, &pickup->HasScrew,       &pickup->HasPadlock,
+                   &pickup->HasTeddy,     &pickup->HasHammer,      &pickup->HasShootgun,
+                   &pickup->HasLever};
   for (bool* f : flags) *f = true;
   control->DropAll();
-  EXPECT_EQ(pickup->drops, (std::vector<std::string>{"shotgun", "secretkey", "battery", "chaincutter",
-                                                     "oldkey", "teddy", "hammer", "lever", "screwdriver",
-                                                     "padlock"}));
+  EXPECT_EQ(pickup->drops,
+            (std::vector<std::string>{"shotgun", "secretkey", "battery", "chaincutter", "oldkey",
+                                      "teddy", "hammer", "lever", "screwdriver", "padlock"}));
 }
 
 TEST_F(CharacterControlTest, DeadPlayerWithEmptyHandsDisablesPushesAndStartsTheNewDay) {

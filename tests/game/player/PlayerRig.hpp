@@ -45,16 +45,36 @@ class RecordingInteract : public Interact {
   std::vector<std::string> drops;
   std::function<void(const std::string&)> onDrop;
 
-  void DropshooootGun() override { Note("shotgun", [&] { Interact::DropshooootGun(); }); }
-  void DropSecretKey() override { Note("secretkey", [&] { Interact::DropSecretKey(); }); }
-  void DropBattery() override { Note("battery", [&] { Interact::DropBattery(); }); }
-  void DropChainCutter() override { Note("chaincutter", [&] { Interact::DropChainCutter(); }); }
-  void DropOldKey() override { Note("oldkey", [&] { Interact::DropOldKey(); }); }
-  void Dropteddy() override { Note("teddy", [&] { Interact::Dropteddy(); }); }
-  void DroppHammmmmerrr() override { Note("hammer", [&] { Interact::DroppHammmmmerrr(); }); }
-  void DropppLever() override { Note("lever", [&] { Interact::DropppLever(); }); }
-  void DropScrewdriver() override { Note("screwdriver", [&] { Interact::DropScrewdriver(); }); }
-  void DropPadlock() override { Note("padlock", [&] { Interact::DropPadlock(); }); }
+  void DropshooootGun() override {
+    Note("shotgun", [&] { Interact::DropshooootGun(); });
+  }
+  void DropSecretKey() override {
+    Note("secretkey", [&] { Interact::DropSecretKey(); });
+  }
+  void DropBattery() override {
+    Note("battery", [&] { Interact::DropBattery(); });
+  }
+  void DropChainCutter() override {
+    Note("chaincutter", [&] { Interact::DropChainCutter(); });
+  }
+  void DropOldKey() override {
+    Note("oldkey", [&] { Interact::DropOldKey(); });
+  }
+  void Dropteddy() override {
+    Note("teddy", [&] { Interact::Dropteddy(); });
+  }
+  void DroppHammmmmerrr() override {
+    Note("hammer", [&] { Interact::DroppHammmmmerrr(); });
+  }
+  void DropppLever() override {
+    Note("lever", [&] { Interact::DropppLever(); });
+  }
+  void DropScrewdriver() override {
+    Note("screwdriver", [&] { Interact::DropScrewdriver(); });
+  }
+  void DropPadlock() override {
+    Note("padlock", [&] { Interact::DropPadlock(); });
+  }
 
  private:
   template <class F>
@@ -154,10 +174,11 @@ class PlayerRig : public ::testing::Test {
     // UI first, so the look field has its delta before the bridge reads it each frame.
     Canvas& canvas = ui::MakeCanvas(s, "Canvas");
     Object& ui = canvas.object();
-    Image& field = ui::MakeImage(ui, "TouchField", ui::Place::Span({0.5f, 0.f}, {1.f, 1.f}), Vec4(0.f));
+    Image& field =
+        ui::MakeImage(ui, "TouchField", ui::Place::Span({0.5f, 0.f}, {1.f, 1.f}), Vec4(0.f));
     look = &field.object().AddComponent<FixedTouchField>();
-    Image& bg = ui::MakeImage(ui, "Joystick", ui::Place::Centre(kStickCanvas, Vec2(kStickSize)), Vec4(1.f),
-                              ImageShape::Circle);
+    Image& bg = ui::MakeImage(ui, "Joystick", ui::Place::Centre(kStickCanvas, Vec2(kStickSize)),
+                              Vec4(1.f), ImageShape::Circle);
     knob = &ui::MakeImage(bg.object(), "Knob", ui::Place::Centre({0, 0}, {120, 120}), Vec4(1.f),
                           ImageShape::Circle);
     stick = &bg.object().AddComponent<JoyStick>();
@@ -222,11 +243,12 @@ class PlayerRig : public ::testing::Test {
     c.Hide2 = Ref<HidePlayer>(hides[1]);
     c.Hide3 = Ref<HidePlayer>(hides[2]);
     c.Traps = Ref<EnterBearTrap>(trap);
-    Ref<CrouchBlock>* cb[] = {&c.CrouchBlocker, &c.CrouchBlocker2, &c.CrouchBlocker3, &c.CrouchBlocker4,
-                              &c.CrouchBlocker5};
+    Ref<CrouchBlock>* cb[] = {&c.CrouchBlocker, &c.CrouchBlocker2, &c.CrouchBlocker3,
+                              &c.CrouchBlocker4, &c.CrouchBlocker5};
     for (int i = 0; i < 5; ++i) *cb[i] = Ref<CrouchBlock>(blockers[i]);
-    Ref<AddforceItems>* af[] = {&c.Addforce1, &c.Addforce2, &c.Addforce3, &c.Addforce4, &c.Addforce5,
-                                &c.Addforce6, &c.Addforce7, &c.Addforce8, &c.Addforce9, &c.Addforce10};
+    Ref<AddforceItems>* af[] = {&c.Addforce1, &c.Addforce2, &c.Addforce3, &c.Addforce4,
+                                &c.Addforce5, &c.Addforce6, &c.Addforce7, &c.Addforce8,
+                                &c.Addforce9, &c.Addforce10};
     for (int i = 0; i < 10; ++i) *af[i] = Ref<AddforceItems>(pushes[i]);
   }
 };

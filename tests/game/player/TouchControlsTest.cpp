@@ -18,10 +18,10 @@ TEST_F(TouchControlsTest, StickDirectionKeepsLengthsUnderOneAndClampsBeyond) {
     Vec3 direction;
   } cases[] = {
       {{0.f, 0.f}, {0.f, 0.f, 0.f}},
-      {{0.5f, 0.f}, {0.5f, 0.f, 0.f}},      // half way: half speed
+      {{0.5f, 0.f}, {0.5f, 0.f, 0.f}},  // half way: half speed
       {{0.f, -0.3f}, {0.f, -0.3f, 0.f}},
-      {{0.6f, 0.6f}, {0.6f, 0.6f, 0.f}},    // length 0.85 kept
-      {{3.f, 0.f}, {1.f, 0.f, 0.f}},        // far outside
+      {{0.6f, 0.6f}, {0.6f, 0.6f, 0.f}},  // length 0.85 kept
+      {{3.f, 0.f}, {1.f, 0.f, 0.f}},      // far outside
       {{-4.f, 4.f}, {-0.70711f, 0.70711f, 0.f}},
   };
   Frames(1);
