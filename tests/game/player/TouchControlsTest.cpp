@@ -121,7 +121,9 @@ TEST_F(TouchControlsTest, LookFieldFollowsTheFingerOrTheMouseAndStopsWhenLifted)
   Frames(1);
   EXPECT_FALSE(look->Pressed);
 
-  // The mouse (id -1) is not an index into the touch list: the mouse position counts.
+  // The mouse (id -1) is not an index into the touch list: the mouse position counts, even
+  // while a finger holds the stick.
+  input().PointerDown(1, StickPx({0.f, 0.5f}));
   input().PointerDown(-1, {800.f, 200.f});
   Frames(1);
   EXPECT_EQ(look->PointerId, -1);
