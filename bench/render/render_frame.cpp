@@ -1,6 +1,8 @@
 // Frame time of a drawn frame at 1280x720: the demo room with extra props, vsync off,
 // per quality level. Each sample is one whole loop iteration: events, Engine::Frame (logic
 // and drawing) and the buffer swap, which waits for the software rasteriser to finish.
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,8 +29,8 @@ int main(int argc, char** argv) {
   lh::QualitySettings::vSyncCount = 0;
   std::printf("demo room + %d props, 1280x720, %d frames per level (first 30 not counted)\n", props,
               frames);
-  std::printf("%-7s %9s %9s %9s %9s %7s %7s %6s %6s\n", "quality", "median ms", "p90 ms", "mean ms",
-              "fps(med)", "drawn", "tris", "calls", "lights");
+  std::printf("%-7s %9s %9s %9s %9s %8s %7s %7s %6s %6s\n", "quality", "median ms", "p90 ms",
+              "mean ms", "fps(med)", "cpu ms", "drawn", "tris", "calls", "lights");
   for (int q = 0; q < lh::QualitySettings::count(); ++q) {
     lh::QualitySettings::SetQualityLevel(q);
     lh::Engine engine;
@@ -36,21 +38,28 @@ int main(int argc, char** argv) {
                     [props](lh::Scene& s) { lh::game::BuildClutteredDemoRoom(s, props); });
     engine.LoadScene(0);
     std::vector<float> times;
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
     lh::WindowOptions opt;
     opt.fixedDt = 1.f / 60.f;
     opt.seconds = float(frames + 30) / 60.f;
     opt.frameTimes = &times;
     if (lh::RunWindowed(engine, opt) != 0) return 1;
+    getrusage(RUSAGE_SELF, &after);
+    auto secs = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    const double cpu = (secs(after.ru_utime) - secs(before.ru_utime)) +
+                       (secs(after.ru_stime) - secs(before.ru_stime));
+    const double cpuPerFrame = cpu / double(times.size()) * 1e3;
     const lh::Renderer::Stats st = engine.service<lh::Renderer>().stats();
     if (times.size() > 30) times.erase(times.begin(), times.begin() + 30);
     std::sort(times.begin(), times.end());
     double sum = 0;
     for (float t : times) sum += t;
     const double med = times[times.size() / 2] * 1e3, p90 = times[times.size() * 9 / 10] * 1e3;
-    std::printf("%-7s %9.2f %9.2f %9.2f %9.1f %7d %7d %6d %6d\n",
+    std::printf("%-7s %9.2f %9.2f %9.2f %9.1f %8.2f %7d %7d %6d %6d\n",
                 lh::QualitySettings::level(q).name.c_str(), med, p90,
-                sum / double(times.size()) * 1e3, 1e3 / med, st.renderersDrawn, st.triangles,
-                st.drawCalls, st.lights);
+                sum / double(times.size()) * 1e3, 1e3 / med, cpuPerFrame, st.renderersDrawn,
+                st.triangles, st.drawCalls, st.lights);
   }
   return 0;
 }

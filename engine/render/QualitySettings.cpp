@@ -7,9 +7,9 @@ namespace lh {
 
 namespace {
 const std::array<QualityLevel, 3> kLevels = {{
-    {"Low", 0.5f, 2, 30.f, 64, 0},
-    {"Medium", 1.f, 4, 60.f, 256, 0},
-    {"High", 1.f, 8, 150.f, 1024, 4},
+    {"Low", 0.5f, 2, 30.f, 64, 0, false, 0.5f},
+    {"Medium", 1.f, 4, 60.f, 256, 0, true, 1.f},
+    {"High", 1.f, 8, 150.f, 1024, 4, true, 1.5f},
 }};
 int g_level = 1;
 }  // namespace

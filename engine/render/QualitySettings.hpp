@@ -1,8 +1,9 @@
 #pragma once
 // Graphics quality levels. Each level changes what a frame costs:
-//   0 Low     half resolution, 2 lights, 30 m draw distance, 64 particles per system
-//   1 Medium  full resolution, 4 lights, 60 m draw distance, 256 particles per system
-//   2 High    full resolution with 4x multisampling, 8 lights, 150 m, 1024 particles
+//   0 Low     half resolution, 2 lights, no highlights, 30 m draw distance, 64 particles
+//   1 Medium  full resolution, 4 lights, highlights, 60 m draw distance, 256 particles
+//   2 High    full resolution with 4x multisampling, 8 lights, highlights, 150 m, 1024 particles
+// (particle counts are per system)
 // Process-wide, like the settings store the menu writes them from.
 #include <string>
 
@@ -15,6 +16,8 @@ struct QualityLevel {
   float drawDistance;     // metres; renderers further from the camera are not drawn
   int maxParticles;       // per particle system
   int msaaSamples;        // 0 or 4
+  bool specular;          // surface highlights
+  float detail;           // 0.5..2: how soon round meshes switch to coarser levels (higher: later)
 };
 
 struct QualitySettings {

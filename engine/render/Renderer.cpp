@@ -5,6 +5,8 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <map>
+#include <tuple>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
@@ -68,7 +70,10 @@ void main() {
 }
 )";
 
-const char* kLitFS = R"(#version 300 es
+// Compiled once per light count, fog and highlight setting actually used (N_DIR, N_LOCAL,
+// FOG, SPEC are prepended), so the light loops unroll and the software rasteriser runs no
+// dead lanes.
+const char* kLitFS = R"(
 precision highp float;
 in vec3 vPos;
 in vec3 vNormal;
@@ -76,44 +81,48 @@ in vec4 vColor;
 in float vSpec;
 uniform vec3 uCamPos;
 uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform vec4 uLightPos[8];    // xyz position, w type (0 directional, 1 point, 2 spot)
-uniform vec4 uLightColor[8];  // rgb colour * intensity, w 1 / range^2
-uniform vec4 uLightDir[8];    // xyz shining direction, w cos of the outer half-angle
-uniform float uLightSoft[8];  // 1 / (cos inner - cos outer)
-uniform vec4 uFog;            // rgb, density (0 = off)
+uniform vec4 uDirDir[8];    // xyz direction the light travels
+uniform vec4 uDirColor[8];  // rgb colour * intensity
+uniform vec4 uLocPos[8];    // xyz position, w 1 / range^2
+uniform vec4 uLocColor[8];  // rgb colour * intensity, w 1 / (cos inner - cos outer)
+uniform vec4 uLocDir[8];    // xyz spot direction, w cos of the outer half-angle (-2: all round)
+uniform vec4 uFog;          // rgb, density
 out vec4 oColor;
+float Spec(vec3 n, vec3 L, vec3 v) {
+  float x = max(dot(n, normalize(L + v)), 0.0);
+  x *= x; x *= x; x *= x; x *= x; x *= x;  // ^32
+  return x;
+}
 void main() {
   vec3 n = normalize(vNormal);
   vec3 v = normalize(uCamPos - vPos);
   vec3 diffuse = uAmbient * (0.8 + 0.2 * n.y);
   vec3 spec = vec3(0.0);
-  for (int i = 0; i < uLightCount; ++i) {
-    vec3 L;
-    float att = 1.0;
-    if (uLightPos[i].w < 0.5) {
-      L = -uLightDir[i].xyz;
-    } else {
-      vec3 d = uLightPos[i].xyz - vPos;
-      float d2 = max(dot(d, d), 1e-6);
-      L = d * inversesqrt(d2);
-      float k = max(1.0 - d2 * uLightColor[i].w, 0.0);
-      att = k * k;
-      if (uLightPos[i].w > 1.5)
-        att *= clamp((dot(-L, uLightDir[i].xyz) - uLightDir[i].w) * uLightSoft[i], 0.0, 1.0);
-    }
-    float ndl = dot(n, L);
-    if (ndl > 0.0 && att > 0.0) {
-      diffuse += uLightColor[i].rgb * (ndl * att);
-      float nh = max(dot(n, normalize(L + v)), 0.0);
-      spec += uLightColor[i].rgb * (pow(nh, 32.0) * att);
-    }
+  for (int i = 0; i < N_DIR; ++i) {
+    vec3 L = -uDirDir[i].xyz;
+    float ndl = max(dot(n, L), 0.0);
+    diffuse += uDirColor[i].rgb * ndl;
+#if SPEC
+    spec += uDirColor[i].rgb * (Spec(n, L, v) * sign(ndl));
+#endif
+  }
+  for (int i = 0; i < N_LOCAL; ++i) {
+    vec3 d = uLocPos[i].xyz - vPos;
+    float d2 = max(dot(d, d), 1e-6);
+    vec3 L = d * inversesqrt(d2);
+    float k = max(1.0 - d2 * uLocPos[i].w, 0.0);
+    float att = k * k * clamp((dot(-L, uLocDir[i].xyz) - uLocDir[i].w) * uLocColor[i].w, 0.0, 1.0);
+    float ndl = max(dot(n, L), 0.0);
+    diffuse += uLocColor[i].rgb * (ndl * att);
+#if SPEC
+    spec += uLocColor[i].rgb * (Spec(n, L, v) * att * sign(ndl));
+#endif
   }
   vec3 c = vColor.rgb * diffuse + spec * vSpec + vColor.rgb * vColor.w;
-  if (uFog.w > 0.0) {
-    float f = length(uCamPos - vPos) * uFog.w;
-    c = mix(uFog.rgb, c, exp(-f * f));
-  }
+#if FOG
+  float f = length(uCamPos - vPos) * uFog.w;
+  c = mix(uFog.rgb, c, exp(-f * f));
+#endif
   oColor = vec4(c, 1.0);
 }
 )";
@@ -172,19 +181,21 @@ void main() {
 }
 )";
 
+// Fog per corner and a soft disc from the squared radius: smoke covers much of the screen,
+// so its per-pixel work is kept to a few multiplies.
 const char* kParticleVS = R"(#version 300 es
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
 uniform vec3 uCamPos;
+uniform vec4 uFog;
 out vec2 vUv;
 out vec4 vColor;
-out float vDist;
 void main() {
   vUv = aUv;
-  vColor = aColor;
-  vDist = length(aPos - uCamPos);
+  float f = length(aPos - uCamPos) * uFog.w;
+  vColor = vec4(mix(uFog.rgb, aColor.rgb, exp(-f * f)), aColor.w);
   gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
@@ -193,19 +204,10 @@ const char* kParticleFS = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
-in float vDist;
-uniform vec4 uFog;
 out vec4 oColor;
 void main() {
-  float r = length(vUv);
-  float a = vColor.w * (1.0 - smoothstep(0.25, 1.0, r));
-  if (a <= 0.002) discard;
-  vec3 c = vColor.rgb;
-  if (uFog.w > 0.0) {
-    float f = vDist * uFog.w;
-    c = mix(uFog.rgb, c, exp(-f * f));
-  }
-  oColor = vec4(c, a);
+  float k = clamp(1.0 - dot(vUv, vUv), 0.0, 1.0);
+  oColor = vec4(vColor.rgb, vColor.w * k * k);
 }
 )";
 
@@ -258,13 +260,17 @@ struct Program {
   GLint Loc(const char* name) const { return glGetUniformLocation(id, name); }
 };
 
+struct LitProgram : Program {
+  GLint viewProj = -1, camPos = -1, ambient = -1, dirDir = -1, dirColor = -1, locPos = -1,
+        locColor = -1, locDir = -1, fog = -1;
+};
+
 }  // namespace
 
 struct Renderer::Impl {
   bool ready = false;
-  Program lit, sky, particle, line;
-  GLint litViewProj = -1, litCamPos = -1, litAmbient = -1, litLightCount = -1, litLightPos = -1,
-        litLightColor = -1, litLightDir = -1, litLightSoft = -1, litFog = -1;
+  Program sky, particle, line;
+  std::map<int, LitProgram> lit;  // by LitKey(directional, local, fog)
   GLint skyInvVP = -1, skyCamPos = -1, skyRotation = -1, skyExposure = -1, skyStars = -1,
         skyTint = -1, skyHorizon = -1, skyGround = -1, skyFog = -1;
   GLint partViewProj = -1, partCamPos = -1, partFog = -1;
@@ -297,6 +303,11 @@ struct Renderer::Impl {
   std::vector<SortedParticle> psorted;
   std::vector<LineVertex> lverts;
 
+  static int LitKey(int nDir, int nLocal, bool fog, bool spec) {
+    return ((nDir * 16 + nLocal) * 2 + (fog ? 1 : 0)) * 2 + (spec ? 1 : 0);
+  }
+  // The lit program for a light mix, compiled on first use; nullptr if it does not build.
+  const LitProgram* Lit(int nDir, int nLocal, bool fog, bool spec, std::string* error = nullptr);
   bool Init(std::string& error);
   void Shutdown();
   bool EnsureTarget(int w, int h, int samples);
@@ -346,9 +357,39 @@ void PointInstances(size_t first) {
 
 }  // namespace
 
+const LitProgram* Renderer::Impl::Lit(int nDir, int nLocal, bool fog, bool spec,
+                                      std::string* error) {
+  const int key = LitKey(nDir, nLocal, fog, spec);
+  auto it = lit.find(key);
+  if (it != lit.end()) return it->second.id ? &it->second : nullptr;
+  const std::string fs = "#version 300 es\n#define N_DIR " + std::to_string(nDir) +
+                         "\n#define N_LOCAL " + std::to_string(nLocal) + "\n#define FOG " +
+                         (fog ? "1" : "0") + "\n#define SPEC " + (spec ? "1" : "0") + "\n" + kLitFS;
+  std::string err;
+  LitProgram p;
+  p.id = gl::BuildProgram("lit", kLitVS, fs.c_str(), err);
+  if (!p.id) {
+    Log::Write("renderer: " + err);
+    if (error) *error = err;
+  } else {
+    p.viewProj = p.Loc("uViewProj");
+    p.camPos = p.Loc("uCamPos");
+    p.ambient = p.Loc("uAmbient");
+    p.dirDir = p.Loc("uDirDir");
+    p.dirColor = p.Loc("uDirColor");
+    p.locPos = p.Loc("uLocPos");
+    p.locColor = p.Loc("uLocColor");
+    p.locDir = p.Loc("uLocDir");
+    p.fog = p.Loc("uFog");
+  }
+  auto& slot = lit[key] = p;
+  return slot.id ? &slot : nullptr;
+}
+
 bool Renderer::Impl::Init(std::string& error) {
-  lit.id = gl::BuildProgram("lit", kLitVS, kLitFS, error);
-  if (!lit.id) return false;
+  // The common mixes up front: a broken shader shows at start, not mid-game.
+  for (auto [d, l, f] : {std::tuple{0, 0, false}, {1, 2, false}, {1, 2, true}, {0, 3, false}})
+    if (!Lit(d, l, f, true, &error) || !Lit(d, l, f, false, &error)) return false;
   sky.id = gl::BuildProgram("sky", kSkyVS, kSkyFS, error);
   if (!sky.id) return false;
   particle.id = gl::BuildProgram("particle", kParticleVS, kParticleFS, error);
@@ -356,15 +397,6 @@ bool Renderer::Impl::Init(std::string& error) {
   line.id = gl::BuildProgram("line", kLineVS, kLineFS, error);
   if (!line.id) return false;
 
-  litViewProj = lit.Loc("uViewProj");
-  litCamPos = lit.Loc("uCamPos");
-  litAmbient = lit.Loc("uAmbient");
-  litLightCount = lit.Loc("uLightCount");
-  litLightPos = lit.Loc("uLightPos");
-  litLightColor = lit.Loc("uLightColor");
-  litLightDir = lit.Loc("uLightDir");
-  litLightSoft = lit.Loc("uLightSoft");
-  litFog = lit.Loc("uFog");
   skyInvVP = sky.Loc("uInvViewProj");
   skyCamPos = sky.Loc("uCamPos");
   skyRotation = sky.Loc("uRotation");
@@ -443,7 +475,10 @@ void Renderer::Impl::Shutdown() {
   for (GLuint* vao : {&skyVao, &particleVao, &lineVao})
     if (*vao) glDeleteVertexArrays(1, vao), *vao = 0;
   if (skyVbo) glDeleteBuffers(1, &skyVbo), skyVbo = 0;
-  for (Program* p : {&lit, &sky, &particle, &line})
+  for (auto& [key, p] : lit)
+    if (p.id) glDeleteProgram(p.id);
+  lit.clear();
+  for (Program* p : {&sky, &particle, &line})
     if (p->id) glDeleteProgram(p->id), p->id = 0;
   if (fbo) glDeleteFramebuffers(1, &fbo), fbo = 0;
   if (fboColor) glDeleteRenderbuffers(1, &fboColor), fboColor = 0;
@@ -601,31 +636,44 @@ void Renderer::DrawFrame() {
     std::sort(cands.begin(), cands.end(),
               [](const Cand& a, const Cand& b) { return a.score > b.score; });
     const int nLights = std::min<int>({int(cands.size()), q.maxLights, kMaxLights});
-    float lpos[kMaxLights * 4] = {}, lcol[kMaxLights * 4] = {}, ldir[kMaxLights * 4] = {},
-                            lsoft[kMaxLights] = {};
+    float dirDir[kMaxLights * 4] = {}, dirCol[kMaxLights * 4] = {};
+    float locPos[kMaxLights * 4] = {}, locCol[kMaxLights * 4] = {}, locDir[kMaxLights * 4] = {};
+    int nDir = 0, nLocal = 0;
+    auto put = [](float* dst, int i, Vec3 v, float w) {
+      dst[i * 4] = v.x;
+      dst[i * 4 + 1] = v.y;
+      dst[i * 4 + 2] = v.z;
+      dst[i * 4 + 3] = w;
+    };
     for (int i = 0; i < nLights; ++i) {
       const Light& l = *cands[size_t(i)].light;
-      const Vec3 p = l.transform().position(), f = l.transform().forward();
+      const Vec3 f = l.transform().forward();
       const Vec3 c = l.color * l.intensity;
-      const float half = glm::radians(Clamp(l.spotAngle, 1.f, 179.f) * 0.5f);
-      const float cosOuter = std::cos(half), cosInner = std::cos(half * 0.75f);
-      const float typeCode = l.type == LightType::Directional ? 0.f
-                             : l.type == LightType::Point     ? 1.f
-                                                              : 2.f;
+      if (l.type == LightType::Directional) {
+        put(dirDir, nDir, f, 0.f);
+        put(dirCol, nDir, c, 0.f);
+        ++nDir;
+        continue;
+      }
+      // A point light is a spot whose cone takes in every direction.
+      float cosOuter = -2.f, soft = 1.f;
+      if (l.type == LightType::Spot) {
+        const float half = glm::radians(Clamp(l.spotAngle, 1.f, 179.f) * 0.5f);
+        cosOuter = std::cos(half);
+        soft = 1.f / std::max(std::cos(half * 0.75f) - cosOuter, 1e-4f);
+      }
       const float invR2 = l.range > 0.f ? 1.f / (l.range * l.range) : 1e9f;
-      const float vals[3][4] = {
-          {p.x, p.y, p.z, typeCode}, {c.x, c.y, c.z, invR2}, {f.x, f.y, f.z, cosOuter}};
-      std::copy(vals[0], vals[0] + 4, lpos + i * 4);
-      std::copy(vals[1], vals[1] + 4, lcol + i * 4);
-      std::copy(vals[2], vals[2] + 4, ldir + i * 4);
-      lsoft[i] = 1.f / std::max(cosInner - cosOuter, 1e-4f);
+      put(locPos, nLocal, l.transform().position(), invR2);
+      put(locCol, nLocal, c, soft);
+      put(locDir, nLocal, f, cosOuter);
+      ++nLocal;
     }
     stats_.lights = nLights;
 
     // --- renderers, bucketed by mesh and sorted front to back so depth rejects early.
     for (auto& b : m.buckets) b.clear();
     // Pixels covered per metre at one metre, scaled by the quality's taste for detail.
-    const float lodBias = q.maxLights <= 2 ? 0.5f : q.msaaSamples > 0 ? 1.5f : 1.f;
+    const float lodBias = Clamp(q.detail, 0.5f, 2.f);
     const float pxPerRadian = float(dh) * 0.5f /
                               std::tan(glm::radians(Clamp(cam->fieldOfView, 1.f, 179.f)) * 0.5f) /
                               std::max(scale, 0.25f) * lodBias;
@@ -670,16 +718,18 @@ void Renderer::DrawFrame() {
       stats_.renderersDrawn += int(b.size());
     }
 
-    glUseProgram(m.lit.id);
-    glUniformMatrix4fv(m.litViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(m.litCamPos, 1, glm::value_ptr(camPos));
-    glUniform3fv(m.litAmbient, 1, glm::value_ptr(RenderSettings::ambientLight));
-    glUniform1i(m.litLightCount, nLights);
-    glUniform4fv(m.litLightPos, kMaxLights, lpos);
-    glUniform4fv(m.litLightColor, kMaxLights, lcol);
-    glUniform4fv(m.litLightDir, kMaxLights, ldir);
-    glUniform1fv(m.litLightSoft, kMaxLights, lsoft);
-    glUniform4fv(m.litFog, 1, glm::value_ptr(fog));
+    const LitProgram* lit = m.Lit(nDir, nLocal, fogOn, q.specular);
+    if (!lit) lit = m.Lit(0, 0, false, false);
+    glUseProgram(lit->id);
+    glUniformMatrix4fv(lit->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(lit->camPos, 1, glm::value_ptr(camPos));
+    glUniform3fv(lit->ambient, 1, glm::value_ptr(RenderSettings::ambientLight));
+    glUniform4fv(lit->dirDir, kMaxLights, dirDir);
+    glUniform4fv(lit->dirColor, kMaxLights, dirCol);
+    glUniform4fv(lit->locPos, kMaxLights, locPos);
+    glUniform4fv(lit->locColor, kMaxLights, locCol);
+    glUniform4fv(lit->locDir, kMaxLights, locDir);
+    glUniform4fv(lit->fog, 1, glm::value_ptr(fog));
     if (!m.instanceData.empty()) {
       m.instances.Upload(m.instanceData.data(), m.instanceData.size() * sizeof(Instance));
       for (int k = 0; k < Impl::kBuckets; ++k) {
@@ -760,7 +810,7 @@ void Renderer::DrawFrame() {
       glUseProgram(m.particle.id);
       glUniformMatrix4fv(m.partViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
       glUniform3fv(m.partCamPos, 1, glm::value_ptr(camPos));
-      glUniform4fv(m.partFog, 1, glm::value_ptr(fog));
+      glUniform4fv(m.partFog, 1, glm::value_ptr(fog));  // density 0 leaves colours as they are
       glBindVertexArray(m.particleVao);
       m.particleVerts.Upload(m.pverts.data(), m.pverts.size() * sizeof(ParticleVertex));
       m.particleIdx.Upload(m.pidx.data(), m.pidx.size() * sizeof(uint32_t));

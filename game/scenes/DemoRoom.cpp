@@ -81,7 +81,7 @@ void BuildRoom(Scene& s) {
   auto& ps = smoke.AddComponent<ParticleSystem>();
   ps.loop = true;
   ps.playOnAwake = true;
-  ps.emissionRate = 12.f;
+  ps.emissionRate = 8.f;
 
   // Player eye: camera with a flashlight.
   Object& eye = s.Create("PlayerCam");

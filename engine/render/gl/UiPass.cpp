@@ -62,13 +62,39 @@ void main() {
 }
 )";
 
-const char* kUiFS = R"(#version 300 es
+// Three programs (shapes, glyphs, procedural sprites) rather than one with a branch per
+// kind: a software rasteriser would run every branch for every pixel.
+const char* kUiShapeFS = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 in vec4 vShape;
+out vec4 oColor;
+void main() {
+  vec2 q = abs(vLocal) - vShape.xy + vShape.z;
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+  oColor = vec4(vColor.rgb, vColor.w * clamp(0.5 - d, 0.0, 1.0));
+}
+)";
+
+const char* kUiGlyphFS = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vShape;
 uniform sampler2D uAtlas;
+out vec4 oColor;
+void main() { oColor = vec4(vColor.rgb, vColor.w * texture(uAtlas, vUv).r); }
+)";
+
+const char* kUiSpriteFS = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vShape;
 uniform float uTime;
 out vec4 oColor;
 float hash(vec2 p) {
@@ -78,30 +104,25 @@ float hash(vec2 p) {
 }
 void main() {
   int mode = int(vShape.w + 0.5);
+  vec2 half_ = vShape.xy;
+  float r = vShape.z;
+  vec2 q = abs(vLocal) - half_ + r;
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+  float a = clamp(0.5 - d, 0.0, 1.0);
   vec3 c = vColor.rgb;
-  float a;
-  if (mode == 1) {
-    a = texture(uAtlas, vUv).x;
+  if (mode == 2) {
+    float n = hash(floor(gl_FragCoord.xy * 0.5) + floor(uTime * 24.0) * vec2(17.0, 31.0));
+    c *= vec3(n);
+  } else if (mode == 3) {
+    float e = length(vLocal / max(half_, vec2(1.0)));
+    a *= smoothstep(0.35, 1.25, e);
+  } else if (mode == 4) {
+    float t = max(1.5, min(half_.x, half_.y) * 0.14);
+    a = clamp(0.5 - (abs(d + t) - t), 0.0, 1.0);
   } else {
-    vec2 half_ = vShape.xy;
-    float r = vShape.z;
-    vec2 q = abs(vLocal) - half_ + r;
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-    a = clamp(0.5 - d, 0.0, 1.0);
-    if (mode == 2) {
-      float n = hash(floor(gl_FragCoord.xy * 0.5) + floor(uTime * 24.0) * vec2(17.0, 31.0));
-      c *= vec3(n);
-    } else if (mode == 3) {
-      float e = length(vLocal / max(half_, vec2(1.0)));
-      a *= smoothstep(0.35, 1.25, e);
-    } else if (mode == 4) {
-      float t = max(1.5, min(half_.x, half_.y) * 0.14);
-      a = clamp(0.5 - (abs(d + t) - t), 0.0, 1.0);
-    } else if (mode == 5) {
-      float t = max(1.0, min(half_.x, half_.y) * 0.16);
-      vec2 l = abs(vLocal);
-      a *= clamp(t + 0.5 - min(l.x, l.y), 0.0, 1.0);
-    }
+    float t = max(1.0, min(half_.x, half_.y) * 0.16);
+    vec2 l = abs(vLocal);
+    a *= clamp(t + 0.5 - min(l.x, l.y), 0.0, 1.0);
   }
   oColor = vec4(c, vColor.w * a);
 }
@@ -138,9 +159,13 @@ std::string UiFontPath() {
   return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
+// Which program draws a quad of a mode.
+int ProgramOf(int mode) { return mode == kSolid ? 0 : mode == kGlyph ? 1 : 2; }
+
 struct UiPass::Impl {
-  GLuint program = 0, vao = 0, atlas = 0;
-  GLint uScreen = -1, uAtlas = -1, uTime = -1;
+  GLuint programs[3] = {0, 0, 0};  // shapes, glyphs, sprites
+  GLint uScreen[3] = {-1, -1, -1}, uAtlas = -1, uTime = -1;
+  GLuint vao = 0, atlas = 0;
   StreamBuffer vbo;
   std::vector<UiVertex> verts;
   bool haveFont = false;
@@ -340,11 +365,15 @@ UiPass::~UiPass() = default;
 
 bool UiPass::Init(std::string& error) {
   Impl& m = *impl_;
-  m.program = BuildProgram("ui", kUiVS, kUiFS, error);
-  if (!m.program) return false;
-  m.uScreen = glGetUniformLocation(m.program, "uScreen");
-  m.uAtlas = glGetUniformLocation(m.program, "uAtlas");
-  m.uTime = glGetUniformLocation(m.program, "uTime");
+  const char* fs[3] = {kUiShapeFS, kUiGlyphFS, kUiSpriteFS};
+  const char* names[3] = {"ui shapes", "ui glyphs", "ui sprites"};
+  for (int i = 0; i < 3; ++i) {
+    m.programs[i] = BuildProgram(names[i], kUiVS, fs[i], error);
+    if (!m.programs[i]) return false;
+    m.uScreen[i] = glGetUniformLocation(m.programs[i], "uScreen");
+  }
+  m.uAtlas = glGetUniformLocation(m.programs[1], "uAtlas");
+  m.uTime = glGetUniformLocation(m.programs[2], "uTime");
   m.vbo.Create(GL_ARRAY_BUFFER);
   glGenVertexArrays(1, &m.vao);
   glBindVertexArray(m.vao);
@@ -382,11 +411,14 @@ bool UiPass::Init(std::string& error) {
 
 void UiPass::Shutdown() {
   Impl& m = *impl_;
-  if (m.program) glDeleteProgram(m.program);
+  for (GLuint& p : m.programs) {
+    if (p) glDeleteProgram(p);
+    p = 0;
+  }
   if (m.vao) glDeleteVertexArrays(1, &m.vao);
   if (m.atlas) glDeleteTextures(1, &m.atlas);
   m.vbo.Destroy();
-  m.program = m.vao = m.atlas = 0;
+  m.vao = m.atlas = 0;
   m.haveFont = false;
 }
 
@@ -394,7 +426,7 @@ int UiPass::Draw(Engine& engine, int width, int height, float time, int& quads) 
   Impl& m = *impl_;
   quads = 0;
   EventSystem* es = engine.findService<EventSystem>();
-  if (!es || !m.program) return 0;
+  if (!es || !m.programs[0]) return 0;
   m.verts.clear();
   for (const EventSystem::DrawItem& item : es->DrawList()) {
     const Graphic* g = item.graphic;
@@ -424,9 +456,13 @@ int UiPass::Draw(Engine& engine, int width, int height, float time, int& quads) 
   }
   if (m.verts.empty()) return 0;
   quads = int(m.verts.size() / 6);
-  glUseProgram(m.program);
-  glUniform2f(m.uScreen, float(width), float(height));
+  for (int i = 0; i < 3; ++i) {
+    glUseProgram(m.programs[i]);
+    glUniform2f(m.uScreen[i], float(width), float(height));
+  }
+  glUseProgram(m.programs[1]);
   glUniform1i(m.uAtlas, 0);
+  glUseProgram(m.programs[2]);
   glUniform1f(m.uTime, time);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, m.atlas);
@@ -434,10 +470,21 @@ int UiPass::Draw(Engine& engine, int width, int height, float time, int& quads) 
   m.vbo.Upload(m.verts.data(), m.verts.size() * sizeof(UiVertex));
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDrawArrays(GL_TRIANGLES, 0, GLsizei(m.verts.size()));
+  // One draw per run of quads that share a program, in drawing order.
+  int calls = 0;
+  size_t start = 0;
+  while (start < m.verts.size()) {
+    const int prog = ProgramOf(int(m.verts[start].shape[3] + 0.5f));
+    size_t end = start + 6;
+    while (end < m.verts.size() && ProgramOf(int(m.verts[end].shape[3] + 0.5f)) == prog) end += 6;
+    glUseProgram(m.programs[prog]);
+    glDrawArrays(GL_TRIANGLES, GLint(start), GLsizei(end - start));
+    ++calls;
+    start = end;
+  }
   glDisable(GL_BLEND);
   glBindVertexArray(0);
-  return 1;
+  return calls;
 }
 
 }  // namespace lh::gl

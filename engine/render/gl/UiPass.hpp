@@ -1,7 +1,8 @@
 #pragma once
 // Draws the UI (EventSystem::DrawList) over the frame: images as rectangles, rounded
 // rectangles, circles and procedural sprites, texts from a glyph atlas baked with
-// stb_truetype. The whole UI is one vertex batch and one draw call. Internal to engine/render.
+// stb_truetype. The whole UI is one vertex batch, drawn with one call per run of quads of the
+// same kind (shape, glyph, sprite). Internal to engine/render.
 #include <memory>
 #include <string>
 
