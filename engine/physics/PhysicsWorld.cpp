@@ -62,15 +62,11 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  // The scene's objects (and so the components) are gone before its systems: only the
+  // Bullet side is left to take apart.
   auto& w = impl_->world;
-  for (auto& c : impl_->controllers) {
-    w.removeCollisionObject(c->obj.get());
-    if (c->cc) c->cc->backend = nullptr;
-  }
-  for (auto& b : impl_->bodies) {
-    w.removeRigidBody(b->body.get());
-    if (b->rb) b->rb->backend = nullptr;
-  }
+  for (auto& c : impl_->controllers) w.removeCollisionObject(c->obj.get());
+  for (auto& b : impl_->bodies) w.removeRigidBody(b->body.get());
   for (auto& c : impl_->colliders) w.removeCollisionObject(c->obj.get());
 }
 
