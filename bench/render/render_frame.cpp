@@ -14,11 +14,15 @@
 #include "engine/render/QualitySettings.hpp"
 #include "engine/render/Renderer.hpp"
 #include "game/scenes/DemoRoom.hpp"
+#ifdef LH_BENCH_GAME_SCENES
+#include "game/scenes/SceneList.hpp"
+#endif
 #include "tests/engine/platform/Xvfb.hpp"
 
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::max(60, std::atoi(argv[1])) : 400;
   const int props = argc > 2 ? std::max(0, std::atoi(argv[2])) : 300;
+  const int sceneIndex = argc > 3 ? std::atoi(argv[3]) : -1;  // -1: the cluttered demo room
   if (!std::getenv("DISPLAY")) {
     std::string why;
     if (!lh::test::Xvfb::Ensure(why)) {
@@ -27,16 +31,29 @@ int main(int argc, char** argv) {
     }
   }
   lh::QualitySettings::vSyncCount = 0;
-  std::printf("demo room + %d props, 1280x720, %d frames per level (first 30 not counted)\n", props,
-              frames);
+  if (sceneIndex >= 0)
+    std::printf("game scene %d, 1280x720, %d frames per level (first 30 not counted)\n", sceneIndex,
+                frames);
+  else
+    std::printf("demo room + %d props, 1280x720, %d frames per level (first 30 not counted)\n",
+                props, frames);
   std::printf("%-7s %9s %9s %9s %9s %8s %7s %7s %6s %6s\n", "quality", "median ms", "p90 ms",
               "mean ms", "fps(med)", "cpu ms", "drawn", "tris", "calls", "lights");
   for (int q = 0; q < lh::QualitySettings::count(); ++q) {
     lh::QualitySettings::SetQualityLevel(q);
     lh::Engine engine;
-    engine.AddScene(0, "Clutter",
+    engine.headless = false;
+    int load = 100;
+    engine.AddScene(load, "Clutter",
                     [props](lh::Scene& s) { lh::game::BuildClutteredDemoRoom(s, props); });
-    engine.LoadScene(0);
+#ifdef LH_BENCH_GAME_SCENES
+    lh::game::RegisterScenes(engine);
+    if (sceneIndex >= 0) load = sceneIndex;
+#endif
+    if (!engine.LoadScene(load)) {
+      std::fprintf(stderr, "no scene %d\n", load);
+      return 1;
+    }
     std::vector<float> times;
     rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);

@@ -838,6 +838,7 @@ void Renderer::DrawFrame() {
         glBindVertexArray(m.lineVao);
         m.lineVerts.Upload(m.lverts.data(), m.lverts.size() * sizeof(LineVertex));
         glDrawArrays(GL_LINES, 0, GLsizei(m.lverts.size()));
+        stats_.debugLines = int(lines.size());
         ++stats_.drawCalls;
       }
     }

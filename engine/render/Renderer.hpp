@@ -52,6 +52,7 @@ class Renderer : public EngineService {
     int triangles = 0;  // of the drawn renderers
     int lights = 0;
     int particles = 0;
+    int debugLines = 0;
     int uiQuads = 0;
     int width = 0, height = 0;  // pixels the scene was drawn at (before scaling up)
     int glErrors = 0;           // GL errors seen since InitGL (the first few are logged)

@@ -12,6 +12,8 @@
 #include "engine/input/Input.hpp"
 #include "engine/platform/RunWindowed.hpp"
 #include "engine/platform/Window.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/DebugDraw.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "engine/render/Renderer.hpp"
 #include "game/scenes/DemoRoom.hpp"
@@ -42,7 +44,11 @@ class WindowTest : public ::testing::Test {
       FAIL() << why;
     }
   }
-  void TearDown() override { QualitySettings::SetQualityLevel(1); }
+  void TearDown() override {
+    QualitySettings::SetQualityLevel(1);
+    DebugDraw::visible = false;
+    DebugDraw::Clear();
+  }
 };
 
 struct Image {
@@ -79,6 +85,11 @@ TEST_F(WindowTest, DemoRoomRendersToAScreenshot) {
     Engine engine;
     engine.AddScene(0, "Demo", [](Scene& s) { game::BuildDemoRoom(s); });
     engine.LoadScene(0);
+    // A green debug line across the room, in front of the table.
+    DebugDraw::visible = true;
+    DebugDraw::Clear();
+    const Vec3 from(-1.5f, 1.2f, 1.f), to(1.5f, 1.2f, 1.f);
+    DebugDraw::Line(from, to, Vec3(0, 1, 0), 100.f);
     const std::string path =
         ::testing::TempDir() + "demo-room-q" + std::to_string(c.quality) + ".png";
     std::remove(path.c_str());
@@ -96,6 +107,7 @@ TEST_F(WindowTest, DemoRoomRendersToAScreenshot) {
     EXPECT_GT(st.particles, 0);
     EXPECT_GT(st.uiQuads, 20);  // panel, controls and the glyphs of their labels
     EXPECT_EQ(st.glErrors, 0);
+    EXPECT_EQ(st.debugLines, 1);
 
     const Image img = LoadPng(path);
     ASSERT_EQ(img.w, 1280);
@@ -112,6 +124,20 @@ TEST_F(WindowTest, DemoRoomRendersToAScreenshot) {
     EXPECT_LT(img.meanLuma(400, 0, 900, 16), 70.f);
     EXPECT_GT(img.meanLuma(500, 560, 780, 620), img.meanLuma(400, 0, 900, 16) + 15.f);
     EXPECT_GT(img.luma(640, 360), 180);
+    // The line lands where the camera's own projection puts it: the drawing and the
+    // game-side camera maths agree.
+    const Camera* cam = Camera::ActiveIn(*engine.scene());
+    ASSERT_NE(cam, nullptr);
+    const Vec3 sp = cam->WorldToScreenPoint(Lerp(from, to, 0.3f));
+    const int lx = int(sp.x), ly = img.h - 1 - int(sp.y);
+    ASSERT_TRUE(lx > 2 && lx < img.w - 3 && ly > 2 && ly < img.h - 3);
+    bool green = false;
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx) {
+        const uint8_t* p = img.at(lx + dx, ly + dy);
+        green |= p[1] > 200 && p[0] < 90 && p[2] < 90;
+      }
+    EXPECT_TRUE(green) << "no line pixel near " << lx << "," << ly;
     // The title text is light on the dark panel in the top-left corner.
     int bright = 0;
     for (int y = 45; y < 85; ++y)
