@@ -252,7 +252,7 @@ std::vector<AddforceItems*> BuildLooseProps(Scene& s) {
       &Loose(s, "Crate", PrimitiveType::Box, {-2.1f, 0.9f, -0.7f}, Vec3(0.5f), crate * 1.1f, 4.f));
   out.push_back(&Loose(s, "SmallBox", PrimitiveType::Box, {1.2f, 0.2f, 0.4f}, Vec3(0.4f),
                        {0.6f, 0.55f, 0.4f}, 2.f));
-  out.push_back(&Loose(s, "Ball", PrimitiveType::Sphere, {-0.7f, 0.25f, 1.2f}, Vec3(0.5f),
+  out.push_back(&Loose(s, "Ball", PrimitiveType::Sphere, {1.f, 0.25f, 2.8f}, Vec3(0.5f),
                        {0.7f, 0.15f, 0.12f}, 1.f));
   out.push_back(&Loose(s, "Ball", PrimitiveType::Sphere, {-0.9f, 0.2f, 2.2f}, Vec3(0.4f),
                        {0.85f, 0.8f, 0.2f}, 1.f));
