@@ -77,11 +77,12 @@ void BuildRoom(Scene& s) {
   Prop(s, "Pot", PrimitiveType::Cylinder, {-2.3f, 0.2f, 0.4f}, {0.5f, 0.2f, 0.5f},
        {0.25f, 0.25f, 0.27f});
   Object& smoke = s.Create("Smoke");
-  smoke.transform.localPosition = {-2.3f, 0.45f, 0.4f};
+  smoke.transform.localPosition = {-2.3f, 0.8f, 0.4f};
   auto& ps = smoke.AddComponent<ParticleSystem>();
   ps.loop = true;
   ps.playOnAwake = true;
   ps.emissionRate = 8.f;
+  ps.spawnRadius = 0.1f;  // starts clear of the pot, so no disc cuts through it
 
   // Player eye: camera with a flashlight.
   Object& eye = s.Create("PlayerCam");
