@@ -5,6 +5,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/render/Properties.hpp"
 
 namespace lh {
 
@@ -40,6 +41,7 @@ LH_REGISTER_CLASS(Light) {
   r.field("intensity", &Light::intensity);
   r.field("range", &Light::range);
   r.field("spotAngle", &Light::spotAngle);
+  render_detail::AddGetter("type", &Light::typeIndex, &Light::setTypeIndex);
 }
 
 }  // namespace lh

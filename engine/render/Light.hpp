@@ -23,6 +23,12 @@ class Light : public Component {
   float range = 10.f;      // metres; point and spot light fades to zero there
   float spotAngle = 30.f;  // degrees, the full cone angle, 1..179
 
+  // type as an int (0 directional, 1 point, 2 spot), for scenarios; other values are ignored.
+  int typeIndex() const { return static_cast<int>(type); }
+  void setTypeIndex(int t) {
+    if (t >= 0 && t <= 2) type = static_cast<LightType>(t);
+  }
+
   // Light reaching a point from this light, ignoring surfaces (0 outside the range or cone).
   // Used to rank lights and by tests; the renderer's shader does the same per pixel.
   float AttenuationAt(Vec3 point) const;

@@ -4,6 +4,7 @@
 #include "engine/core/Registry.hpp"
 #include "engine/render/DebugDraw.hpp"
 #include "engine/render/Light.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "engine/render/RenderSettings.hpp"
@@ -91,7 +92,7 @@ TEST_F(Effects, ParticleCountIsCappedByQualityAndSystem) {
   }
 }
 
-TEST_F(Effects, RegisteredOperationsDriveTheEffect) {
+TEST_F(Effects, RegisteredOperationsAndPropertiesReachTheComponents) {
   ParticleSystem& ps = Smoke();
   const ClassInfo* info = Registry::instance().find("ParticleSystem");
   ASSERT_NE(info, nullptr);
@@ -99,6 +100,20 @@ TEST_F(Effects, RegisteredOperationsDriveTheEffect) {
   EXPECT_EQ(std::get<bool>(info->fields.at("isPlaying").get(ps)), true);
   info->ops.at("Stop")(ps);
   EXPECT_EQ(std::get<bool>(info->fields.at("isPlaying").get(ps)), false);
+
+  // Enumerations are ints; values out of range are ignored.
+  auto& light = scene().Create("Lamp").AddComponent<Light>(LightType::Point);
+  const FieldInfo& type = Registry::instance().find("Light")->fields.at("type");
+  type.set(light, FieldValue(2));
+  EXPECT_EQ(light.type, LightType::Spot);
+  type.set(light, FieldValue(7));
+  EXPECT_EQ(std::get<int>(type.get(light)), 2);
+  auto& mr = scene().Create("Box").AddComponent<MeshRenderer>();
+  const FieldInfo& mesh = Registry::instance().find("MeshRenderer")->fields.at("mesh");
+  mesh.set(mr, FieldValue(1));
+  EXPECT_EQ(mr.mesh, PrimitiveType::Sphere);
+  mesh.set(mr, FieldValue(-1));
+  EXPECT_EQ(mr.mesh, PrimitiveType::Sphere);
 }
 
 TEST_F(Effects, DebugLinesLiveForTheirDurationOrOneFrame) {
