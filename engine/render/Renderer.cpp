@@ -44,7 +44,9 @@ constexpr int kMaxLights = 8;
 
 // --- shaders ------------------------------------------------------------------------------
 
-const char* kLitVS = R"(#version 300 es
+// Directional light (moonlight) is lit per vertex: it is the same all over a flat face and
+// smooth over round ones, and it keeps the per-pixel loop to the local lights.
+const char* kLitVS = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 iRow0;
@@ -56,14 +58,21 @@ layout(location = 7) in vec3 iN2;
 layout(location = 8) in vec4 iColor;   // rgb, emission
 layout(location = 9) in float iSpec;
 uniform mat4 uViewProj;
+uniform vec3 uAmbient;
+uniform vec4 uDirDir[8];    // xyz direction the light travels
+uniform vec4 uDirColor[8];  // rgb colour * intensity
 out vec3 vPos;
 out vec3 vNormal;
 out vec4 vColor;
 out float vSpec;
+out vec3 vLight;  // ambient and directional light at the vertex
 void main() {
   vec4 p = vec4(aPos, 1.0);
   vPos = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
   vNormal = mat3(iN0, iN1, iN2) * aNormal;
+  vec3 n = normalize(vNormal);
+  vLight = uAmbient * (0.8 + 0.2 * n.y);
+  for (int i = 0; i < N_DIR; ++i) vLight += uDirColor[i].rgb * max(dot(n, -uDirDir[i].xyz), 0.0);
   vColor = iColor;
   vSpec = iSpec;
   gl_Position = uViewProj * vec4(vPos, 1.0);
@@ -79,10 +88,8 @@ in vec3 vPos;
 in vec3 vNormal;
 in vec4 vColor;
 in float vSpec;
+in vec3 vLight;
 uniform vec3 uCamPos;
-uniform vec3 uAmbient;
-uniform vec4 uDirDir[8];    // xyz direction the light travels
-uniform vec4 uDirColor[8];  // rgb colour * intensity
 uniform vec4 uLocPos[8];    // xyz position, w 1 / range^2
 uniform vec4 uLocColor[8];  // rgb colour * intensity, w 1 / (cos inner - cos outer)
 uniform vec4 uLocDir[8];    // xyz spot direction, w cos of the outer half-angle (-2: all round)
@@ -96,16 +103,8 @@ float Spec(vec3 n, vec3 L, vec3 v) {
 void main() {
   vec3 n = normalize(vNormal);
   vec3 v = normalize(uCamPos - vPos);
-  vec3 diffuse = uAmbient * (0.8 + 0.2 * n.y);
+  vec3 diffuse = vLight;
   vec3 spec = vec3(0.0);
-  for (int i = 0; i < N_DIR; ++i) {
-    vec3 L = -uDirDir[i].xyz;
-    float ndl = max(dot(n, L), 0.0);
-    diffuse += uDirColor[i].rgb * ndl;
-#if SPEC
-    spec += uDirColor[i].rgb * (Spec(n, L, v) * sign(ndl));
-#endif
-  }
   for (int i = 0; i < N_LOCAL; ++i) {
     vec3 d = uLocPos[i].xyz - vPos;
     float d2 = max(dot(d, d), 1e-6);
@@ -362,12 +361,13 @@ const LitProgram* Renderer::Impl::Lit(int nDir, int nLocal, bool fog, bool spec,
   const int key = LitKey(nDir, nLocal, fog, spec);
   auto it = lit.find(key);
   if (it != lit.end()) return it->second.id ? &it->second : nullptr;
-  const std::string fs = "#version 300 es\n#define N_DIR " + std::to_string(nDir) +
-                         "\n#define N_LOCAL " + std::to_string(nLocal) + "\n#define FOG " +
-                         (fog ? "1" : "0") + "\n#define SPEC " + (spec ? "1" : "0") + "\n" + kLitFS;
+  const std::string defines = "#version 300 es\n#define N_DIR " + std::to_string(nDir) +
+                              "\n#define N_LOCAL " + std::to_string(nLocal) + "\n#define FOG " +
+                              (fog ? "1" : "0") + "\n#define SPEC " + (spec ? "1" : "0") + "\n";
+  const std::string vs = defines + kLitVS, fs = defines + kLitFS;
   std::string err;
   LitProgram p;
-  p.id = gl::BuildProgram("lit", kLitVS, fs.c_str(), err);
+  p.id = gl::BuildProgram("lit", vs.c_str(), fs.c_str(), err);
   if (!p.id) {
     Log::Write("renderer: " + err);
     if (error) *error = err;
