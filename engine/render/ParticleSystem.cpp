@@ -11,12 +11,19 @@
 
 namespace lh {
 
+ParticleSystem::Run::Run() {
+  // Each system its own stream, in creation order, so runs repeat exactly.
+  static uint32_t next = 0x9E3779B9u;
+  next = next * 1664525u + 1013904223u;
+  rng = next | 1u;
+}
+
 float ParticleSystem::Rand() {
   // xorshift32: the effect has its own stream so it never shifts the game's random draws.
-  rng_ ^= rng_ << 13;
-  rng_ ^= rng_ >> 17;
-  rng_ ^= rng_ << 5;
-  return float(rng_ >> 8) / float(1u << 24);
+  run_.rng ^= run_.rng << 13;
+  run_.rng ^= run_.rng >> 17;
+  run_.rng ^= run_.rng << 5;
+  return float(run_.rng >> 8) / float(1u << 24);
 }
 
 void ParticleSystem::Awake() {
@@ -25,25 +32,25 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::Play() {
-  if (playing_) return;
-  playing_ = true;
-  emittedOut_ = false;
-  elapsed_ = 0.f;
-  emitDebt_ = 0.f;
+  if (run_.playing) return;
+  run_.playing = true;
+  run_.emittedOut = false;
+  run_.elapsed = 0.f;
+  run_.emitDebt = 0.f;
   Emit(burstCount);
 }
 
 void ParticleSystem::Stop() {
-  playing_ = false;
-  emittedOut_ = false;
+  run_.playing = false;
+  run_.emittedOut = false;
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() { run_.particles.clear(); }
 
 void ParticleSystem::Emit(int n) {
   const int cap = std::min(std::max(maxParticles, 0), QualitySettings::current().maxParticles);
   const Vec3 origin = transform().position();
-  for (int i = 0; i < n && static_cast<int>(particles_.size()) < cap; ++i) {
+  for (int i = 0; i < n && static_cast<int>(run_.particles.size()) < cap; ++i) {
     Particle p;
     // Uniform direction, then biased upwards like rising smoke.
     const float u = Rand() * 2.f - 1.f, a = Rand() * 6.2831853f;
@@ -54,31 +61,31 @@ void ParticleSystem::Emit(int n) {
     p.velocity = dir * (startSpeed * (0.6f + 0.8f * Rand()));
     p.lifetime = std::max(startLifetime * (0.75f + 0.5f * Rand()), 1e-3f);
     p.seed = Rand();
-    particles_.push_back(p);
+    run_.particles.push_back(p);
   }
 }
 
 void ParticleSystem::Simulate(float dt) {
   if (dt <= 0.f) return;
-  for (Particle& p : particles_) {
+  for (Particle& p : run_.particles) {
     p.age += dt;
     p.velocity.y -= gravity * dt;
     p.velocity *= std::max(0.f, 1.f - drag * dt);
     p.position += p.velocity * dt;
   }
-  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
-  if (!playing_) return;
-  elapsed_ += dt;
-  emitDebt_ += std::max(emissionRate, 0.f) * dt;
-  const int n = static_cast<int>(emitDebt_);
-  emitDebt_ -= float(n);
+  std::erase_if(run_.particles, [](const Particle& p) { return p.age >= p.lifetime; });
+  if (!run_.playing) return;
+  run_.elapsed += dt;
+  run_.emitDebt += std::max(emissionRate, 0.f) * dt;
+  const int n = static_cast<int>(run_.emitDebt);
+  run_.emitDebt -= float(n);
   Emit(n);
-  if (elapsed_ >= duration) {
+  if (run_.elapsed >= duration) {
     if (loop) {
-      elapsed_ = std::fmod(elapsed_, std::max(duration, 1e-3f));
+      run_.elapsed = std::fmod(run_.elapsed, std::max(duration, 1e-3f));
     } else {
-      playing_ = false;
-      emittedOut_ = true;
+      run_.playing = false;
+      run_.emittedOut = true;
     }
   }
 }

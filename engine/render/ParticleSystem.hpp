@@ -44,10 +44,10 @@ class ParticleSystem : public Component {
   // Removes every live particle.
   void Clear();
   // True from Play until Stop, or until a non-looping play has emitted and every particle died.
-  bool isPlaying() const { return playing_ || (emittedOut_ && !particles_.empty()); }
-  bool isEmitting() const { return playing_; }
-  int particleCount() const { return static_cast<int>(particles_.size()); }
-  const std::vector<Particle>& particles() const { return particles_; }
+  bool isPlaying() const { return run_.playing || (run_.emittedOut && !run_.particles.empty()); }
+  bool isEmitting() const { return run_.playing; }
+  int particleCount() const { return static_cast<int>(run_.particles.size()); }
+  const std::vector<Particle>& particles() const { return run_.particles; }
 
   // Size (metres) and opacity of a particle now.
   float SizeOf(const Particle& p) const;
@@ -64,12 +64,20 @@ class ParticleSystem : public Component {
   void Emit(int n);
   float Rand();  // 0..1
 
-  std::vector<Particle> particles_;
-  bool playing_ = false;
-  bool emittedOut_ = false;  // a non-looping play ran out of duration
-  float elapsed_ = 0.f;
-  float emitDebt_ = 0.f;
-  uint32_t rng_ = 0x9E3779B9u;
+  // What a play has going; a copy (Scene::Instantiate) takes the settings above and starts
+  // idle with its own random stream.
+  struct Run {
+    std::vector<Particle> particles;
+    bool playing = false;
+    bool emittedOut = false;  // a non-looping play ran out of duration
+    float elapsed = 0.f;
+    float emitDebt = 0.f;
+    uint32_t rng;
+    Run();
+    Run(const Run&) : Run() {}
+    Run& operator=(const Run&) { return *this; }
+  };
+  Run run_;
 };
 
 }  // namespace lh

@@ -78,6 +78,25 @@ TEST_F(Effects, StopEndsPlayingAtOnceAndPauseFreezesTheSmoke) {
   EXPECT_EQ(ps.particleCount(), 0);
 }
 
+TEST_F(Effects, CopiesTakeTheSettingsButStartIdle) {
+  ParticleSystem& ps = Smoke();
+  ps.startSize = 0.9f;
+  ps.Play();
+  Frames(5);
+  ASSERT_TRUE(ps.isPlaying());
+  Object& copy = scene().Instantiate(ps.object());
+  ParticleSystem* c = copy.GetComponent<ParticleSystem>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_FLOAT_EQ(c->startSize, 0.9f);
+  EXPECT_FALSE(c->isPlaying());
+  EXPECT_EQ(c->particleCount(), 0);
+  // With playOnAwake the copy starts its own puff.
+  ps.playOnAwake = true;
+  Object& auto_ = scene().Instantiate(ps.object());
+  Frames(1);
+  EXPECT_TRUE(auto_.GetComponent<ParticleSystem>()->isPlaying());
+}
+
 TEST_F(Effects, ParticleCountIsCappedByQualityAndSystem) {
   struct Case {
     int quality, systemMax, expected;
