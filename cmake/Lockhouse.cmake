@@ -73,9 +73,11 @@ function(lh_link_whole target)
   target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${mods} -Wl,--no-whole-archive ${mods})
 endfunction()
 
-# A GoogleTest executable registered with CTest.
+# A GoogleTest executable registered with CTest. NO_LEAK_CHECK turns the sanitizer's leak
+# report off for it (window tests: the GL driver is unloaded at exit with allocations that
+# can no longer be attributed, so they cannot be suppressed by name).
 function(lh_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "NO_LEAK_CHECK" "" "SOURCES;LIBS" ${ARGN})
   lh_existing_sources(T_SOURCES ${T_SOURCES})
   foreach(lib ${T_LIBS})
     if(NOT TARGET ${lib})
@@ -93,8 +95,12 @@ function(lh_test name)
   lh_link_whole(${name} ${T_LIBS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
   include(GoogleTest)
+  set(env_mod "")
+  if(T_NO_LEAK_CHECK)
+    set(env_mod ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "LH_SETTINGS_PATH=${CMAKE_BINARY_DIR}/test-settings/${name}.cfg")
+    PROPERTIES ENVIRONMENT "LH_SETTINGS_PATH=${CMAKE_BINARY_DIR}/test-settings/${name}.cfg" ${env_mod})
 endfunction()
 
 # Add every sub-folder that has a CMakeLists.txt, in a fixed order first.
