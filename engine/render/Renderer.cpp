@@ -80,7 +80,7 @@ void main() {
 )";
 
 // Compiled once per light count, fog and highlight setting actually used (N_DIR, N_LOCAL,
-// FOG, SPEC are prepended), so the light loops unroll and the software rasteriser runs no
+// FOG, SPECULAR are prepended), so the light loops unroll and the software rasteriser runs no
 // dead lanes.
 const char* kLitFS = R"(
 precision highp float;
@@ -95,7 +95,7 @@ uniform vec4 uLocColor[8];  // rgb colour * intensity, w 1 / (cos inner - cos ou
 uniform vec4 uLocDir[8];    // xyz spot direction, w cos of the outer half-angle (-2: all round)
 uniform vec4 uFog;          // rgb, density
 out vec4 oColor;
-float Spec(vec3 n, vec3 L, vec3 v) {
+float Specular(vec3 n, vec3 L, vec3 v) {
   float x = max(dot(n, normalize(L + v)), 0.0);
   x *= x; x *= x; x *= x; x *= x; x *= x;  // ^32
   return x;
@@ -104,7 +104,7 @@ void main() {
   vec3 n = normalize(vNormal);
   vec3 v = normalize(uCamPos - vPos);
   vec3 diffuse = vLight;
-  vec3 spec = vec3(0.0);
+  vec3 shine = vec3(0.0);
   for (int i = 0; i < N_LOCAL; ++i) {
     vec3 d = uLocPos[i].xyz - vPos;
     float d2 = max(dot(d, d), 1e-6);
@@ -113,11 +113,11 @@ void main() {
     float att = k * k * clamp((dot(-L, uLocDir[i].xyz) - uLocDir[i].w) * uLocColor[i].w, 0.0, 1.0);
     float ndl = max(dot(n, L), 0.0);
     diffuse += uLocColor[i].rgb * (ndl * att);
-#if SPEC
-    spec += uLocColor[i].rgb * (Spec(n, L, v) * att * sign(ndl));
+#if SPECULAR
+    shine += uLocColor[i].rgb * (Specular(n, L, v) * att * sign(ndl));
 #endif
   }
-  vec3 c = vColor.rgb * diffuse + spec * vSpec + vColor.rgb * vColor.w;
+  vec3 c = vColor.rgb * diffuse + shine * vSpec + vColor.rgb * vColor.w;
 #if FOG
   float f = length(uCamPos - vPos) * uFog.w;
   c = mix(uFog.rgb, c, exp(-f * f));
@@ -234,7 +234,7 @@ struct Instance {
   float row[3][4];
   float n[3][3];
   float color[4];
-  float spec;
+  float shine;
 };
 static_assert(sizeof(Instance) == 26 * sizeof(float));
 
@@ -302,11 +302,11 @@ struct Renderer::Impl {
   std::vector<SortedParticle> psorted;
   std::vector<LineVertex> lverts;
 
-  static int LitKey(int nDir, int nLocal, bool fog, bool spec) {
-    return ((nDir * 16 + nLocal) * 2 + (fog ? 1 : 0)) * 2 + (spec ? 1 : 0);
+  static int LitKey(int nDir, int nLocal, bool fog, bool shine) {
+    return ((nDir * 16 + nLocal) * 2 + (fog ? 1 : 0)) * 2 + (shine ? 1 : 0);
   }
   // The lit program for a light mix, compiled on first use; nullptr if it does not build.
-  const LitProgram* Lit(int nDir, int nLocal, bool fog, bool spec, std::string* error = nullptr);
+  const LitProgram* Lit(int nDir, int nLocal, bool fog, bool shine, std::string* error = nullptr);
   bool Init(std::string& error);
   void Shutdown();
   bool EnsureTarget(int w, int h, int samples);
@@ -351,19 +351,19 @@ void PointInstances(size_t first) {
   glVertexAttribPointer(6, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, n) + 12));
   glVertexAttribPointer(7, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, n) + 24));
   glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
-  glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, spec)));
+  glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, shine)));
 }
 
 }  // namespace
 
-const LitProgram* Renderer::Impl::Lit(int nDir, int nLocal, bool fog, bool spec,
+const LitProgram* Renderer::Impl::Lit(int nDir, int nLocal, bool fog, bool shine,
                                       std::string* error) {
-  const int key = LitKey(nDir, nLocal, fog, spec);
+  const int key = LitKey(nDir, nLocal, fog, shine);
   auto it = lit.find(key);
   if (it != lit.end()) return it->second.id ? &it->second : nullptr;
   const std::string defines = "#version 300 es\n#define N_DIR " + std::to_string(nDir) +
                               "\n#define N_LOCAL " + std::to_string(nLocal) + "\n#define FOG " +
-                              (fog ? "1" : "0") + "\n#define SPEC " + (spec ? "1" : "0") + "\n";
+                              (fog ? "1" : "0") + "\n#define SPECULAR " + (shine ? "1" : "0") + "\n";
   const std::string vs = defines + kLitVS, fs = defines + kLitFS;
   std::string err;
   LitProgram p;
@@ -712,7 +712,7 @@ void Renderer::DrawFrame() {
         inst.color[1] = r->color.y;
         inst.color[2] = r->color.z;
         inst.color[3] = std::max(r->emission, 0.f);
-        inst.spec = Clamp01(r->specular);
+        inst.shine = Clamp01(r->specular);
         m.instanceData.push_back(inst);
       }
       stats_.renderersDrawn += int(b.size());
