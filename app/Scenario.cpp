@@ -574,7 +574,14 @@ int Scenario::Run(Engine& engine, float dt, std::string& message) const {
   for (const Step& s : steps_) {
     if (engine.quitRequested()) break;
     std::string why;
-    const int rc = r.Do(s, why);
+    int rc = 0;
+    try {
+      rc = r.Do(s, why);
+    } catch (const std::exception& e) {
+      // A number that parsed but does not fit (say an int setting of 1e12).
+      why = std::string("bad value: ") + e.what();
+      rc = 2;
+    }
     if (rc != 0) {
       message = "line " + std::to_string(s.line) + ": " + why;
       return rc;

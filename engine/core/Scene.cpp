@@ -56,12 +56,11 @@ bool Scene::Guard(const char* where, const std::function<void()>& fn) {
 Object& Scene::Create(const std::string& name, Object* parent) {
   auto obj = std::make_shared<Object>(*this, name);
   Object& ref = *obj;
-  Register(ref, std::move(obj));
+  objects_.push_back(std::move(obj));
   if (parent) ref.SetParent(parent, false);
   return ref;
 }
 
-void Scene::Register(Object& obj, std::shared_ptr<Object> owned) { objects_.push_back(std::move(owned)); }
 
 Object& Scene::CloneTree(const Object& src, Object* parent, const std::string& name) {
   Object& dst = Create(name, nullptr);

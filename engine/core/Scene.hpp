@@ -142,7 +142,6 @@ class Scene {
   friend class Component;
   struct RoutineInstance;
 
-  void Register(Object& obj, std::shared_ptr<Object> owned);
   void ComponentAttached(Component& c);
   void Awaken(Component& c);
   void MakeLive(Component& c);

@@ -4,6 +4,7 @@
 // day counter never falling.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,8 @@ struct Invariants {
   }
 };
 
-void Soak(int sceneIndex, int frames) {
-  Engine engine(1234 + sceneIndex);
+void Soak(int sceneIndex, int frames, uint64_t seed) {
+  Engine engine(seed + sceneIndex);
   engine.setSettings(std::make_unique<Settings>(""));
   game::RegisterScenes(engine);
   ASSERT_TRUE(engine.LoadScene(sceneIndex));
@@ -93,8 +94,13 @@ void Soak(int sceneIndex, int frames) {
   }
 }
 
+// LH_SOAK_MINUTES and LH_SOAK_SEED make longer or different runs by hand.
 TEST(SoakTest, EveryScene) {
-  for (int scene : {0, 1, 2}) Soak(scene, 20 * 60 * 60 / 3);  // 6.7 simulated minutes each
+  const char* minutes = std::getenv("LH_SOAK_MINUTES");
+  const char* seed = std::getenv("LH_SOAK_SEED");
+  const double m = minutes ? std::atof(minutes) : 20.0 / 3.0;
+  const uint64_t s = seed ? std::strtoull(seed, nullptr, 10) : 1234;
+  for (int scene : {0, 1, 2}) Soak(scene, static_cast<int>(m * 60 * 60), s);
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+setting Difficulty 99999999999
