@@ -78,12 +78,15 @@ std::string Settings::DefaultPath() {
 
 void Settings::Reload() {
   values_.clear();
+  unreadable_ = false;
   if (path_.empty()) return;
   std::ifstream in(path_, std::ios::binary);
   if (!in) {
-    if (errno != ENOENT && !reportedReadFailure_) {
+    if (errno != ENOENT) {
+      // There is a file we cannot read: keep changes in memory rather than replace it.
+      unreadable_ = true;
+      if (!reportedReadFailure_) Report("settings: cannot read " + path_ + ": " + std::strerror(errno));
       reportedReadFailure_ = true;
-      Report("settings: cannot read " + path_ + ": " + std::strerror(errno));
     }
     return;
   }
@@ -167,6 +170,7 @@ bool Settings::SetFloat(const std::string& key, float value) {
 
 bool Settings::Write() {
   if (path_.empty()) return true;
+  if (unreadable_) return false;
   std::string data;
   char buf[64];
   for (auto& [key, value] : values_) {

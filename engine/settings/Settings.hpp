@@ -47,6 +47,7 @@ class Settings {
   Reporter report_;
   std::map<std::string, Value> values_;
   bool reportedReadFailure_ = false;
+  bool unreadable_ = false;  // the file exists but could not be opened: never written over
 };
 
 }  // namespace lh
