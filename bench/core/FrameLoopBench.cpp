@@ -2,22 +2,10 @@
 // running timed routines, no physics or drawing.
 #include <benchmark/benchmark.h>
 
+#include "bench/ScriptTimer.hpp"
 #include "engine/core/Engine.hpp"
 
 namespace {
-
-class Flipper : public lh::Component {
- public:
-  float timer = 0.f;
-  bool flag = false;
-  void Update() override {
-    timer += time().deltaTime;
-    if (timer > 5.f) {
-      flag = !flag;
-      timer = 0.f;
-    }
-  }
-};
 
 class Blinker : public lh::Component {
  public:
@@ -38,7 +26,7 @@ void BM_FrameLoop(benchmark::State& state) {
     for (int i = 0; i < objects; ++i) {
       // Chains of four, so active-in-hierarchy checks walk parents as in a real scene.
       lh::Object& o = s.Create("obj" + std::to_string(i), (i % 4) ? parent : nullptr);
-      o.AddComponent<Flipper>();
+      o.AddComponent<lh::bench::ScriptTimer>();
       if (i % 5 == 0) o.AddComponent<Blinker>();
       parent = &o;
     }

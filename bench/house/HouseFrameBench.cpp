@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/house/HouseFrameWorld.hpp"
+#include "bench/ScriptTimer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
@@ -19,20 +20,6 @@ void RunBare(double* loadMs, FrameStats* stats, int* hits);
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The 100 script components: a timer that flips a flag every 5 s.
-class Flipper : public Component {
- public:
-  float timer = 0.f;
-  bool flag = false;
-  void Update() override {
-    timer += time().deltaTime;
-    if (timer > 5.f) {
-      flag = !flag;
-      timer = 0.f;
-    }
-  }
-};
 
 // Casts the 12 rays of the frame.
 class RayFan : public Component {
@@ -92,7 +79,7 @@ void Build(Scene& s) {
     w.target = (k + 1) % 9;
   }
   s.Create("rays").AddComponent<RayFan>();
-  for (int i = 0; i < kScripts; ++i) s.Create("script" + std::to_string(i)).AddComponent<Flipper>();
+  for (int i = 0; i < kScripts; ++i) s.Create("script" + std::to_string(i)).AddComponent<lh::bench::ScriptTimer>();
 }
 
 }  // namespace
