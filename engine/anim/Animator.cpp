@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/anim/AnimationSystem.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/core/Scene.hpp"
@@ -55,10 +56,25 @@ void Animator::Enter(int state, float seconds) {
   needsSample_ = true;
 }
 
+int Animator::FindStateOrLog(const std::string& stateName) const {
+  const int idx = controller_->FindState(stateName);
+  if (idx < 0)
+    Log::WriteOnce("unknown animation state '" + stateName + "' in controller '" +
+                   controller_->name + "' on " + object().name);
+  return idx;
+}
+
+void Animator::Play(const std::string& stateName) {
+  if (!controller_) return;
+  const int idx = FindStateOrLog(stateName);
+  if (idx < 0 || idx == state_) return;  // already playing: it goes on
+  Enter(idx, 0.f);
+}
+
 void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
   if (layer != -1 && layer != 0) return;
   if (!controller_) return;
-  const int idx = controller_->FindState(stateName);
+  const int idx = FindStateOrLog(stateName);
   if (idx < 0) return;
   if (!std::isfinite(normalizedTime)) normalizedTime = 0.f;
   Enter(idx, normalizedTime * controller_->states()[size_t(idx)].duration());
@@ -286,7 +302,7 @@ LH_REGISTER_CLASS(Animator) {
   // Writing the state plays it from its beginning, as Play does.
   computed(
       "state", [](Animator& a) { return FieldValue(a.currentState()); },
-      [](Animator& a, const FieldValue& v) { a.Play(std::get<std::string>(v)); });
+      [](Animator& a, const FieldValue& v) { a.PlayFromStart(std::get<std::string>(v)); });
   computed("normalizedTime", [](Animator& a) { return FieldValue(a.normalizedTime()); }, {});
   computed("parameters", [](Animator& a) { return FieldValue(a.parameterSummary()); }, {});
 }

@@ -46,10 +46,17 @@ class Animator : public Component {
   // Sets the controller and resets to its default state and initial parameter values.
   void setController(std::shared_ptr<const AnimatorController> c);
 
-  // Enters stateName at normalizedTime (0 = its beginning), even when it is already the
-  // current state. Takes effect at once; the pose follows at the next advance. An unknown
-  // state name does nothing. layer: -1 or 0 (the only layer); other layers do nothing.
-  void Play(const std::string& stateName, int layer = -1, float normalizedTime = 0.f);
+  // Two ways of playing a state:
+  //  - Play(name): the plain form. Enters name at its beginning unless name is already the
+  //    current state, in which case it goes on where it is (a state asked every frame, such
+  //    as an idle pose or a shelf sliding open, keeps moving).
+  //  - Play(name, layer, normalizedTime) / PlayFromStart(name): always (re)enters name at
+  //    normalizedTime (0 = its beginning), even when it is already the current state.
+  // Both take effect at once; the pose follows at the next advance. An unknown state name
+  // does nothing (logged once). layer: -1 or 0 (the only layer); other layers do nothing.
+  void Play(const std::string& stateName);
+  void Play(const std::string& stateName, int layer, float normalizedTime = 0.f);
+  void PlayFromStart(const std::string& stateName) { Play(stateName, 0, 0.f); }
 
   void SetTrigger(const std::string& name);
   void ResetTrigger(const std::string& name);
@@ -86,6 +93,7 @@ class Animator : public Component {
     float value;
   };
   void ResetRuntime();
+  int FindStateOrLog(const std::string& stateName) const;
   void Enter(int state, float seconds);
   bool ConditionsHold(const AnimatorTransition& t) const;
   void Consume(const AnimatorTransition& t);

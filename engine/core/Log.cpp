@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 
 namespace lh {
 namespace {
@@ -18,6 +19,10 @@ bool& Echo() {
   }();
   return echo;
 }
+std::unordered_set<std::string>& Seen() {
+  static std::unordered_set<std::string> seen;
+  return seen;
+}
 }  // namespace
 
 void Log::Write(const std::string& line) {
@@ -26,8 +31,17 @@ void Log::Write(const std::string& line) {
   r.push_back(line);
   if (Echo()) std::fprintf(stderr, "[log] %s\n", line.c_str());
 }
+bool Log::WriteOnce(const std::string& line) {
+  if (!Seen().insert(line).second) return false;
+  Write(line);
+  return true;
+}
+
 const std::deque<std::string>& Log::Lines() { return Ring(); }
-void Log::Clear() { Ring().clear(); }
+void Log::Clear() {
+  Ring().clear();
+  Seen().clear();
+}
 void Log::setEcho(bool on) { Echo() = on; }
 bool Log::Contains(const std::string& line) {
   for (auto& l : Ring())

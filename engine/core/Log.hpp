@@ -9,7 +9,12 @@ namespace lh {
 class Log {
  public:
   static void Write(const std::string& line);
+  // Writes line only the first time this exact line is asked for in the process (faults
+  // that repeat every frame are named once instead of flooding the ring). Returns whether it
+  // was written.
+  static bool WriteOnce(const std::string& line);
   static const std::deque<std::string>& Lines();
+  // Empties the ring and forgets which lines were written once (tests start clean).
   static void Clear();
   static void setEcho(bool on);
   static bool Contains(const std::string& line);

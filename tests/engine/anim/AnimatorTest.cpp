@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/anim/AnimationClipPlayer.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/BoneController.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Registry.hpp"
 
 namespace lh {
@@ -49,14 +51,14 @@ class AnimFixture : public ::testing::Test {
   Animator* anim = nullptr;
 };
 
-TEST_F(AnimFixture, PlayRestartsTheStateEvenWhenItIsAlreadyPlaying) {
+TEST_F(AnimFixture, PlayFromStartRestartsTheStateEvenWhenItIsAlreadyPlaying) {
   EXPECT_EQ(anim->currentState(), "Closed");
-  anim->Play("Open");
+  anim->PlayFromStart("Open");
   Frames(30);
   EXPECT_NEAR(anim->normalizedTime(), 0.5f, 1e-3f);
   EXPECT_NEAR(hinge->transform.localEulerAngles().y, 45.f, 0.1f);
 
-  anim->Play("Open");
+  anim->Play("Open", 0, 0.f);
   EXPECT_EQ(anim->normalizedTime(), 0.f);
   Frames(1);
   EXPECT_NEAR(anim->normalizedTime(), 1.f / 60.f, 1e-4f);
@@ -65,10 +67,48 @@ TEST_F(AnimFixture, PlayRestartsTheStateEvenWhenItIsAlreadyPlaying) {
   // Starting part-way and asking for an unknown state or layer change nothing else.
   anim->Play("Open", 0, 0.25f);
   EXPECT_NEAR(anim->stateTime(), 0.25f, 1e-5f);
+  anim->Play("NoSuchState", 0, 0.f);
   anim->Play("NoSuchState");
   anim->Play("Closed", 1);
   EXPECT_EQ(anim->currentState(), "Open");
   EXPECT_NEAR(anim->stateTime(), 0.25f, 1e-5f);
+}
+
+TEST_F(AnimFixture, PlainPlayAskedEveryFrameLetsTheStateGoOn) {
+  // Asked every frame, as a sliding shelf or an idle pose is: it must move, not stay on its
+  // first pose.
+  for (int i = 0; i < 30; ++i) {
+    anim->Play("Open");
+    Frames(1);
+  }
+  EXPECT_EQ(anim->currentState(), "Open");
+  EXPECT_NEAR(anim->normalizedTime(), 0.5f, 1e-3f);
+  EXPECT_NEAR(hinge->transform.localEulerAngles().y, 45.f, 0.1f);
+
+  // A looping state goes on past its first pass; another state is entered at its start.
+  anim->Play("Walk");
+  Frames(150);
+  anim->Play("Walk");
+  EXPECT_NEAR(anim->stateTime(), 2.5f, 1e-3f);
+  anim->Play("Open");
+  EXPECT_EQ(anim->currentState(), "Open");
+  EXPECT_EQ(anim->stateTime(), 0.f);
+
+  // A finished non-looping state asked again holds its end.
+  Frames(90);
+  anim->Play("Open");
+  EXPECT_EQ(anim->normalizedTime(), 1.f);
+}
+
+TEST_F(AnimFixture, UnknownStateIsLoggedOnce) {
+  Log::Clear();
+  for (int i = 0; i < 3; ++i) {
+    anim->Play("Opne");
+    anim->PlayFromStart("Opne");
+  }
+  const std::string line = "unknown animation state 'Opne' in controller 'Door' on Door";
+  EXPECT_EQ(std::count(Log::Lines().begin(), Log::Lines().end(), line), 1);
+  EXPECT_EQ(anim->currentState(), "Closed");
 }
 
 TEST_F(AnimFixture, TriggersFireOnceAndResetTriggersDoNot) {
@@ -126,7 +166,7 @@ TEST_F(AnimFixture, SpeedScalesProgressAndTimeScaleZeroFreezes) {
     SCOPED_TRACE(::testing::Message() << c.speed << " x " << c.timeScale);
     anim->speed = c.speed;
     engine.setTimeScale(c.timeScale);
-    anim->Play("Open");
+    anim->PlayFromStart("Open");
     Frames(12);
     EXPECT_NEAR(anim->normalizedTime(), c.expected, 1e-3f);
   }
