@@ -9,6 +9,7 @@ void Input::PointerDown(int id, Vec2 pos) {
     auto it = std::find_if(touches_.begin(), touches_.end(), [&](auto& t) { return t.id == id; });
     if (it == touches_.end()) touches_.push_back({id, pos});
     else it->position = pos;
+    FollowPrimaryTouch();
   } else {
     mouse_ = pos;
   }
@@ -19,6 +20,7 @@ void Input::PointerMove(int id, Vec2 pos) {
   if (id >= 0) {
     for (auto& t : touches_)
       if (t.id == id) t.position = pos;
+    FollowPrimaryTouch();
   } else {
     mouse_ = pos;
   }
@@ -27,11 +29,18 @@ void Input::PointerMove(int id, Vec2 pos) {
 
 void Input::PointerUp(int id, Vec2 pos) {
   if (id >= 0) {
+    const bool wasLast = touches_.size() == 1 && touches_[0].id == id;
     std::erase_if(touches_, [&](auto& t) { return t.id == id; });
+    if (wasLast) mouse_ = pos;
+    FollowPrimaryTouch();
   } else {
     mouse_ = pos;
   }
   pending_.push_back({PointerInput::Up, id, pos});
+}
+
+void Input::FollowPrimaryTouch() {
+  if (!touches_.empty()) mouse_ = touches_.front().position;
 }
 
 void Input::SetKey(const std::string& name, bool down) {

@@ -4,6 +4,12 @@
 // Screen coordinates are pixels with the origin at the bottom-left corner, y up. On desktop
 // the platform layer feeds the mouse as pointer id -1 and keys by name; scenarios inject the
 // same calls, so the game code sees only touches, pointer events and a few keys.
+//
+// Touch as the mouse: as phone platforms do, the mouse position follows the primary touch,
+// the first finger of touches() that is still down. When that finger lifts, the next one
+// still down becomes primary; when the last one lifts, the mouse stays where it lifted.
+// (Code that falls back to the mouse for a finger no longer in the list so reads a finger
+// that is really down, not a stale point.)
 #include <deque>
 #include <set>
 #include <string>
@@ -51,6 +57,7 @@ class Input : public EngineService {
   std::deque<PointerInput>& pending() { return pending_; }
 
  private:
+  void FollowPrimaryTouch();
   std::vector<Touch> touches_;
   std::deque<PointerInput> pending_;
   std::set<std::string> keys_;
