@@ -2,6 +2,7 @@
 // crowd. Prints one report line each.
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "bench/house/HouseFrameWorld.hpp"
@@ -105,15 +106,27 @@ void RunEngine(double* loadMs, FrameStats* stats, int* hits, int* arrivals) {
 
 }  // namespace lh::bench
 
-int main() {
+// With "ours" or "bare" as the argument only that side runs (for profiling one of them).
+int main(int argc, char** argv) {
   using namespace lh::bench;
+  const std::string only = argc > 1 ? argv[1] : "";
   double load = 0;
   FrameStats ours;
   int hits = 0, targets = 0;
+  if (only == "bare") {
+    double bareLoad = 0;
+    FrameStats bare;
+    int bareHits = 0;
+    RunBare(&bareLoad, &bare, &bareHits);
+    std::printf("house-frame-bare (Bullet + Detour crowd): load_ms=%.1f frame_us_median=%.1f frame_us_p99=%.1f frames=%d\n",
+                bareLoad, bare.median, bare.p99, kFrames);
+    return 0;
+  }
   RunEngine(&load, &ours, &hits, &targets);
   std::printf("house-frame: load_ms=%.1f frame_us_median=%.1f frame_us_p99=%.1f frames=%d\n", load,
               ours.median, ours.p99, kFrames);
   std::printf("  (ray hits %d, agent target sum %d)\n", hits, targets);
+  if (only == "ours") return 0;
   double bareLoad = 0;
   FrameStats bare;
   int bareHits = 0;

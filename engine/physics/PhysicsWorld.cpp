@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/PhysicsImpl.hpp"
+#include "engine/physics/RayTests.hpp"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -575,7 +576,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint3
   if (all) {
     AllRays cb(filter, from, to);
     cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    impl_->world.rayTest(from, to, cb);
+    RayTestWorld(impl_->world, from, to, cb);
     std::stable_sort(cb.hits.begin(), cb.hits.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [f, h] : cb.hits) {
       h.distance = f * maxDistance;
@@ -586,7 +587,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint3
   }
   ClosestRay cb(filter, from, to);
   cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-  impl_->world.rayTest(from, to, cb);
+  RayTestWorld(impl_->world, from, to, cb);
   if (!cb.found) return false;
   cb.hit.distance = cb.m_closestHitFraction * maxDistance;
   if (hit) *hit = cb.hit;
