@@ -1,0 +1,12 @@
+#pragma once
+// Quality toggle: stores "QualitySettings" 1 and sets low graphics quality when on, 0 when off.
+#include "game/menu/SingleValueToggle.hpp"
+
+namespace lh::game {
+
+class LowQuality : public SingleValueToggle {
+ protected:
+  Spec spec() const override;
+};
+
+}  // namespace lh::game
