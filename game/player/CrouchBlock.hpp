@@ -1,13 +1,19 @@
 #pragma once
-// Shell of a crouch-only zone: only the flag the player controller reads on resume. The zone
-// behaviour comes with the player-zones work.
+// A low passage: while the player is inside, the crouch/stand buttons are gone, so he keeps
+// the posture he came in with (normally crouched) until he is out.
 #include "engine/core/Component.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Ref.hpp"
 
 namespace lh::game {
 
 class CrouchBlock : public Component {
  public:
-  bool Inhole = false;  // the player is inside the low zone and must stay crouched
+  Ref<Object> CrouchBlockk;  // the crouch/stand button group
+  bool Inhole = false;       // the player is inside the zone
+
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
 };
 
 }  // namespace lh::game
