@@ -4,7 +4,10 @@
 # without the others. Class registration happens in static initialisers, so the final
 # executables pull whole archives in (lh_link_whole).
 
-set(LH_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter)
+set(LH_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+if(LH_WERROR)
+  list(APPEND LH_WARNINGS -Werror)
+endif()
 if(LH_SANITIZE)
   # GCC's flow analysis gives false maybe-uninitialized reports under the sanitizers.
   list(APPEND LH_WARNINGS -Wno-maybe-uninitialized)
