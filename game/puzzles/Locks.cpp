@@ -16,14 +16,8 @@
 #include "game/puzzles/LeverUPGarageRoom.hpp"
 #include "game/puzzles/Planks.hpp"
 #include "game/puzzles/PlayState.hpp"
-#if __has_include("game/flow/Escape.hpp")
 #include "game/flow/Escape.hpp"
-#define LH_HAVE_ESCAPE 1
-#endif
-#if __has_include("game/flow/CutsceneManager.hpp")
 #include "game/flow/CutsceneManager.hpp"
-#define LH_HAVE_CUTSCENES 1
-#endif
 
 namespace lh::game {
 
@@ -112,9 +106,7 @@ void Locks::NoText() {
   NeedRopeText->SetActive(false);
   NeedShotButton->SetActive(false);
   NeedScrewdriverButton->SetActive(false);
-#ifdef LH_HAVE_ESCAPE
   EscapeScript->CantEscapeyet->SetActive(false);
-#endif
 }
 
 // --- locks ---------------------------------------------------------------------------------
@@ -128,9 +120,7 @@ void Locks::ActivateLever() {
   Inventory->HasLever = false;
   PanelCol->setEnabled(false);
   SetLever = true;
-#ifdef LH_HAVE_CUTSCENES
   Cutsceme->OnTask();
-#endif
 }
 
 void Locks::PlaceBook() {
@@ -302,13 +292,9 @@ LH_REGISTER_CLASS(Locks) {
   r.field("textTimerOnOff", &C::textTimerOnOff);
   r.field("textTimer", &C::textTimer);
   r.field("Inventory", &C::Inventory);
-#ifdef LH_HAVE_ESCAPE
   r.field("EscapeScript", &C::EscapeScript);
-#endif
   r.field("Dust", &C::Dust);
-#ifdef LH_HAVE_CUTSCENES
   r.field("Cutsceme", &C::Cutsceme);
-#endif
   r.field("CantOpenLeverText", &C::CantOpenLeverText);
   r.field("LeverButton", &C::LeverButton);
   r.field("AnimatedLever", &C::AnimatedLever);
