@@ -42,13 +42,13 @@
 #include "game/player/MobileInput.hpp"
 #include "game/player/handObjectMoves.hpp"
 #include "game/player/pushRigidbody.hpp"
+#include "game/scenes/PlayerBuild.hpp"
 #include "game/puzzles/EnterBearTrap.hpp"
 
 namespace lh::game {
 
 namespace {
 
-constexpr float kEyeHeight = 1.6f;
 const Vec3 kPlayerStart{0.f, 0.05f, -3.6f};
 
 // Colours of the house.
@@ -315,61 +315,6 @@ Presets& BuildPresets(Scene& s) {
   return presets;
 }
 
-std::shared_ptr<AnimatorController> HeadBobController() {
-  auto c = std::make_shared<AnimatorController>("HeadBob");
-  const Vec3 eye{0.f, kEyeHeight, 0.f};
-  c->AddState("Idleee").tracks = {TransformTrack().Position(0.f, eye)};
-  // One step left, one right per loop; later days walk heavier.
-  auto walk = [&](const char* name, float period, float lift, float sway) {
-    TransformTrack t;
-    t.Position(0.f, eye)
-        .Position(period * 0.25f, eye + Vec3(sway, -lift, 0.f))
-        .Position(period * 0.5f, eye)
-        .Position(period * 0.75f, eye + Vec3(-sway, -lift, 0.f))
-        .Position(period, eye);
-    c->AddState(name, period, true).tracks = {t};
-  };
-  walk("Walkkk", 0.6f, 0.035f, 0.015f);
-  walk("WalkAnimationDay2", 0.7f, 0.05f, 0.022f);
-  walk("WalkAnimationD3", 0.8f, 0.07f, 0.03f);
-  return c;
-}
-
-std::shared_ptr<AnimatorController> CrouchController() {
-  auto c = std::make_shared<AnimatorController>("Crouch");
-  c->AddState("Upright").tracks = {TransformTrack().Position(0.f, Vec3(0.f))};
-  c->AddState("Crouch", 0.25f).tracks = {
-      TransformTrack().Position(0.f, Vec3(0.f)).Position(0.25f, Vec3(0.f, -0.75f, 0.f))};
-  c->AddState("Stand", 0.25f).tracks = {
-      TransformTrack().Position(0.f, Vec3(0.f, -0.75f, 0.f)).Position(0.25f, Vec3(0.f))};
-  return c;
-}
-
-std::shared_ptr<AnimatorController> HandsController() {
-  auto c = std::make_shared<AnimatorController>("Hands");
-  c->AddState("Idleee").tracks = {
-      TransformTrack().Pose(0.f, {0.3f, -0.3f, 0.6f}, {-3.f, -4.f, 0.f})};
-  return c;
-}
-
-Object& Group(Object& parent, const std::string& name) {
-  return ui::MakeRect(parent, name, ui::Place::Fill()).object();
-}
-
-// A place with the pivot in the middle, anchored at one point of the parent.
-ui::Place Centred(Vec2 anchor, Vec2 position, Vec2 size) {
-  ui::Place p = ui::Place::At(anchor, position, size);
-  p.pivot = Vec2(0.5f);
-  return p;
-}
-
-Button& KeyedButton(Object& parent, const std::string& name, const ui::Place& place,
-                    const std::string& label, const std::string& key) {
-  Button& b = ui::MakeButton(parent, name, place, label);
-  if (!key.empty()) b.object().AddComponent<KeyButton>().key = key;
-  return b;
-}
-
 }  // namespace
 
 void BuildTestRoom(Scene& s) {
@@ -397,211 +342,37 @@ void BuildTestRoom(Scene& s) {
     blockers.push_back(
         &s.Create("CrouchZone" + std::to_string(i), &zones).AddComponent<CrouchBlock>());
 
-  // --- UI, before the player: the look field's delta is ready when the bridge reads it ---
+  // --- canvas and the player rig ---
   Canvas& canvas = ui::MakeCanvas(s, "Canvas");
-  Object& ui = canvas.object();
-  Image& field =
-      ui::MakeImage(ui, "TouchField", ui::Place::Span({0.35f, 0.f}, {1.f, 1.f}), Vec4(0.f));
-  FixedTouchField& look = field.object().AddComponent<FixedTouchField>();
-
-  Image& stickBg =
-      ui::MakeImage(ui, "Joystick", Centred({0.f, 0.f}, {270.f, 270.f}, {320.f, 320.f}),
-                    Vec4(1.f, 1.f, 1.f, 0.18f), ImageShape::Circle);
-  Image& knob =
-      ui::MakeImage(stickBg.object(), "Knob", ui::Place::Centre({0.f, 0.f}, {130.f, 130.f}),
-                    Vec4(1.f, 1.f, 1.f, 0.55f), ImageShape::Circle);
-  JoyStick& stick = stickBg.object().AddComponent<JoyStick>();
-  stickBg.object().AddComponent<KeyStick>();
-  stick.Idle = true;
-
-  Object& hud = Group(ui, "Hud");
-  ui::MakeText(hud, "Title", ui::Place::At({0.f, 1.f}, {40.f, -30.f}, {900.f, 60.f}), "Test room",
-               44.f, ui::kTextColor, TextAlign::MiddleLeft);
-  ui::MakeText(hud, "Help", ui::Place::At({0.f, 1.f}, {40.f, -90.f}, {1100.f, 50.f}),
+  PlayerOptions opt;
+  opt.position = kPlayerStart;
+  opt.title = "Test room";
+  PlayerParts rig = BuildPlayer(s, canvas.object(), opt);
+  ui::MakeText(*rig.player->scene().FindAny("Hud"), "Help",
+               ui::Place::At({0.f, 1.f}, {40.f, -90.f}, {1100.f, 50.f}),
                "W A S D or stick: walk   drag right side: look   shift: run   C / X: crouch / "
                "stand   Esc: pause",
                26.f, Vec4(0.85f, 0.85f, 0.85f, 0.8f), TextAlign::MiddleLeft);
-  ui::MakeImage(hud, "Crosshair", ui::Place::Centre({0.f, 0.f}, {10.f, 10.f}),
-                Vec4(1.f, 1.f, 1.f, 0.6f), ImageShape::Circle)
-      .raycastTarget = false;
-
-  Object& handButtons = Group(ui, "HandButtons");
-  Object& rings = Group(ui, "Rings");
-  Object& needTexts = Group(ui, "NeedTexts");
-  Object& dropButtons = Group(ui, "DropButtons");
-  Object& doorsButtons = Group(ui, "DoorsButtons");
-
-  Button& run = KeyedButton(ui, "RunButton", Centred({1.f, 0.f}, {-250.f, 320.f}, {190.f, 110.f}),
-                            "Run", "r");
-  Button& walk = KeyedButton(ui, "WalkButton", Centred({1.f, 0.f}, {-250.f, 450.f}, {190.f, 110.f}),
-                             "Walk", "v");
-  Object& crouchStand = Group(ui, "CrouchStandController");
-  Button& crouch = KeyedButton(crouchStand, "CrouchButton",
-                               Centred({1.f, 0.f}, {-250.f, 150.f}, {190.f, 130.f}), "Crouch", "c");
-  Button& stand = KeyedButton(crouchStand, "StandButton",
-                              Centred({1.f, 0.f}, {-250.f, 150.f}, {190.f, 130.f}), "Stand", "x");
-  stand.object().SetActive(false);
-  Button& pause = KeyedButton(ui, "SettingsButton",
-                              Centred({1.f, 1.f}, {-90.f, -80.f}, {110.f, 110.f}), "II", "escape");
-
-  Object& pauseMenu =
-      ui::MakeImage(ui, "PauseMenu", ui::Place::Fill(), Vec4(0.f, 0.f, 0.f, 0.72f)).object();
-  ui::MakeText(pauseMenu, "Title", ui::Place::Centre({0.f, 220.f}, {800.f, 120.f}), "Paused", 96.f);
-  Button& resume = KeyedButton(pauseMenu, "ResumeButton",
-                               ui::Place::Centre({0.f, 40.f}, {420.f, 120.f}), "Resume", "escape");
-  ui::MakeText(pauseMenu, "SensLabel", ui::Place::Centre({0.f, -110.f}, {600.f, 60.f}),
-               "Look speed", 36.f);
-  // Like the menu's sensitivity slider, it stores its value when it starts, so resuming from
-  // the pause screen finds a look speed even on a fresh install.
-  Settings& store = s.engine().settings();
-  const float storedSens = store.GetFloat(SettingsKeys::Sens, 2.f);
-  Slider& sens =
-      ui::MakeSlider(pauseMenu, "SensSlider", ui::Place::Centre({0.f, -180.f}, {600.f, 40.f}), 0.2f,
-                     6.f, storedSens);
-  store.SetFloat(SettingsKeys::Sens, storedSens);
-  pauseMenu.SetActive(false);
-
-  // --- footstep sounds: switched on while the stick is held ---
-  auto steps = [&](const std::string& name, SynthSound sound) -> Object& {
-    Object& o = s.Create(name);
-    AudioSource& src = o.AddComponent<AudioSource>(Synth::Get(sound));
-    src.loop = true;
-    src.setVolume(0.7f);
-    o.SetActive(false);
-    return o;
-  };
-  Object& floorSteps = steps("fOOTsTERPS", SynthSound::FootstepFloor);
-  Object& grassSteps = steps("FootstepsGrass", SynthSound::FootstepGrass);
-
-  // --- the player ---
-  Object& player = s.Create("Player");
-  player.tag = "Player";
-  player.transform.localPosition = kPlayerStart;
-  CharacterController& mover = player.AddComponent<CharacterController>();
-  mover.radius = 0.35f;
-  mover.height = 1.8f;
-  mover.center = {0.f, 0.9f, 0.f};
-  CharacterControl& control = player.AddComponent<CharacterControl>();
-  MobileInput& bridge = player.AddComponent<MobileInput>();
-  Interact& pickup = player.AddComponent<Interact>();
-  Rigidbody& body = player.AddComponent<Rigidbody>();
-  body.isKinematic = true;
-  player.AddComponent<pushRigidbody>().pushPower = 2.f;
-  Footsteps& surface = player.AddComponent<Footsteps>();
-  surface.Days = Ref<DaysManager>(&days);
-
-  Object& crouchPivot = s.Create("CrouchPivot", &player);
-  Animator& crouchAnim = crouchPivot.AddComponent<Animator>(CrouchController());
-  Object& camHolder = s.Create("MainCamHolder", &crouchPivot);
-  camHolder.transform.localPosition = {0.f, kEyeHeight, 0.f};
-  Animator& headBob = camHolder.AddComponent<Animator>(HeadBobController());
-  Object& camObj = s.Create("PlayerCamera", &camHolder);
-  camObj.tag = "MainCamera";
-  Camera& cam = camObj.AddComponent<Camera>();
-  cam.fieldOfView = 66.f;
-  cam.nearClipPlane = 0.05f;
-  camObj.AddComponent<AudioListener>();
-  Light& torch = camObj.AddComponent<Light>(LightType::Spot);
-  torch.color = {1.f, 0.95f, 0.85f};
-  torch.range = 14.f;
-  torch.spotAngle = 50.f;
-  torch.intensity = 1.5f;
-
-  Object& feet = s.Create("GroundCheck", &player);
-  feet.transform.localPosition = {0.f, 0.1f, 0.f};
-  AudioSource& thud = feet.AddComponent<AudioSource>(Synth::Get(SynthSound::Thud));
-  thud.playOnAwake = false;
-  thud.setVolume(0.5f);
-  GroundCheck& ground = feet.AddComponent<GroundCheck>();
-  ground.distanceThreshold = 0.2f;
-  ground.Groundchecksound = Ref<AudioSource>(&thud);
-
-  // Hand-item holder: keeps to the camera and turns after it; holds a small torch.
-  Object& handHolder = s.Create("HandHolder");
-  handHolder.transform.localPosition = kPlayerStart + Vec3(0.f, kEyeHeight, 0.f);
-  handObjectMoves& holder = handHolder.AddComponent<handObjectMoves>();
-  holder.goFollow = Ref<Object>(&camObj);
-  Object& hands = s.Create("Hands", &handHolder);
-  Animator& handsAnim = hands.AddComponent<Animator>(HandsController());
-  Prop(s, "TorchBody", PrimitiveType::Cylinder, Vec3(0.f), {0.04f, 0.08f, 0.04f},
-       {0.15f, 0.15f, 0.17f}, &hands, {90.f, 0.f, 0.f});
-  Object& lens = Prop(s, "TorchLens", PrimitiveType::Cylinder, {0.f, 0.f, 0.085f},
-                      {0.05f, 0.01f, 0.05f}, {1.f, 0.95f, 0.8f}, &hands, {90.f, 0.f, 0.f});
-  lens.GetComponent<MeshRenderer>()->emission = 1.5f;
 
   // A faint wisp that trails the player about.
   Object& wisp = Prop(s, "Wisp", PrimitiveType::Sphere, kPlayerStart + Vec3(1.2f, 2.3f, 2.5f),
                       Vec3(0.07f), {0.6f, 0.8f, 1.f});
   wisp.GetComponent<MeshRenderer>()->emission = 1.5f;
   CameraFollow& follow = wisp.AddComponent<CameraFollow>();
-  follow.follow_target = Ref<Object>(&player);
+  follow.follow_target = Ref<Object>(rig.player);
   follow.follow_offset = {1.2f, 2.3f, 2.5f};
   follow.move_speed = 0.8f;
 
-  // --- wiring ---
-  bridge.joyStick = Ref<JoyStick>(&stick);
-  bridge.TouchField = Ref<FixedTouchField>(&look);
-  stick.HeadBob = Ref<Animator>(&headBob);
-  stick.Days = Ref<DaysManager>(&days);
-  stick.fOOTsTERPS = Ref<Object>(&floorSteps);
-  stick.FootstepsGrass = Ref<Object>(&grassSteps);
-  stick.FootseptsScript = Ref<PITIO>(&tracker);
-
-  CharacterControl& c = control;
-  c.gravity = 20.f;
-  c.playerCamera = Ref<Camera>(&cam);
-  c.CCPlayer = Ref<CharacterController>(&mover);
-  c.Canvas = Ref<Object>(&ui);
-  c.PlayerPhysics = Ref<Rigidbody>(&body);
-  c.PlayerAnim = Ref<Animator>(&handsAnim);
-  c.walk_Btn = Ref<Object>(&walk.object());
-  c.crouch_Button = Ref<Object>(&crouch.object());
-  c.stand_Button = Ref<Object>(&stand.object());
-  c.Pickup = Ref<Interact>(&pickup);
-  c.pauseMenuScreen = Ref<Object>(&pauseMenu);
-  c.Footsteps = Ref<Object>(&floorSteps);
-  c.Joystick = Ref<Object>(&stickBg.object());
-  c.TouchScreen = Ref<Object>(&field.object());
-  c.MobileScript = Ref<MobileInput>(&bridge);
-  c.TouchScript = Ref<FixedTouchField>(&look);
-  c.SettingsButton = Ref<Object>(&pause.object());
-  c.CrouchStandController = Ref<Object>(&crouchStand);
-  c.Handler = Ref<Image>(&knob);
-  c.DaysScript = Ref<DaysManager>(&days);
-  c.JoystickScript = Ref<JoyStick>(&stick);
-  c.PlayerC = Ref<Animator>(&crouchAnim);
-  c.GC = Ref<AudioSource>(&thud);
-  c.HandButtons = Ref<Object>(&handButtons);
-  c.Rings = Ref<Object>(&rings);
-  c.NeedTexts = Ref<Object>(&needTexts);
-  c.DropButtons = Ref<Object>(&dropButtons);
-  c.DoorsButtons = Ref<Object>(&doorsButtons);
-  c.Hide = Ref<HidePlayer>(s.FindAny("Bed")->GetComponent<HidePlayer>());
-  c.Hide2 = Ref<HidePlayer>(s.FindAny("Bed2")->GetComponent<HidePlayer>());
-  c.Hide3 = Ref<HidePlayer>(s.FindAny("Wardrobe")->GetComponent<HidePlayer>());
-  c.Traps = Ref<EnterBearTrap>(s.FindAny("BearTrap")->GetComponent<EnterBearTrap>());
-  c.CrouchBlocker = Ref<CrouchBlock>(blockers[0]);
-  c.CrouchBlocker2 = Ref<CrouchBlock>(blockers[1]);
-  c.CrouchBlocker3 = Ref<CrouchBlock>(blockers[2]);
-  c.CrouchBlocker4 = Ref<CrouchBlock>(blockers[3]);
-  c.CrouchBlocker5 = Ref<CrouchBlock>(blockers[4]);
-  c.MainCamHolderAnim = Ref<Animator>(&headBob);
-  Ref<AddforceItems>* af[] = {&c.Addforce1, &c.Addforce2, &c.Addforce3, &c.Addforce4,
-                              &c.Addforce5, &c.Addforce6, &c.Addforce7, &c.Addforce8,
-                              &c.Addforce9, &c.Addforce10};
-  for (size_t i = 0; i < 10; ++i) *af[i] = Ref<AddforceItems>(pushes[i]);
-
-  run.onClick.AddCall(player, "CharacterControl", "Run");
-  walk.onClick.AddCall(player, "CharacterControl", "Walk");
-  crouch.onClick.AddCall(player, "CharacterControl", "Crouch");
-  stand.onClick.AddCall(player, "CharacterControl", "Stand");
-  pause.onClick.AddCall(player, "CharacterControl", "Stop");
-  resume.onClick.AddCall(player, "CharacterControl", "Visible");
-  // The look-speed slider stores its value as the menu's slider would, for the next resume.
-  sens.onValueChanged.AddListener([ref = Ref<CharacterControl>(&control)](float v) {
-    ref->engine().settings().SetFloat(SettingsKeys::Sens, v);
-    ref->Sensitivity(v);
-  });
+  PlayerLinks links;
+  links.days = &days;
+  links.tracker = &tracker;
+  links.hides = {s.FindAny("Bed")->GetComponent<HidePlayer>(),
+                 s.FindAny("Bed2")->GetComponent<HidePlayer>(),
+                 s.FindAny("Wardrobe")->GetComponent<HidePlayer>()};
+  links.traps = s.FindAny("BearTrap")->GetComponent<EnterBearTrap>();
+  for (size_t i = 0; i < 5; ++i) links.crouchZones[i] = blockers[i];
+  for (size_t i = 0; i < 10; ++i) links.pushes[i] = pushes[i];
+  LinkPlayer(rig, links);
 }
 
 }  // namespace lh::game
