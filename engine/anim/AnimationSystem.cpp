@@ -1,9 +1,8 @@
 #include "engine/anim/AnimationSystem.hpp"
 
-#include <exception>
-
 #include "engine/anim/AnimationClipPlayer.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/core/Scene.hpp"
 
 namespace lh {
 
@@ -26,14 +25,12 @@ void AnimationSystem::OnPhase(Phase phase, float dt) {
     if (!owner->isActiveAndEnabled()) continue;
     Animator* a = entries_[i].animator;
     AnimationClipPlayer* p = entries_[i].player;
-    // Same boundary as every other callback: a fault ends this one advance only.
-    try {
-      if (a)
-        a->Advance(dt);
-      else
-        p->Advance(dt);
-    } catch (const std::exception&) {
-    }
+    // Same boundary as every other callback: a fault ends this one advance only, and is
+    // logged as any other callback's.
+    if (a)
+      Scene::Guard(*a, "Advance", [a, dt] { a->Advance(dt); });
+    else
+      Scene::Guard(*p, "Advance", [p, dt] { p->Advance(dt); });
   }
   if (dead)
     std::erase_if(entries_, [](const Entry& e) {

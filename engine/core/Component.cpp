@@ -1,6 +1,7 @@
 #include "engine/core/Component.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/core/Scene.hpp"
@@ -40,7 +41,11 @@ bool Component::StartRoutine(const std::string& name) {
   const ClassInfo* info = Registry::instance().find(typeid(*this));
   if (!info) return false;
   auto it = info->routines.find(name);
-  if (it == info->routines.end()) return false;
+  if (it == info->routines.end()) {
+    const std::string what = "unknown routine " + info->name + "." + name;
+    Log::WriteOnce(what, what + " (started on " + object_->name + ")");
+    return false;
+  }
   if (destroyed_ || !object_->activeInHierarchy()) return false;
   return scene().StartRoutine(*this, name, it->second(*this));
 }

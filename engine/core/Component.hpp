@@ -48,7 +48,8 @@ class Component : public std::enable_shared_from_this<Component> {
   const std::string& className() const;
 
   // Starts a routine registered on this class under name. Runs it inline up to its first
-  // wait. Does nothing (returns false) when the object is inactive or no such routine exists.
+  // wait. Does nothing (returns false) when the object is inactive or no such routine exists
+  // (an unknown name is logged once per class).
   bool StartRoutine(const std::string& name);
   // Starts a routine built by the caller (for routines that take arguments), under name.
   bool StartRoutine(const std::string& name, Routine routine);

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.hpp"
 #include "engine/settings/Settings.hpp"
@@ -40,9 +41,16 @@ int Engine::SceneIndex(const std::string& name) const {
 
 bool Engine::LoadScene(int index) {
   if (!HasScene(index)) return false;
-  if (inFrame_) pendingLoad_ = index;
+  if (inFrame_ || loading_ || Scene::InCallback()) pendingLoad_ = index;
   else DoLoad(index);
   return true;
+}
+
+void Engine::ApplyPendingLoad() {
+  if (inFrame_ || loading_ || Scene::InCallback() || pendingLoad_ < 0) return;
+  const int index = pendingLoad_;
+  pendingLoad_ = -1;
+  DoLoad(index);
 }
 
 bool Engine::LoadScene(const std::string& name) {
@@ -53,6 +61,7 @@ bool Engine::LoadScene(const std::string& name) {
 void Engine::DoLoad(int index) {
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& e) { return e.index == index; });
   if (it == scenes_.end()) return;
+  loading_ = true;
   for (EngineService* s : serviceOrder_) s->OnSceneChanged(nullptr);
   scene_.reset();
   scene_ = std::make_unique<Scene>(*this, it->index, it->name);
@@ -62,10 +71,23 @@ void Engine::DoLoad(int index) {
   }
   scene_->NotifyLoaded();
   for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnSceneChanged(scene_.get());
+  loading_ = false;
 }
 
 void Engine::Frame(float unscaledDt) {
-  if (unscaledDt < 0.f) unscaledDt = 0.f;
+  if (inFrame_) return;  // a frame asked from inside a frame would run scene code re-entrantly
+  ApplyPendingLoad();    // a load asked from scene code outside a frame
+  if (!std::isfinite(unscaledDt)) {
+    Log::WriteOnce("frame time that is not a finite number counted as 0");
+    unscaledDt = 0.f;
+  }
+  unscaledDt = std::clamp(unscaledDt, 0.f, kMaxFrameTime);
+  // Written directly rather than through setTimeScale: still never let it poison the clock.
+  if (!std::isfinite(time_.timeScale)) {
+    Log::WriteOnce("time scale that is not a finite number reset to 0");
+    time_.timeScale = 0.f;
+  }
+  time_.timeScale = std::clamp(time_.timeScale, 0.f, kMaxTimeScale);
   inFrame_ = true;
   time_.frameCount++;
   time_.unscaledDeltaTime = unscaledDt;
@@ -87,11 +109,15 @@ void Engine::Frame(float unscaledDt) {
     if (scene_) scene_->RunPhase(p, dt);
   }
   inFrame_ = false;
-  if (pendingLoad_ >= 0) {
-    const int index = pendingLoad_;
-    pendingLoad_ = -1;
-    DoLoad(index);
+  ApplyPendingLoad();
+}
+
+void Engine::setTimeScale(float s) {
+  if (!std::isfinite(s)) {
+    Log::WriteOnce("time scale that is not a finite number refused");
+    return;
   }
+  time_.timeScale = std::clamp(s, 0.f, kMaxTimeScale);
 }
 
 Settings& Engine::settings() {

@@ -42,19 +42,33 @@ class Engine {
   bool HasScene(int index) const;
   bool HasScene(const std::string& name) const;
   int SceneIndex(const std::string& name) const;  // -1 when unknown
-  // Loads at the end of the current frame (at once when no frame is running).
-  // Returns false, changing nothing, for an unknown scene.
+  // Loads a scene without ever freeing code that is running. Asked during a frame, the load
+  // happens at the end of that frame. Asked outside a frame from scene code (a routine's
+  // first step, a button pressed from code, a scenario operation: anything inside
+  // Scene::Guard), it waits for the next safe point: ApplyPendingLoad, or the start of the
+  // next Frame. Asked from the top level (no scene code on the stack), it happens at once.
+  // The last request wins. Returns false, changing nothing, for an unknown scene.
   bool LoadScene(int index);
   bool LoadScene(const std::string& name);
+  // Performs a load that was deferred, if any. Call it only where no component of the
+  // current scene is on the stack (the scenario runner does after every step).
+  void ApplyPendingLoad();
+  bool loadPending() const { return pendingLoad_ >= 0; }
   Scene* scene() const { return scene_.get(); }
 
   // Runs one frame of unscaledDt real seconds (the frame time is scaled by the time scale).
+  // A frame time that is not a finite number counts as 0; one outside [0, kMaxFrameTime] is
+  // clamped into it, so the game clock always stays a finite number.
+  static constexpr float kMaxFrameTime = 1.f;
   void Frame(float unscaledDt);
   bool inFrame() const { return inFrame_; }
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
-  void setTimeScale(float s) { time_.timeScale = s < 0.f ? 0.f : s; }
+  // Time scale in [0, kMaxTimeScale]: negative values clamp to 0 and large ones to the
+  // maximum; a value that is not a finite number is refused (logged, the scale unchanged).
+  static constexpr float kMaxTimeScale = 100.f;
+  void setTimeScale(float s);
   Random& random() { return random_; }
 
   Settings& settings();
@@ -94,6 +108,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   int pendingLoad_ = -1;
   bool inFrame_ = false;
+  bool loading_ = false;  // inside DoLoad: the old scene is going, the new one building
   bool quit_ = false;
   Time time_;
   Random random_;

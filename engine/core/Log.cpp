@@ -31,8 +31,10 @@ void Log::Write(const std::string& line) {
   r.push_back(line);
   if (Echo()) std::fprintf(stderr, "[log] %s\n", line.c_str());
 }
-bool Log::WriteOnce(const std::string& line) {
-  if (!Seen().insert(line).second) return false;
+bool Log::WriteOnce(const std::string& line) { return WriteOnce(line, line); }
+
+bool Log::WriteOnce(const std::string& key, const std::string& line) {
+  if (!Seen().insert(key).second) return false;
   Write(line);
   return true;
 }

@@ -13,6 +13,9 @@ class Log {
   // that repeat every frame are named once instead of flooding the ring). Returns whether it
   // was written.
   static bool WriteOnce(const std::string& line);
+  // The same, once per key: the first line asked under key is written, later ones are not
+  // (for example once per component class and callback, whichever object it is on).
+  static bool WriteOnce(const std::string& key, const std::string& line);
   static const std::deque<std::string>& Lines();
   // Empties the ring and forgets which lines were written once (tests start clean).
   static void Clear();

@@ -1,6 +1,8 @@
 #include "engine/core/Registry.hpp"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace lh {
@@ -10,7 +12,15 @@ Registry& Registry::instance() {
   return r;
 }
 
+void Registry::Fatal(const std::string& line) {
+  // Start-up only (static initialisers): a lost class would otherwise vanish at run time.
+  std::fprintf(stderr, "lockhouse: %s\n", line.c_str());
+  std::abort();
+}
+
 ClassInfo& Registry::add(const std::string& name, std::type_index type) {
+  if (auto it = byName_.find(name); it != byName_.end() && it->second.type != type)
+    Fatal("class name '" + name + "' registered twice, by two different classes");
   ClassInfo& info = byName_[name];
   info.name = name;
   info.type = type;

@@ -53,7 +53,11 @@ struct ClassInfo {
 class Registry {
  public:
   static Registry& instance();
+  // Adds a class, or returns the existing entry when this same type added it before (the
+  // engine's own classes come back to add computed fields). A name already taken by another
+  // type ends the program at start-up with one line naming it.
   ClassInfo& add(const std::string& name, std::type_index type);
+  [[noreturn]] static void Fatal(const std::string& line);
   const ClassInfo* find(const std::string& name) const;
   const ClassInfo* find(std::type_index type) const;
   const std::map<std::string, ClassInfo>& all() const { return byName_; }
@@ -125,7 +129,10 @@ class ClassBuilder {
 
 template <class C>
 struct ClassRegistrar {
+  // A second LH_REGISTER_CLASS under a name already registered ends the program at start-up.
   ClassRegistrar(const char* name, void (*fill)(ClassBuilder<C>&)) {
+    if (Registry::instance().find(name))
+      Registry::Fatal(std::string("class name '") + name + "' registered twice");
     ClassInfo& info = Registry::instance().add(name, typeid(C));
     info.add = [](Object& o) -> Component& { return o.AddComponent<C>(); };
     if constexpr (std::is_copy_constructible_v<C>)

@@ -38,15 +38,56 @@ Scene::~Scene() {
   systems_.clear();
 }
 
+namespace {
+int g_callbackDepth = 0;
+
+struct DepthScope {
+  DepthScope() { ++g_callbackDepth; }
+  ~DepthScope() { --g_callbackDepth; }
+};
+
+// Names the current exception in the debug log, once per key (class and phase).
+void LogFault(const std::string& key, const std::string& place) {
+  try {
+    throw;
+  } catch (const MissingReference&) {
+    // A missing scene reference ends this operation only; nothing is shown to the player.
+    Log::WriteOnce("missing reference:" + key, "missing reference in " + place);
+  } catch (const std::exception& e) {
+    Log::WriteOnce("error:" + key, "error in " + place + ": " + e.what());
+  } catch (...) {
+    Log::WriteOnce("error:" + key, "error in " + place + ": unknown exception");
+  }
+}
+
+std::string Place(const Component& who, const std::string& phase) {
+  const std::string& cls = who.className();
+  return who.object().name + "." + (cls.empty() ? std::string("?") : cls) + "." + phase;
+}
+}  // namespace
+
+bool Scene::InCallback() { return g_callbackDepth > 0; }
+
 bool Scene::Guard(const char* where, const std::function<void()>& fn) {
+  DepthScope depth;
   try {
     fn();
     return true;
-  } catch (const MissingReference&) {
-    // A missing scene reference ends this operation only; nothing is reported to the player.
+  } catch (...) {
+    LogFault(where, where);
     return false;
-  } catch (const std::exception& e) {
-    Log::Write(std::string("error in ") + where + ": " + e.what());
+  }
+}
+
+bool Scene::Guard(const Component& who, const char* phase, const std::function<void()>& fn) {
+  DepthScope depth;
+  try {
+    fn();
+    return true;
+  } catch (...) {
+    // Components are freed only at the Destroys phase or with their scene, never while one
+    // of their callbacks runs, so who is still readable here.
+    LogFault(who.className() + "." + phase, Place(who, phase));
     return false;
   }
 }
@@ -140,7 +181,7 @@ void Scene::DestroyNow(Object& obj) {
     StopRoutinesOf(*o);
     for (auto& c : o->components_) {
       Component* cp = c.get();
-      if (cp->awoken_ && !cp->destroyed_) Guard("OnDestroy", [cp] { cp->OnDestroy(); });
+      if (cp->awoken_ && !cp->destroyed_) Guard(*cp, "OnDestroy", [cp] { cp->OnDestroy(); });
     }
     for (Object* ch : o->children_) stack.push_back(ch);
   }
@@ -156,7 +197,7 @@ void Scene::Destroy(Component& c) {
   if (c.destroyed_) return;
   MakeDead(c);
   StopRoutines(c);
-  if (c.awoken_) Guard("OnDestroy", [&c] { c.OnDestroy(); });
+  if (c.awoken_) Guard(c, "OnDestroy", [&c] { c.OnDestroy(); });
   c.destroyed_ = true;
   needsCompaction_ = true;
 }
@@ -227,19 +268,19 @@ void Scene::Awaken(Component& c) {
   if (c.awoken_ || c.destroyed_) return;
   if (lifecycleDefer_ > 0) return;  // the guard awakes it when it ends
   c.awoken_ = true;
-  Guard("Awake", [&c] { c.Awake(); });
+  Guard(c, "Awake", [&c] { c.Awake(); });
 }
 
 void Scene::MakeLive(Component& c) {
   if (c.live_ || c.destroyed_ || !c.awoken_) return;
   c.live_ = true;
-  Guard("OnEnable", [&c] { c.OnEnable(); });
+  Guard(c, "OnEnable", [&c] { c.OnEnable(); });
 }
 
 void Scene::MakeDead(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
-  Guard("OnDisable", [&c] { c.OnDisable(); });
+  Guard(c, "OnDisable", [&c] { c.OnDisable(); });
 }
 
 void Scene::RunStarts() {
@@ -258,7 +299,7 @@ void Scene::RunStarts() {
       }
       c->started_ = true;
       progress = true;
-      Guard("Start", [c] { c->Start(); });
+      Guard(*c, "Start", [c] { c->Start(); });
     }
     keep.insert(keep.end(), pendingStart_.begin(), pendingStart_.end());
     pendingStart_.swap(keep);
@@ -279,8 +320,8 @@ void Scene::RunPhase(Phase phase, float dt) {
       for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
         if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-        if (late) Guard("LateUpdate", [c] { c->LateUpdate(); });
-        else Guard("Update", [c] { c->Update(); });
+        if (late) Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
+        else Guard(*c, "Update", [c] { c->Update(); });
       }
       break;
     }
@@ -350,16 +391,19 @@ bool Scene::StartRoutine(Component& owner, const std::string& name, Routine rout
 void Scene::ResumeRoutine(RoutineInstance& r) {
   r.running = true;
   r.handle.promise().wait = {};
-  r.handle.resume();
+  {
+    DepthScope depth;
+    r.handle.resume();
+  }
   r.running = false;
   auto& p = r.handle.promise();
   if (p.error) {
     try {
       std::rethrow_exception(p.error);
-    } catch (const MissingReference&) {
-    } catch (const std::exception& e) {
-      Log::Write("error in routine " + r.name + ": " + e.what());
     } catch (...) {
+      const std::string phase = "routine " + r.name;
+      if (!r.ownerAlive.expired()) LogFault(r.owner->className() + "." + phase, Place(*r.owner, phase));
+      else LogFault(phase, phase);
     }
     p.error = nullptr;
     r.finished = true;

@@ -14,7 +14,7 @@
 //   9. Sound         sound sources and listener
 //  10. Draw          drawing (window only)
 // Every callback runs inside a guard: a MissingReference (or any other exception) thrown
-// there ends that callback only.
+// there ends that callback only, and the frame goes on.
 #include <functional>
 #include <memory>
 #include <string>
@@ -126,9 +126,16 @@ class Scene {
   void RunPhase(Phase phase, float dt);
   void NotifyLoaded();
 
-  // Runs fn inside the callback guard: a MissingReference or other exception ends fn only.
-  // Returns false when fn was cut short.
+  // Runs fn inside the callback guard: a MissingReference or any other exception (whatever
+  // its type) ends fn only. Returns false when fn was cut short. The debug log names the
+  // fault once per component class and callback: "missing reference in Player.Interact.Update"
+  // (object, class, phase), or "error in ...: what" for other exceptions. The form without
+  // a component names where only.
   static bool Guard(const char* where, const std::function<void()>& fn);
+  static bool Guard(const Component& who, const char* phase, const std::function<void()>& fn);
+  // True while a guarded callback or a routine step runs (scene code is on the stack):
+  // Engine::LoadScene defers the load then, so the old scene is never freed under it.
+  static bool InCallback();
 
   // Timed routines (used by Component).
   bool StartRoutine(Component& owner, const std::string& name, Routine routine);

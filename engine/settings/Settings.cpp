@@ -19,7 +19,7 @@ namespace lh {
 namespace {
 
 bool ValidKey(const std::string& key) {
-  if (key.empty() || key.size() > 256) return false;
+  if (key.empty() || key.size() > Settings::kMaxKeyLength) return false;
   for (unsigned char ch : key)
     if (ch <= ' ' || ch == 0x7f) return false;
   return true;
@@ -94,6 +94,7 @@ void Settings::Reload() {
   int bad = 0;
   while (std::getline(in, line)) {
     // "<i|f> <key> <value>"; anything else on a line is ignored.
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string_view v(line);
     if (v.size() < 5 || (v[0] != 'i' && v[0] != 'f') || v[1] != ' ') {
       if (!v.empty()) ++bad;
@@ -148,6 +149,12 @@ float Settings::GetFloat(const std::string& key, float def) const {
 }
 
 bool Settings::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+
+Settings::Slot Settings::SlotOf(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return Slot::None;
+  return std::holds_alternative<int>(it->second) ? Slot::Int : Slot::Float;
+}
 
 bool Settings::SetInt(const std::string& key, int value) {
   if (!ValidKey(key)) return false;

@@ -6,8 +6,9 @@
 // never a broken one. A corrupt or unreadable file is read line by line as far as it goes
 // and never crashes the game; a failed read never overwrites the file.
 //
-// File format, one entry a line: "i <key> <int>" or "f <key> <float>". Keys are exact and
-// case-sensitive; a key with white space or control characters is refused.
+// File format, one entry a line: "i <key> <int>" or "f <key> <float>", lines ended by "\n"
+// or "\r\n" (a file edited on Windows reads the same). Keys are exact and case-sensitive,
+// 1 to kMaxKeyLength bytes; a key with white space or control characters is refused.
 #include <functional>
 #include <map>
 #include <string>
@@ -22,6 +23,12 @@ class Settings {
   using Reporter = std::function<void(const std::string&)>;
   // An empty path keeps the store in memory only.
   explicit Settings(std::string path, Reporter report = {});
+
+  static constexpr size_t kMaxKeyLength = 256;
+
+  // Which kind of value a key holds (a key holds one kind at a time: the last written).
+  enum class Slot { None, Int, Float };
+  Slot SlotOf(const std::string& key) const;
 
   int GetInt(const std::string& key, int def = 0) const;
   float GetFloat(const std::string& key, float def = 0.f) const;

@@ -12,10 +12,21 @@
 
 namespace lh {
 
+namespace {
+int FitIndex(int index, size_t count) {
+  const int last = std::max(0, static_cast<int>(std::min<size_t>(count, 1u << 30)) - 1);
+  return std::clamp(index, 0, last);
+}
+}  // namespace
+
+int Dropdown::value() const { return FitIndex(value_, options.size()); }
+
 bool Dropdown::Set(int index, bool notify) {
-  const int last = std::max(0, static_cast<int>(options.size()) - 1);
-  index = std::clamp(index, 0, last);
-  if (index == value_) return false;
+  index = FitIndex(index, options.size());
+  if (index == value()) {
+    value_ = index;  // the list shrank under it: store what it already reads
+    return false;
+  }
   value_ = index;
   RefreshShownValue();
   if (notify) onValueChanged.Invoke(index);
@@ -27,7 +38,7 @@ void Dropdown::SetWithoutNotify(int index) { Set(index, false); }
 
 void Dropdown::RefreshShownValue() {
   if (Text* t = captionText.get())
-    t->text = value_ < static_cast<int>(options.size()) ? options[value_] : std::string();
+    t->text = options.empty() ? std::string() : options[size_t(value())];
 }
 
 void Dropdown::Awake() { RefreshShownValue(); }
@@ -93,7 +104,7 @@ void Dropdown::Show() {
     irt.sizeDelta = {0.f, itemH};
     irt.anchoredPosition = {0.f, -itemH * static_cast<float>(i)};
     item.AddComponent<Image>().color =
-        static_cast<int>(i) == value_ ? selectedItemColor : itemColor;
+        static_cast<int>(i) == value() ? selectedItemColor : itemColor;
     const int index = static_cast<int>(i);
     item.AddComponent<Button>().onClick.AddListener([self, index] { self->Pick(index); });
     Object& label = s.Create("Label", &item);

@@ -27,8 +27,10 @@ class Dropdown : public Selectable {
   Vec4 itemTextColor{1.f};
   int listSortOrder = 30000;  // sort order of the list's own canvas
 
-  // Index into options, kept within 0 .. options.size() - 1 (0 when there are none).
-  int value() const { return value_; }
+  // Index into options, kept within 0 .. options.size() - 1 (0 when there are none); after
+  // the list shrank below the stored index it reads as the last option (no change
+  // notification runs for that until the value is set again).
+  int value() const;
   void setValue(int index);
   void SetWithoutNotify(int index);
   // Puts options[value] into captionText (after options changed).

@@ -9,13 +9,23 @@
 
 namespace lh {
 
-bool Slider::Set(float v, bool notify) {
-  if (std::isnan(v)) return false;
+float Slider::Fit(float v) const {
   const float lo = std::min(minValue, maxValue);
   const float hi = std::max(minValue, maxValue);
   v = Clamp(v, lo, hi);
-  if (wholeNumbers) v = std::round(v);
-  if (v == value_) return false;
+  if (wholeNumbers) v = Clamp(std::round(v), lo, hi);
+  return v;
+}
+
+float Slider::value() const { return Fit(value_); }
+
+bool Slider::Set(float v, bool notify) {
+  if (std::isnan(v)) return false;
+  v = Fit(v);
+  if (v == value()) {
+    value_ = v;  // the range shrank under it: store what it already reads
+    return false;
+  }
   value_ = v;
   ShowState();
   if (notify) onValueChanged.Invoke(v);
@@ -27,7 +37,7 @@ void Slider::SetWithoutNotify(float v) { Set(v, false); }
 
 float Slider::normalizedValue() const {
   if (maxValue == minValue) return 0.f;
-  return Clamp01((value_ - minValue) / (maxValue - minValue));
+  return Clamp01((value() - minValue) / (maxValue - minValue));
 }
 
 void Slider::setNormalizedValue(float t) {

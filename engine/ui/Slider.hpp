@@ -21,7 +21,10 @@ class Slider : public Selectable {
   Ref<RectTransform> handleRect;
   UiEvent<float> onValueChanged;
 
-  float value() const { return value_; }
+  // Always within the current range: after minValue or maxValue were changed so that the
+  // stored value lies outside, it reads clamped (and rounded for wholeNumbers); no change
+  // notification runs for that until the value is set again.
+  float value() const;
   // Clamps to the range and rounds for wholeNumbers; NaN is ignored.
   void setValue(float v);
   void SetWithoutNotify(float v);
@@ -35,6 +38,7 @@ class Slider : public Selectable {
 
  private:
   bool Set(float v, bool notify);
+  float Fit(float v) const;
   void FromPointer(const PointerEvent& e);
   void ShowState();
   float value_ = 0.f;

@@ -31,6 +31,9 @@ struct PersistentCall {
 // Returns false (and logs) when the class or operation is unknown; a missing target or a
 // target without such a component throws MissingReference.
 bool InvokePersistentCall(const PersistentCall& call);
+// Runs one binding inside the callback guard; a fault is logged naming the target object,
+// class and operation ("missing reference in Door1.Doors.OpenDoor").
+void InvokePersistentCallGuarded(const PersistentCall& call);
 
 template <class... Args>
 class UiEvent {
@@ -79,7 +82,7 @@ class UiEvent {
     // Receivers added or removed by a receiver take effect from the next Invoke.
     const std::vector<PersistentCall> callsNow = calls;
     for (const PersistentCall& c : callsNow)
-      Scene::Guard("ui binding", [&c] { InvokePersistentCall(c); });
+      InvokePersistentCallGuarded(c);
     const auto listenersNow = listeners_;
     for (const auto& l : listenersNow)
       Scene::Guard("ui listener", [&l, &args...] { l.second(args...); });

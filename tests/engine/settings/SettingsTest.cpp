@@ -68,6 +68,19 @@ TEST_F(SettingsTest, KeysWithWhiteSpaceAreRefused) {
   EXPECT_EQ(s.GetInt("two words"), 0);
 }
 
+TEST_F(SettingsTest, WindowsLineEndingsReadEveryValueAndKeysHaveALengthLimit) {
+  WriteRaw("i Difficulty 2\r\nf sens 0.75\r\ni Nos 1\r\n");
+  Settings s(path);
+  EXPECT_EQ(s.GetInt("Difficulty"), 2);
+  EXPECT_EQ(s.GetFloat("sens"), 0.75f);
+  EXPECT_EQ(s.GetInt("Nos"), 1);
+  EXPECT_EQ(s.SlotOf("Difficulty"), Settings::Slot::Int);
+  EXPECT_EQ(s.SlotOf("sens"), Settings::Slot::Float);
+  EXPECT_EQ(s.SlotOf("never"), Settings::Slot::None);
+  EXPECT_TRUE(s.SetInt(std::string(Settings::kMaxKeyLength, 'k'), 1));
+  EXPECT_FALSE(s.SetInt(std::string(Settings::kMaxKeyLength + 1, 'k'), 1));
+}
+
 TEST_F(SettingsTest, GarbageAndTruncatedLinesAreSkippedNotFatal) {
   const std::string cases[] = {
       std::string("\x00\x01\xff\xfe garbage\n", 13) + "i Quality 3\n",

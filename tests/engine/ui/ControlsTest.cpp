@@ -80,6 +80,32 @@ TEST_F(ControlsTest, ValueSetFromCodeRunsHandlersExactlyWhenItChanges) {
   EXPECT_EQ(slider.value(), 3.f);
 }
 
+TEST_F(ControlsTest, ValuesStayInsideARangeOrOptionListThatShrank) {
+  Dropdown& drop =
+      ui::MakeDropdown(root(), "D", ui::Place::Centre({0, 0}, {300, 60}), {"a", "b", "c"}, 2);
+  Slider& slider = ui::MakeSlider(root(), "S", ui::Place::Centre({0, -300}, {300, 40}), 0, 10, 8);
+  std::vector<std::string> heard;
+  drop.onValueChanged.AddListener([&](int v) { heard.push_back("d" + std::to_string(v)); });
+  slider.onValueChanged.AddListener([&](float v) { heard.push_back("s" + std::to_string(v)); });
+  Frames();
+  drop.options = {"a", "b"};
+  slider.maxValue = 5.f;
+  EXPECT_EQ(drop.value(), 1);
+  EXPECT_EQ(slider.value(), 5.f);
+  EXPECT_EQ(slider.normalizedValue(), 1.f);
+  drop.RefreshShownValue();
+  EXPECT_EQ(drop.captionText->text, "b");
+  // Setting what it already reads is no change; the next real change is heard once.
+  drop.setValue(1);
+  slider.setValue(5.f);
+  EXPECT_TRUE(heard.empty());
+  drop.options.clear();
+  EXPECT_EQ(drop.value(), 0);
+  slider.minValue = 6.f;
+  slider.maxValue = 9.f;
+  EXPECT_EQ(slider.value(), 6.f);
+}
+
 TEST_F(ControlsTest, RegisteredValueFieldsGoThroughTheSetters) {
   Toggle& toggle = ui::MakeToggle(root(), "T", ui::Place::Centre({0, 0}, {300, 60}), "t", false);
   Image& bar = ui::MakeImage(root(), "Bar", ui::Place::Centre({0, 200}, {300, 20}), Vec4(1.f));
