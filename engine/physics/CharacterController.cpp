@@ -30,7 +30,7 @@ bool CharacterController::Move(Vec3 displacement) {
     const auto comps = object().components();
     for (auto& c : comps) {
       Component* cp = c.get();
-      if (!cp->destroyed()) Scene::Guard("OnControllerColliderHit", [&] { cp->OnControllerColliderHit(h); });
+      if (!cp->destroyed()) Scene::Guard(*cp, "OnControllerColliderHit", [&] { cp->OnControllerColliderHit(h); });
     }
   }
   return clear;

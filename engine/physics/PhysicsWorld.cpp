@@ -362,7 +362,7 @@ static void DeliverQueuedExits(PhysicsWorld::Impl& im) {
     const auto comps = stays->object().components();
     for (auto& comp : comps) {
       Component* cp = comp.get();
-      if (!cp->destroyed()) Scene::Guard("OnTriggerExit", [&] { cp->OnTriggerExit(gone); });
+      if (!cp->destroyed()) Scene::Guard(*cp, "OnTriggerExit", [&] { cp->OnTriggerExit(gone); });
     }
   }
 }
@@ -411,12 +411,12 @@ static void DeliverEvents(PhysicsWorld::Impl& im) {
     }
   }
 
-  auto send = [](Collider* self, Collider* other, auto&& fn) {
+  auto send = [](Collider* self, Collider* other, const char* phase, auto&& fn) {
     if (!IsAlive(self) || !IsAlive(other) || !self->object().activeInHierarchy()) return;
     const auto comps = self->object().components();  // a callback may add components
     for (auto& comp : comps) {
       Component* cp = comp.get();
-      if (!cp->destroyed()) Scene::Guard("physics callback", [&] { fn(*cp, *other); });
+      if (!cp->destroyed()) Scene::Guard(*cp, phase, [&] { fn(*cp, *other); });
     }
   };
 
@@ -432,12 +432,12 @@ static void DeliverEvents(PhysicsWorld::Impl& im) {
   im.contactSet = std::move(cset);
 
   for (auto& p : exits) {
-    send(p.first, p.second, [](Component& c, Collider& o) { c.OnTriggerExit(o); });
-    send(p.second, p.first, [](Component& c, Collider& o) { c.OnTriggerExit(o); });
+    send(p.first, p.second, "OnTriggerExit", [](Component& c, Collider& o) { c.OnTriggerExit(o); });
+    send(p.second, p.first, "OnTriggerExit", [](Component& c, Collider& o) { c.OnTriggerExit(o); });
   }
   for (auto& p : enters) {
-    send(p.first, p.second, [](Component& c, Collider& o) { c.OnTriggerEnter(o); });
-    send(p.second, p.first, [](Component& c, Collider& o) { c.OnTriggerEnter(o); });
+    send(p.first, p.second, "OnTriggerEnter", [](Component& c, Collider& o) { c.OnTriggerEnter(o); });
+    send(p.second, p.first, "OnTriggerEnter", [](Component& c, Collider& o) { c.OnTriggerEnter(o); });
   }
   for (auto& h : newContacts) {
     auto make = [&](Collider* other, Vec3 normal, Vec3 rel) {
@@ -452,8 +452,10 @@ static void DeliverEvents(PhysicsWorld::Impl& im) {
     };
     const Collision forFirst = make(h.pair.second, -h.normal, h.relVel);
     const Collision forSecond = make(h.pair.first, h.normal, -h.relVel);
-    send(h.pair.first, h.pair.second, [&](Component& c, Collider&) { c.OnCollisionEnter(forFirst); });
-    send(h.pair.second, h.pair.first, [&](Component& c, Collider&) { c.OnCollisionEnter(forSecond); });
+    send(h.pair.first, h.pair.second, "OnCollisionEnter",
+         [&](Component& c, Collider&) { c.OnCollisionEnter(forFirst); });
+    send(h.pair.second, h.pair.first, "OnCollisionEnter",
+         [&](Component& c, Collider&) { c.OnCollisionEnter(forSecond); });
   }
 }
 

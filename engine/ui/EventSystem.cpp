@@ -71,7 +71,7 @@ void EventSystem::OnPhase(Phase phase, float) {
   }
   Prune(keyButtons_);
   for (const Ref<KeyButton>& k : std::vector<Ref<KeyButton>>(keyButtons_))
-    if (KeyButton* kb = k.get()) Scene::Guard("key button", [&] { kb->Poll(input_); });
+    if (KeyButton* kb = k.get()) Scene::Guard(*kb, "Poll", [&] { kb->Poll(input_); });
   while (!queue.empty()) {
     const PointerInput in = queue.front();
     queue.pop_front();
@@ -89,7 +89,7 @@ void EventSystem::OnPhase(Phase phase, float) {
   }
   Prune(keySticks_);
   for (const Ref<KeyStick>& k : std::vector<Ref<KeyStick>>(keySticks_))
-    if (KeyStick* ks = k.get()) Scene::Guard("key stick", [&] { ks->Poll(*this, input_); });
+    if (KeyStick* ks = k.get()) Scene::Guard(*ks, "Poll", [&] { ks->Poll(*this, input_); });
 }
 
 void EventSystem::OnSceneChanged(Scene*) { presses_.clear(); }
@@ -104,14 +104,14 @@ PointerEvent EventSystem::MakeEvent(int id, const Press& p, Vec2 screen) const {
   return e;
 }
 
-void EventSystem::Deliver(Object& target, void (*call)(Component&, const PointerEvent&),
-                          const PointerEvent& e) {
+void EventSystem::Deliver(Object& target, const char* phase,
+                          void (*call)(Component&, const PointerEvent&), const PointerEvent& e) {
   // A callback may add or destroy components; the snapshot keeps this delivery well defined.
   const std::vector<std::shared_ptr<Component>> comps = target.components();
   for (const auto& c : comps) {
     if (c->destroyed() || !c->isActiveAndEnabled()) continue;
     Component* cp = c.get();
-    Scene::Guard("pointer event", [&] { call(*cp, e); });
+    Scene::Guard(*cp, phase, [&] { call(*cp, e); });
   }
 }
 
@@ -127,7 +127,7 @@ void EventSystem::PressOn(Object& target, int id, Vec2 screen) {
   PointerEvent e = MakeEvent(id, p, screen);
   e.underPointer = &target;
   Deliver(
-      target, [](Component& c, const PointerEvent& ev) { c.OnPointerDown(ev); }, e);
+      target, "OnPointerDown", [](Component& c, const PointerEvent& ev) { c.OnPointerDown(ev); }, e);
 }
 
 void EventSystem::PointerMove(int id, Vec2 screen) {
@@ -137,7 +137,7 @@ void EventSystem::PointerMove(int id, Vec2 screen) {
   it->second.last = screen;
   if (Object* target = it->second.target.get())
     Deliver(
-        *target, [](Component& c, const PointerEvent& ev) { c.OnDrag(ev); }, e);
+        *target, "OnDrag", [](Component& c, const PointerEvent& ev) { c.OnDrag(ev); }, e);
 }
 
 void EventSystem::PointerUp(int id, Vec2 screen) {
@@ -149,7 +149,7 @@ void EventSystem::PointerUp(int id, Vec2 screen) {
   e.underPointer = ReceiverAt(screen);
   if (Object* target = p.target.get())
     Deliver(
-        *target, [](Component& c, const PointerEvent& ev) { c.OnPointerUp(ev); }, e);
+        *target, "OnPointerUp", [](Component& c, const PointerEvent& ev) { c.OnPointerUp(ev); }, e);
 }
 
 Object* EventSystem::pressed(int id) const {

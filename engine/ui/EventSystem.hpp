@@ -81,7 +81,7 @@ class EventSystem : public EngineService {
     Vec2 pressPosition{0.f};
     Vec2 last{0.f};
   };
-  void Deliver(Object& target, void (*call)(Component&, const PointerEvent&),
+  void Deliver(Object& target, const char* phase, void (*call)(Component&, const PointerEvent&),
                const PointerEvent& e);
   PointerEvent MakeEvent(int id, const Press& p, Vec2 screen) const;
 
