@@ -9,9 +9,10 @@ namespace lh::game {
 
 void Skip::Start() { QualitySettings::vSyncCount = 1; }
 
+// The cover first: a load asked outside a frame frees this scene at once, this component with it.
 void Skip::skip() {
+  if (BlackScreen) BlackScreen->Play("Blacks");
   engine().LoadScene(2);
-  BlackScreen->Play("Blacks");
 }
 
 LH_REGISTER_CLASS(Skip) {
