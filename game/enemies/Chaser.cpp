@@ -23,12 +23,6 @@ namespace {
 float Dist(const Object& a, const Ref<Object>& b) {
   return glm::length(b->transform.position() - a.transform.position());
 }
-// The hiding places' UnHide is published with the hiding-places work; until it is, leaving a
-// hiding place from here does nothing.
-template <class H>
-void UnHideOf(H& place) {
-  if constexpr (requires { place.UnHide(); }) place.UnHide();
-}
 }  // namespace
 
 // --- small shared rules ----------------------------------------------------------------------
@@ -235,7 +229,7 @@ void Chaser::ChaseBlock() {
   StartRoutine("chaseRoutine");
 
   if (HideScript3Car->hiding && aiDistance <= 3.f) {
-    UnHideOf(*HideScript3Car);
+    HideScript3Car->UnHide();
     HidingCheck = false;
   }
   if (HideScript->hiding && aiDistance <= 0.4f) StartRoutine("UnderbedJumpscare");
@@ -403,8 +397,8 @@ void Chaser::DragOut() {
   Need(VoiceFive()).Play();
   PlayerScript->DropAll();
   player->SetActive(true);
-  UnHideOf(*HideScript);
-  UnHideOf(*HideScript2);
+  HideScript->UnHide();
+  HideScript2->UnHide();
   HideCam1->object().SetActive(false);
   HideCam2->object().SetActive(false);
   HideScript->hiding = false;

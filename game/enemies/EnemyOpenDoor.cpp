@@ -4,29 +4,22 @@
 #include "engine/core/Registry.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/Collider.hpp"
-#if __has_include("game/interaction/Door.hpp")
 #include "game/interaction/Door.hpp"
-#define LH_HAVE_DOOR 1
-#endif
 
 namespace lh::game {
 
 void EnemyOpenDoor::Start() {
   Nav = Ref<lh::NavMeshObstacle>(object().GetComponent<lh::NavMeshObstacle>());
   Nav->setEnabled(false);
-#ifdef LH_HAVE_DOOR
   DoorScript->doorOpen = false;
-#endif
   Open = false;
 }
 
 void EnemyOpenDoor::OnTriggerEnter(Collider& other) {
   if (!other.object().CompareTag("DoorActivator")) return;
-#ifdef LH_HAVE_DOOR
   // Replays the opening even on an open door.
   DoorScript->doorAnim->Play("Open", 0, 0.f);
   DoorScript->doorOpen = true;
-#endif
   Nav->setEnabled(true);
   Open = true;
   StartRoutine("Starting");
