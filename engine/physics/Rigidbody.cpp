@@ -7,12 +7,22 @@
 
 namespace lh {
 
+// The body as built still matches the flags. After game code flips isKinematic, mass or
+// freezeRotation the body is rebuilt at the next step; until then pushes and velocities wait in
+// pending_, which the rebuild applies (a push right after "isKinematic = false" must not land
+// on the old massless body).
+bool Rigidbody::BackendCurrent() const {
+  return backend && backend->kinematic == isKinematic && backend->mass == mass &&
+         backend->freezeRotation == freezeRotation;
+}
+
 Vec3 Rigidbody::velocity() const {
+  if (backend && !BackendCurrent() && pending_.setVelocity) return pending_.velocity;
   return backend ? FromBt(backend->body->getLinearVelocity()) : pending_.velocity;
 }
 
 void Rigidbody::setVelocity(Vec3 v) {
-  if (backend) {
+  if (BackendCurrent()) {
     if (isKinematic) return;
     backend->body->setLinearVelocity(ToBt(v));
     backend->body->activate(true);
@@ -27,7 +37,7 @@ Vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(Vec3 w) {
-  if (backend) {
+  if (BackendCurrent()) {
     if (isKinematic) return;
     backend->body->setAngularVelocity(ToBt(w));
     backend->body->activate(true);
@@ -40,13 +50,13 @@ void Rigidbody::setAngularVelocity(Vec3 w) {
 void Rigidbody::Stop() {
   setVelocity(Vec3(0.f));
   setAngularVelocity(Vec3(0.f));
-  if (!backend) pending_.force = pending_.impulse = Vec3(0.f);
+  if (!BackendCurrent()) pending_.force = pending_.impulse = Vec3(0.f);
 }
 
 void Rigidbody::AddForce(Vec3 f, ForceMode mode) {
   if (isKinematic) return;
   const float m = std::max(1e-4f, mass);
-  if (!backend) {
+  if (!BackendCurrent()) {
     switch (mode) {
       case ForceMode::Force: pending_.force += f; break;
       case ForceMode::Acceleration: pending_.force += f * m; break;

@@ -48,6 +48,7 @@ class Rigidbody : public Component {
         useGravity(o.useGravity), isKinematic(o.isKinematic), freezeRotation(o.freezeRotation) {}
 
  private:
+  bool BackendCurrent() const;
   Pending pending_;
 };
 

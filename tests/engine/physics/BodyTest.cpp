@@ -37,6 +37,23 @@ TEST_F(BodyTest, VelocityImpulseAndNoGravity) {
   EXPECT_NEAR(rb.velocity().z, 3.f, 1e-3f);
 }
 
+TEST_F(BodyTest, PushRightAfterTurningKinematicOffIsKept) {
+  // A held figure let go and knocked away in the same call: the body is rebuilt as dynamic at
+  // the next step, and the push given before that must still act.
+  Object& a = Box("Rig", Vec3(0, 10, 0), Vec3(0.4f));
+  auto& rb = a.AddComponent<Rigidbody>();
+  rb.isKinematic = true;
+  rb.useGravity = false;
+  Frames(2);
+  rb.isKinematic = false;
+  rb.AddForce(Vec3(0, 0, 2), ForceMode::Impulse);  // 1 kg: 2 m/s
+  rb.AddForce(Vec3(1, 0, 0), ForceMode::VelocityChange);
+  Frames(60);
+  EXPECT_NEAR(rb.velocity().z, 2.f, 1e-3f);
+  EXPECT_NEAR(rb.velocity().x, 1.f, 1e-3f);
+  EXPECT_NEAR(a.transform.position().z, 2.f, 0.05f);
+}
+
 TEST_F(BodyTest, ContinuousForceActsOverTheWholeFrame) {
   Object& a = Box("A", Vec3(0, 10, 0), Vec3(0.4f));
   auto& rb = a.AddComponent<Rigidbody>();
