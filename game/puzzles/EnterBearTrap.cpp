@@ -14,7 +14,6 @@
 #include "engine/ui/Image.hpp"
 #include "game/player/CharacterControl.hpp"
 #include "game/player/JoyStick.hpp"
-#include "game/puzzles/PlayState.hpp"
 #include "game/enemies/NOS.hpp"
 #include "game/enemies/Vorla.hpp"
 
@@ -94,7 +93,7 @@ void EnterBearTrap::Stucked() {
   FillBar->setFillAmount(0.f);
   Blood->SetActive(true);
   jOYSCRIPT->Idle = true;
-  PlayOn(*PlayerAnim, "Idleee");
+  PlayerAnim->Play("Idleee");
   Retag("beartrap");  // the look ray now offers the hold control
   TrapRig->isKinematic = true;
   Handler->rectTransform().anchoredPosition = Vec2(0.f);

@@ -9,7 +9,6 @@
 #include "engine/physics/Physics.hpp"
 #include "game/interaction/Interact.hpp"
 #include "game/puzzles/Locks.hpp"
-#include "game/puzzles/PlayState.hpp"
 
 namespace lh::game {
 
@@ -57,7 +56,7 @@ void LeverUPGarageRoom::OpenGarage() {
   LeverCol->setEnabled(false);
   // ...but only a powered socket really raises it.
   if (PlacedBattery->activeSelf()) {
-    PlayOn(*GarageDooooor, "Garagedoor");
+    GarageDooooor->Play("Garagedoor");
     GarageOpened = true;
   }
 }

@@ -15,7 +15,6 @@
 #include "game/menu/SettingsKeys.hpp"
 #include "game/puzzles/LeverUPGarageRoom.hpp"
 #include "game/puzzles/Planks.hpp"
-#include "game/puzzles/PlayState.hpp"
 #include "game/flow/Escape.hpp"
 #include "game/flow/CutsceneManager.hpp"
 
@@ -51,7 +50,7 @@ void Locks::Update() {
   }
   if (SetLever) Jail->SetBool("JAIL", true);
   // Asked every frame: the slide must go on, not start over.
-  if (SetBook) PlayOn(*BookShelfAnim, "BookShelfMove");
+  if (SetBook) BookShelfAnim->Play("BookShelfMove");
 }
 
 void Locks::Prompts() {
@@ -154,13 +153,13 @@ void Locks::Padlock() {
 void Locks::Rope() {
   if (!Inventory->HasChainCutter) return Need(*NeedRopeText);
   NeedRopeText->SetActive(false);
-  PlayOn(*PlatformAnim, "Platform");
+  PlatformAnim->Play("Platform");
   RopeRig->isKinematic = false;
   CarOnGround = true;
   TagBro->tag = "Untagged";
   Cut->Play();
   Dust->SetActive(true);
-  PlayOn(*Carel, "PlatFormer");
+  Carel->Play("PlatFormer");
 }
 
 void Locks::ERopeChain() {
@@ -170,12 +169,12 @@ void Locks::ERopeChain() {
   RopeTrigger->tag = "Untagged";
   ChainCutted = true;
   Cut->Play();
-  PlayOn(*RH1, "R1H");
-  PlayOn(*RH2, "R2H");
+  RH1->Play("R1H");
+  RH2->Play("R2H");
 }
 
 void Locks::PianoDoor() {
-  PlayOn(*PianodoorAnim, "Piano");
+  PianodoorAnim->Play("Piano");
   PianodoorAnim->object().tag = "Untagged";
   PlayPianoCol->SetActive(true);
 }
@@ -185,7 +184,7 @@ void Locks::Pianooo() { PianoSound->Play(); }
 void Locks::panel() { Need(*NeedShotButton); }
 
 void Locks::Box() {
-  PlayOn(*BoxAnim, "Box");
+  BoxAnim->Play("Box");
   BoxAnim->object().tag = "Untagged";
 }
 
@@ -259,7 +258,7 @@ Routine Locks::BothFalled() {
 Routine Locks::BothFalledMine() {
   co_await Wait(0.5f);
   // Started every frame once the plate is free: each start must let the fall go on.
-  PlayOn(*Plate, "fall");
+  Plate->Play("fall");
 }
 
 LH_REGISTER_CLASS(Locks) {

@@ -5,7 +5,6 @@
 #include "engine/core/Registry.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Rigidbody.hpp"
-#include "game/puzzles/PlayState.hpp"
 
 namespace lh::game {
 
@@ -16,7 +15,7 @@ void Shotgun::SHHOOOT() {
   Need(shot.GetComponent<lh::Rigidbody>()).setVelocity(muzzle.transform.forward() * bulletSpeed);
   ShootSound->Play();
   Shotgunanim->Play("Shooting", 0, 0.f);
-  PlayOn(*Player, "Shoot");
+  Player->Play("Shoot");
   CanShootButton->SetActive(false);
   CantShootButton->SetActive(true);
   StartRoutine("AfterShooting");
