@@ -2,7 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <sstream>
+
+#include "engine/core/Engine.hpp"
 
 namespace lh::app {
 
@@ -15,10 +19,46 @@ bool ParseNumber(const char* s, T& out) {
 }
 }  // namespace
 
+std::string Shown(const std::string& text, size_t max) {
+  std::string out;
+  for (size_t i = 0; i < text.size() && i < max; ++i) {
+    const unsigned char ch = static_cast<unsigned char>(text[i]);
+    if (ch >= 0x20 && ch < 0x7f) {
+      out += char(ch);
+    } else {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", ch);
+      out += buf;
+    }
+  }
+  if (text.size() > max) out += "...";
+  return out;
+}
+
+int ResolveScene(const std::string& text, const Engine& engine) {
+  if (text.empty()) return -1;
+  bool digits = true;
+  for (char ch : text) digits = digits && ch >= '0' && ch <= '9';
+  if (digits) {
+    int n = -1;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || p != text.data() + text.size()) return -1;
+    return engine.HasScene(n) ? n : -1;
+  }
+  return engine.SceneIndex(text);
+}
+
 const char* Usage() {
   return "usage: lockhouse [--scene INDEX|NAME] [--headless] [--seconds S] [--frames N]\n"
          "                 [--fixed-dt DT] [--seed N] [--script FILE] [--screenshot PATH]\n"
-         "                 [--settings PATH]\n";
+         "                 [--settings PATH]\n"
+         "  --scene       scene index (digits) or exact name: 0 Menu, 1 Intro, 2 House\n"
+         "  --headless    no window, GPU or sound; fixed frame time, repeatable runs\n"
+         "  --seconds     0 to 86400 (default headless run: 10 s)\n"
+         "  --frames      0 to 10000000\n"
+         "  --fixed-dt    0.0001 to 1 seconds (default 1/60)\n"
+         "  --seed        0 to 18446744073709551615\n"
+         "  --script      a scenario file (steps in app/Scenario.hpp), at most 4 MiB\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -27,7 +67,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     const std::string a = argv[i];
     auto value = [&](const char*& out) -> bool {
       if (i + 1 >= argc) {
-        error = "option " + a + " needs a value";
+        error = "option " + Shown(a) + " needs a value";
         return false;
       }
       out = argv[++i];
@@ -41,27 +81,28 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (a == "--scene") {
       if (!value(v)) return std::nullopt;
       o.scene = v;
+      o.sceneGiven = true;
     } else if (a == "--seconds") {
       double s = 0;
       if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, s) || !(s >= 0) || !std::isfinite(s)) {
-        error = "bad value for --seconds: " + std::string(v);
+      if (!ParseNumber(v, s) || !(s >= 0) || !(s <= kMaxSeconds)) {
+        error = "bad value for --seconds (0 to 86400): " + Shown(v);
         return std::nullopt;
       }
       o.seconds = s;
     } else if (a == "--frames") {
       long n = 0;
       if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, n) || n < 0) {
-        error = "bad value for --frames: " + std::string(v);
+      if (!ParseNumber(v, n) || n < 0 || n > kMaxFrames) {
+        error = "bad value for --frames (0 to 10000000): " + Shown(v);
         return std::nullopt;
       }
       o.frames = n;
     } else if (a == "--fixed-dt") {
       float dt = 0;
       if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, dt) || !(dt > 0.f) || dt > 1.f) {
-        error = "bad value for --fixed-dt (0 < DT <= 1): " + std::string(v);
+      if (!ParseNumber(v, dt) || !(dt >= kMinFixedDt) || !(dt <= kMaxFixedDt)) {
+        error = "bad value for --fixed-dt (0.0001 to 1): " + Shown(v);
         return std::nullopt;
       }
       o.fixedDt = dt;
@@ -69,7 +110,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       uint64_t s = 0;
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, s)) {
-        error = "bad value for --seed: " + std::string(v);
+        error = "bad value for --seed: " + Shown(v);
         return std::nullopt;
       }
       o.seed = s;
@@ -83,9 +124,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       if (!value(v)) return std::nullopt;
       o.settings = v;
     } else {
-      error = "unknown option: " + a;
+      error = "unknown option: " + Shown(a);
       return std::nullopt;
     }
+  }
+  if (o.headless && o.seconds && !o.frames && *o.seconds / double(o.fixedDt) > double(kMaxFrames)) {
+    std::ostringstream line;
+    line << "--seconds " << *o.seconds << " at --fixed-dt " << o.fixedDt
+         << " is more than 10000000 frames";
+    error = line.str();
+    return std::nullopt;
   }
   return o;
 }

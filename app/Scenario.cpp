@@ -8,6 +8,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
+#include <cfloat>
+#include <climits>
+
+#include "app/Options.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Registry.hpp"
@@ -17,6 +23,17 @@
 namespace lh::app {
 
 namespace {
+
+std::string Unquote(const std::string& s) {
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+  return s;
+}
+
+// Ranges of the script's numbers (see Scenario.hpp).
+constexpr double kMaxWaitSeconds = 600.0;
+constexpr long kMaxStepFrames = 1'000'000;
+constexpr double kMaxCoordinate = 100000.0;
+constexpr long kMaxPointerId = 99;
 
 struct Address {
   std::string object;  // empty: first component of the class in the scene
@@ -48,6 +65,16 @@ bool IsTransformField(const std::string& m) {
   return m == "position" || m == "x" || m == "y" || m == "z" || m == "yaw";
 }
 
+// Every number of a script: a finite value that a float holds without loss of range (zero or
+// at least FLT_MIN in size, at most FLT_MAX), so the same text is accepted or refused by
+// every step alike.
+bool ParseScalar(std::string_view s, double& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(out)) return false;
+  const double m = std::abs(out);
+  return m == 0.0 || (m >= double(FLT_MIN) && m <= double(FLT_MAX));
+}
+
 std::optional<FieldValue> ParseValue(const std::string& tok) {
   if (tok == "true") return FieldValue(true);
   if (tok == "false") return FieldValue(false);
@@ -59,10 +86,9 @@ std::optional<FieldValue> ParseValue(const std::string& tok) {
     std::stringstream in(tok.substr(1, tok.size() - 2));
     std::string p;
     while (std::getline(in, p, ',')) {
-      float f = 0;
-      auto [ptr, ec] = std::from_chars(p.data(), p.data() + p.size(), f);
-      if (ec != std::errc() || ptr != p.data() + p.size()) return std::nullopt;
-      parts.push_back(f);
+      double d = 0;
+      if (!ParseScalar(p, d)) return std::nullopt;  // nan and inf too, as for scalars
+      parts.push_back(static_cast<float>(d));
     }
     if (parts.size() == 2) return FieldValue(Vec2(parts[0], parts[1]));
     if (parts.size() == 3) return FieldValue(Vec3(parts[0], parts[1], parts[2]));
@@ -74,16 +100,20 @@ std::optional<FieldValue> ParseValue(const std::string& tok) {
     auto [ptr, ec] = std::from_chars(tok.data(), tok.data() + tok.size(), i);
     if (ec == std::errc() && ptr == tok.data() + tok.size()) return FieldValue(i);
   }
-  float f = 0;
-  auto [ptr, ec] = std::from_chars(tok.data(), tok.data() + tok.size(), f);
-  if (ec == std::errc() && ptr == tok.data() + tok.size() && std::isfinite(f)) return FieldValue(f);
+  double d = 0;
+  if (ParseScalar(tok, d)) return FieldValue(static_cast<float>(d));
   return std::nullopt;
 }
 
-bool ParseDouble(const std::string& s, double& out) {
+bool ParseDouble(const std::string& s, double& out) { return ParseScalar(s, out); }
+
+// A whole number written without a fraction or exponent, within lo..hi.
+bool ParseWhole(const std::string& s, long lo, long hi, long& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+  return ec == std::errc() && p == s.data() + s.size() && out >= lo && out <= hi;
 }
+
+bool LooksFloat(const std::string& s) { return s.find_first_of(".eEni") != std::string::npos; }
 
 bool IsOp(const std::string& op) {
   return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=";
@@ -146,28 +176,28 @@ bool CheckStep(const Step& s, std::string& error) {
   auto checkAddress = [&](const std::string& text, char kind) -> bool {
     auto a = SplitAddress(text);
     if (!a) {
-      error = "bad address '" + text + "' (want [OBJECT.]Class." +
+      error = "bad address '" + Shown(text) + "' (want [OBJECT.]Class." +
               (kind == 'o' ? "Operation" : "field") + ")";
       return false;
     }
     if (a->cls == "Transform" && kind != 'o') {
       if (!IsTransformField(a->member)) {
-        error = "unknown field Transform." + a->member;
+        error = "unknown field Transform." + Shown(a->member);
         return false;
       }
       return true;
     }
     const ClassInfo* info = Registry::instance().find(a->cls);
     if (!info) {
-      error = "unknown class '" + a->cls + "'";
+      error = "unknown class '" + Shown(a->cls) + "'";
       return false;
     }
     if (kind == 'o' && !info->ops.count(a->member) && !info->routines.count(a->member)) {
-      error = "unknown operation " + a->cls + "." + a->member;
+      error = "unknown operation " + a->cls + "." + Shown(a->member);
       return false;
     }
     if (kind != 'o' && !info->fields.count(a->member)) {
-      error = "unknown field " + a->cls + "." + a->member;
+      error = "unknown field " + a->cls + "." + Shown(a->member);
       return false;
     }
     if (kind == 'w' && !info->fields.at(a->member).set) {
@@ -178,29 +208,37 @@ bool CheckStep(const Step& s, std::string& error) {
   };
   auto checkValue = [&](const std::string& tok) {
     if (!ParseValue(tok)) {
-      error = "bad value '" + tok + "'";
+      error = "bad value '" + Shown(tok) + "'";
       return false;
     }
     return true;
   };
-  auto checkNumbers = [&](size_t from) {
+  // Numbers from argument from on, each within -limit..limit (and lo..limit for the first).
+  auto checkNumbers = [&](size_t from, double limit, const char* range) {
     for (size_t i = from; i < s.args.size(); ++i) {
       double d;
-      if (!ParseDouble(s.args[i], d)) {
-        error = "bad number '" + s.args[i] + "'";
+      if (!ParseDouble(s.args[i], d) || std::abs(d) > limit) {
+        error = "bad number '" + Shown(s.args[i]) + "' (" + range + ")";
         return false;
       }
     }
     return true;
   };
   const std::string& v = s.verb;
-  if (v == "wait") return need(1, 1) && checkNumbers(0);
+  if (v == "wait") {
+    if (!need(1, 1)) return false;
+    double d;
+    if (!ParseDouble(s.args[0], d) || d < 0 || d > kMaxWaitSeconds) {
+      error = "bad wait '" + Shown(s.args[0]) + "' (0 to 600 seconds)";
+      return false;
+    }
+    return true;
+  }
   if (v == "frames") {
     if (!need(1, 1)) return false;
     long n = 0;
-    auto [p, ec] = std::from_chars(s.args[0].data(), s.args[0].data() + s.args[0].size(), n);
-    if (ec != std::errc() || p != s.args[0].data() + s.args[0].size() || n < 0) {
-      error = "bad frame count '" + s.args[0] + "'";
+    if (!ParseWhole(s.args[0], 0, kMaxStepFrames, n)) {
+      error = "bad frame count '" + Shown(s.args[0]) + "' (0 to 1000000)";
       return false;
     }
     return true;
@@ -209,24 +247,44 @@ bool CheckStep(const Step& s, std::string& error) {
   if (v == "load") return need(1, 1);
   if (v == "press") return need(1, 1) && checkAddress(s.args[0], 'o');
   if (v == "set") return need(2, 2) && checkAddress(s.args[0], 'w') && checkValue(s.args[1]);
-  if (v == "setting") return need(2, 2) && checkNumbers(1);
+  if (v == "setting") {
+    if (!need(2, 2)) return false;
+    long n = 0;
+    double d = 0;
+    if (LooksFloat(s.args[1]) ? !ParseDouble(s.args[1], d) : !ParseWhole(s.args[1], INT_MIN, INT_MAX, n)) {
+      error = "bad setting value '" + Shown(s.args[1]) +
+              "' (an int from -2147483648 to 2147483647, or a finite float)";
+      return false;
+    }
+    return true;
+  }
   if (v == "expect") {
-    if (s.args.size() == 2 && (s.args[0] == "active" || s.args[0] == "inactive")) return true;
+    if (s.args.size() == 2 && (s.args[0] == "active" || s.args[0] == "inactive")) {
+      // A [OBJECT.]Class.field address of a known class must name a reference field of it.
+      const std::string x = Unquote(s.args[1]);
+      auto a = SplitAddress(x);
+      const ClassInfo* info = a ? Registry::instance().find(a->cls) : nullptr;
+      if (info && !info->fields.count(a->member)) {
+        error = "unknown field " + a->cls + "." + Shown(a->member);
+        return false;
+      }
+      return true;
+    }
     if (s.args.size() == 4 && s.args[0] == "setting") {
       if (!IsOp(s.args[2])) {
-        error = "bad operator '" + s.args[2] + "'";
+        error = "bad operator '" + Shown(s.args[2]) + "'";
         return false;
       }
       double d;
       if (!ParseDouble(s.args[3], d)) {
-        error = "bad number '" + s.args[3] + "'";
+        error = "bad number '" + Shown(s.args[3]) + "'";
         return false;
       }
       return true;
     }
     if (!need(3, 3)) return false;
     if (!IsOp(s.args[1])) {
-      error = "bad operator '" + s.args[1] + "'";
+      error = "bad operator '" + Shown(s.args[1]) + "'";
       return false;
     }
     return checkAddress(s.args[0], 'r') && checkValue(s.args[2]);
@@ -237,7 +295,21 @@ bool CheckStep(const Step& s, std::string& error) {
       error = "pointer wants down, drag or up";
       return false;
     }
-    return checkNumbers(1);
+    if (s.args.size() > 3) {
+      long id = 0;
+      if (!ParseWhole(s.args[3], -1, kMaxPointerId, id)) {
+        error = "bad pointer id '" + Shown(s.args[3]) + "' (-1 for the mouse, or 0 to 99)";
+        return false;
+      }
+    }
+    for (size_t i = 1; i < 3; ++i) {
+      double d;
+      if (!ParseDouble(s.args[i], d) || std::abs(d) > kMaxCoordinate) {
+        error = "bad number '" + Shown(s.args[i]) + "' (-100000 to 100000)";
+        return false;
+      }
+    }
+    return true;
   }
   if (v == "key") {
     if (!need(2, 2)) return false;
@@ -248,14 +320,9 @@ bool CheckStep(const Step& s, std::string& error) {
     return true;
   }
   if (v == "look-at" || v == "walk-to") return need(1, 1);
-  if (v == "place") return need(4, 5) && checkNumbers(1);
-  error = "unknown step '" + v + "'";
+  if (v == "place") return need(4, 5) && checkNumbers(1, kMaxCoordinate, "-100000 to 100000");
+  error = "unknown step '" + Shown(v) + "'";
   return false;
-}
-
-std::string Unquote(const std::string& s) {
-  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
-  return s;
 }
 
 class Runner {
@@ -283,11 +350,8 @@ class Runner {
     }
     if (v == "load") {
       const std::string name = Unquote(s.args[0]);
-      int index = -1;
-      auto [p, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
-      const bool ok = (ec == std::errc() && p == name.data() + name.size()) ? engine_.LoadScene(index)
-                                                                           : engine_.LoadScene(name);
-      if (!ok) return Bad(msg, "unknown scene '" + name + "'");
+      const int index = ResolveScene(name, engine_);
+      if (index < 0 || !engine_.LoadScene(index)) return Bad(msg, "unknown scene '" + Shown(name) + "'");
       return 0;
     }
     if (v == "setting") {
@@ -317,8 +381,9 @@ class Runner {
       if (int rc = FindComponent(a, c, msg)) return rc;
       const FieldInfo& f = Registry::instance().find(a.cls)->fields.at(a.member);
       auto coerced = Coerce(*ParseValue(s.args[1]), f.get(*c));
-      if (!coerced) return Bad(msg, "value " + s.args[1] + " does not fit " + a.cls + "." + a.member);
-      f.set(*c, *coerced);
+      if (!coerced) return Bad(msg, "value " + Shown(s.args[1]) + " does not fit " + a.cls + "." + a.member);
+      // A setter may run change handlers: the same containment as any other callback.
+      Scene::Guard(*c, "set", [&] { f.set(*c, *coerced); });
       return 0;
     }
     if (v == "expect") return Expect(s, msg);
@@ -440,8 +505,10 @@ class Runner {
       const std::string& key = s.args[1];
       Settings& st = engine_.settings();
       const double want = std::stod(s.args[3]);
-      const bool isFloat = s.args[3].find_first_of(".eE") != std::string::npos;
-      const FieldValue got = isFloat ? FieldValue(st.GetFloat(key)) : FieldValue(st.GetInt(key));
+      // Read the slot the key holds, however the expected number is written (a key never
+      // written reads 0).
+      const FieldValue got = st.SlotOf(key) == Settings::Slot::Float ? FieldValue(st.GetFloat(key))
+                                                                     : FieldValue(st.GetInt(key));
       auto r = Compare(got, s.args[2], FieldValue(static_cast<float>(want)));
       if (!*r) {
         msg = "expect failed: setting " + key + " is " + ToString(got);
@@ -534,7 +601,8 @@ std::vector<std::string> Tokenize(const std::string& line, bool& ok) {
 
 std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& error) {
   Scenario sc;
-  std::stringstream in(text);
+  // A byte-order mark some editors put at the start is not part of the first step.
+  std::stringstream in(text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text);
   std::string line;
   int n = 0;
   while (std::getline(in, line)) {
@@ -559,20 +627,45 @@ std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& er
 }
 
 std::optional<Scenario> Scenario::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read scenario file '" + path + "'";
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    error = "cannot read scenario file '" + Shown(path, 200) + "'";
     return std::nullopt;
   }
-  std::stringstream buf;
-  buf << in.rdbuf();
-  return Parse(buf.str(), error);
+  if (!S_ISREG(st.st_mode)) {
+    error = "not a regular file";
+    return std::nullopt;
+  }
+  if (st.st_size > kMaxScriptBytes) {
+    error = "larger than 4 MiB";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read scenario file '" + Shown(path, 200) + "'";
+    return std::nullopt;
+  }
+  // Read no more than the limit even if the file grew since stat.
+  std::string text(size_t(kMaxScriptBytes) + 1, '\0');
+  in.read(text.data(), std::streamsize(text.size()));
+  text.resize(size_t(in.gcount()));
+  if (text.size() > size_t(kMaxScriptBytes)) {
+    error = "larger than 4 MiB";
+    return std::nullopt;
+  }
+  return Parse(text, error);
 }
 
 int Scenario::Run(Engine& engine, float dt, std::string& message) const {
   Runner r(engine, dt);
+  int quitAt = 0;  // line of the step during which the game quit
   for (const Step& s : steps_) {
-    if (engine.quitRequested()) break;
+    if (engine.quitRequested()) {
+      // A step after the quit never ran: it cannot count as passed.
+      message = "line " + std::to_string(s.line) + ": not reached: the game quit" +
+                (quitAt > 0 ? " during line " + std::to_string(quitAt) : std::string(" before it"));
+      return 1;
+    }
     std::string why;
     int rc = 0;
     try {
@@ -582,6 +675,9 @@ int Scenario::Run(Engine& engine, float dt, std::string& message) const {
       why = std::string("bad value: ") + e.what();
       rc = 2;
     }
+    // A load asked by scene code during the step happens here, where none of it is running.
+    engine.ApplyPendingLoad();
+    if (engine.quitRequested() && quitAt == 0) quitAt = s.line;
     if (rc != 0) {
       message = "line " + std::to_string(s.line) + ": " + why;
       return rc;

@@ -13,7 +13,21 @@
 //
 // Values: numbers, true/false, "quoted strings", null, (x,y) and (x,y,z) vectors. The
 // pseudo-class Transform offers position, x, y, z and yaw of an object:
-// `expect Player.Transform.z > 2`. Blank lines and lines starting with # are skipped.
+// `expect Player.Transform.z > 2`. Blank lines and lines starting with # are skipped; a
+// leading UTF-8 byte-order mark is ignored; lines may end in "\n" or "\r\n".
+//
+// Numbers (a malformed line or a number outside its range fails before anything runs):
+//   every number, vector parts included: finite, and zero or between 1.2e-38 and 3.4e38 in
+//     size (what a float holds); an int field takes whole numbers -2147483648..2147483647
+//   wait SECONDS       0 to 600            frames N       0 to 1000000
+//   pointer X Y [ID]   X, Y -100000 to 100000; ID -1 (the mouse) or 0 to 99
+//   place X Y Z [YAW]  each -100000 to 100000
+//   setting KEY VALUE  an int (-2147483648..2147483647) or a float (written with . or e)
+//   expect setting     compares with the value the key holds, int or float, however the
+//                      expected number is written (a key never written reads 0)
+//   load SCENE         a scene index in digits only, or a scene's exact name
+// The script file must be a regular file of at most 4 MiB. After the game quits, a step not
+// reached fails (exit 1) naming its line.
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +37,8 @@ class Engine;
 }
 
 namespace lh::app {
+
+constexpr long kMaxScriptBytes = 4L << 20;
 
 struct Step {
   int line = 0;

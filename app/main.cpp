@@ -28,10 +28,7 @@ int main(int argc, char** argv) {
   using namespace lh;
   std::string error;
   auto opts = app::ParseOptions(argc, argv, error);
-  if (!opts) {
-    std::fputs(app::Usage(), stderr);
-    return Fail(2, error);
-  }
+  if (!opts) return Fail(2, error + " (see --help)");
   if (opts->help) {
     std::fputs(app::Usage(), stdout);
     return 0;
@@ -44,11 +41,9 @@ int main(int argc, char** argv) {
   game::RegisterScenes(engine);
 
   int index = 0;
-  if (!opts->scene.empty()) {
-    char* end = nullptr;
-    const long n = std::strtol(opts->scene.c_str(), &end, 10);
-    index = (*end == '\0') ? static_cast<int>(n) : engine.SceneIndex(opts->scene);
-    if (!engine.HasScene(index)) return Fail(2, "unknown scene: " + opts->scene);
+  if (opts->sceneGiven) {
+    index = app::ResolveScene(opts->scene, engine);
+    if (index < 0) return Fail(2, "unknown scene: '" + app::Shown(opts->scene) + "' (see --help)");
   }
 
   std::optional<app::Scenario> scenario;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace lh {
@@ -68,11 +69,15 @@ std::optional<FieldValue> Coerce(const FieldValue& in, const FieldValue& like) {
     return std::nullopt;
   }
   if (std::holds_alternative<int>(like)) {
-    if (number(d) && std::floor(d) == d) return FieldValue(static_cast<int>(d));
+    // Whole numbers that fit an int only: a cast of anything else is undefined.
+    if (number(d) && std::floor(d) == d && d >= double(std::numeric_limits<int>::min()) &&
+        d <= double(std::numeric_limits<int>::max()))
+      return FieldValue(static_cast<int>(d));
     return std::nullopt;
   }
   if (std::holds_alternative<float>(like)) {
-    if (number(d)) return FieldValue(static_cast<float>(d));
+    if (number(d) && std::isfinite(d) && std::abs(d) <= double(std::numeric_limits<float>::max()))
+      return FieldValue(static_cast<float>(d));
     return std::nullopt;
   }
   if (std::holds_alternative<std::string>(like)) {

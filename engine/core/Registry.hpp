@@ -67,7 +67,9 @@ class Registry {
   std::map<std::type_index, std::string> byType_;
 };
 
-// Converts a scenario value into the type of a field; nullopt when it does not fit.
+// Converts a scenario value into the type of a field; nullopt when it does not fit (an int
+// field takes whole numbers from -2147483648 to 2147483647, a float field finite numbers
+// within the float range).
 std::optional<FieldValue> Coerce(const FieldValue& in, const FieldValue& like);
 
 template <class C>

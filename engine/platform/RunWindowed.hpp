@@ -6,8 +6,9 @@
 // first scene (before or after: the renderer draws whatever scene is current).
 //
 // Returns 0 after a normal quit (window closed, Engine::Quit, or options.seconds elapsed),
-// 1 when the window or renderer could not start or the screenshot could not be written
-// (with one line on standard error).
+// 2 when the window could not be opened (no display: the line names --headless), 1 when the
+// renderer could not start or the screenshot could not be written (each with one line on
+// standard error).
 #include "engine/platform/Window.hpp"
 
 namespace lh {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -87,8 +89,28 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // Without a display SDL quietly falls back to an off-screen driver and the run becomes an
+  // invisible window that never ends; such drivers are used only when asked for by name.
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const bool driverAsked = asked && *asked;
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (!driverAsked && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    error = std::string(kNoDisplay) + " (DISPLAY and WAYLAND_DISPLAY are unset)";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("SDL video: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      !driverAsked && driver &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+       std::strcmp(driver, "evdev") == 0)) {
+    error = std::string(kNoDisplay) + " (SDL found only its '" + driver + "' driver)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -35,7 +35,11 @@ struct WindowOptions {
 class Window {
  public:
   // Opens the window and makes its GL context current. nullptr (and error) on failure, e.g.
-  // without a display.
+  // without a display: with neither DISPLAY nor WAYLAND_DISPLAY set, or when SDL could start
+  // only an off-screen driver, error starts with kNoDisplay. Off-screen drivers are used only
+  // when SDL_VIDEODRIVER names one.
+  static constexpr const char* kNoDisplay =
+      "no display to open a window on; use --headless for a run without a window";
   static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
   ~Window();
   Window(const Window&) = delete;

@@ -1,0 +1,221 @@
+// The scenario runner and the command line on a small engine: a table of scripts that must
+// pass, fail (1) or be refused (2) with a line naming the problem, and one of command lines.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Options.hpp"
+#include "app/Scenario.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Registry.hpp"
+#include "engine/settings/Settings.hpp"
+
+namespace lh {
+
+class ScriptProbe : public Component {
+ public:
+  int count = 0;
+  float speed = 0.f;
+  Vec3 aim{0.f};
+  void Quit() { engine().Quit(); }
+  // Loads and keeps using itself afterwards: freed at once, this would be a use after free.
+  void Load() {
+    engine().LoadScene(1);
+    ++count;
+  }
+  Routine LoadFirst() {
+    engine().LoadScene(1);
+    ++count;
+    co_await Wait(1.f);
+    ++count;
+  }
+};
+
+LH_REGISTER_CLASS(ScriptProbe) {
+  r.field("count", &ScriptProbe::count);
+  r.field("speed", &ScriptProbe::speed);
+  r.field("aim", &ScriptProbe::aim);
+  r.op("Quit", &ScriptProbe::Quit);
+  r.op("Load", &ScriptProbe::Load);
+  r.routine("LoadFirst", &ScriptProbe::LoadFirst);
+}
+
+namespace {
+
+// A fresh engine per script (a quit cannot be taken back), with scene 0 "Start" holding
+// the probe and scene 1 "Next".
+class ScenarioTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Fresh(); }
+  void Fresh() {
+    engine = std::make_unique<Engine>(1);
+    engine->setSettings(std::make_unique<Settings>(""));
+    engine->AddScene(0, "Start", [](Scene& s) { s.Create("Probe").AddComponent<ScriptProbe>(); });
+    engine->AddScene(1, "Next", [](Scene& s) { s.Create("NextMarker"); });
+    engine->LoadScene(0);
+  }
+  // Parses and runs text; returns the exit status and sets message.
+  int Play(const std::string& text, std::string& message) {
+    message.clear();
+    auto sc = app::Scenario::Parse(text, message);
+    if (!sc) return 2;
+    return sc->Run(*engine, 1.f / 60.f, message);
+  }
+  std::unique_ptr<Engine> engine;
+};
+
+TEST_F(ScenarioTest, ScriptsAreRunRefusedOrFailedNamingTheLine) {
+  struct Case {
+    const char* script;
+    int status;
+    const char* message;  // a part of the one line; "" for a pass
+  };
+  const Case cases[] = {
+      {"set ScriptProbe.count 7\nexpect ScriptProbe.count == 7\n", 0, ""},
+      // Int fields take whole numbers that fit; the rest is refused, nothing stored.
+      {"set ScriptProbe.count 2147483648\n", 2, "line 1: value 2147483648 does not fit"},
+      {"set ScriptProbe.count 99999999999\n", 2, "does not fit ScriptProbe.count"},
+      {"set ScriptProbe.count 1e10\n", 2, "does not fit"},
+      {"set ScriptProbe.count -3e9\n", 2, "does not fit"},
+      {"set ScriptProbe.count -2147483648\nexpect ScriptProbe.count == -2147483648\n", 0, ""},
+      // One rule for every number: vectors refuse nan and inf as scalars do, and a value
+      // too small for a float is refused by every step alike.
+      {"set ScriptProbe.aim (nan,0,0)\n", 2, "line 1: bad value '(nan,0,0)'"},
+      {"set ScriptProbe.aim (1,inf,0)\n", 2, "bad value"},
+      {"set ScriptProbe.speed 1e-40\n", 2, "bad value '1e-40'"},
+      {"setting sens 1e-40\n", 2, "bad setting value '1e-40'"},
+      {"place Probe 1e-40 0 0\n", 2, "bad number '1e-40'"},
+      {"set ScriptProbe.aim (1,2,3)\nexpect ScriptProbe.aim == (1,2,3)\n", 0, ""},
+      // Documented ranges.
+      {"wait -5\n", 2, "line 1: bad wait '-5' (0 to 600 seconds)"},
+      {"wait 1e300\n", 2, "bad wait"},
+      {"wait 1e12\n", 2, "bad wait"},
+      {"wait 601\n", 2, "bad wait"},
+      {"frames 1000001\n", 2, "bad frame count"},
+      {"frames -1\n", 2, "bad frame count"},
+      {"pointer down 10 10 1.5\n", 2, "bad pointer id '1.5'"},
+      {"pointer down 10 10 100\n", 2, "bad pointer id"},
+      {"pointer down nan 10\n", 2, "bad number 'nan'"},
+      {"place Probe 0 0 1e6\n", 2, "bad number '1e6' (-100000 to 100000)"},
+      {"setting Difficulty 2147483648\n", 2, "bad setting value"},
+      {"load \"\"\n", 2, "unknown scene ''"},
+      {"load 4294967297\n", 2, "unknown scene '4294967297'"},
+      {"load \" 1\"\n", 2, "unknown scene ' 1'"},
+      {"load Next\nexpect active NextMarker\n", 0, ""},
+      // expect setting reads the slot the key holds, however the number is written.
+      {"setting sens 0.75\nexpect setting sens == 0\n", 1, "line 2: expect failed: setting sens is 0.75"},
+      {"setting Difficulty 2\nexpect setting Difficulty == 2.0\n", 0, ""},
+      {"expect setting Never == 0.0\n", 0, ""},
+      // Messages that say what is wrong.
+      {"expect active ScriptProbe.nosuch\n", 2, "line 1: unknown field ScriptProbe.nosuch"},
+      {"fly\x01\x1b[2J away\n", 2, "unknown step 'fly\\x01\\x1B[2J'"},
+      {"\xEF\xBB\xBFwait 0.1\r\nexpect ScriptProbe.count == 0\r\n", 0, ""},
+      // After the game quits, steps not reached fail naming their line.
+      {"press ScriptProbe.Quit\nexpect ScriptProbe.count == 99\n", 1,
+       "line 2: not reached: the game quit during line 1"},
+      {"wait 0.1\npress ScriptProbe.Quit\n", 0, ""},
+      // Loads asked by scene code wait until none of it runs (ASan checks the rest).
+      {"press ScriptProbe.Load\nexpect active NextMarker\n", 0, ""},
+      {"press ScriptProbe.LoadFirst\nexpect active NextMarker\n", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    Fresh();
+    std::string message;
+    EXPECT_EQ(Play(c.script, message), c.status) << message;
+    if (*c.message) EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    else EXPECT_EQ(message, "");
+  }
+}
+
+TEST_F(ScenarioTest, RefusedValuesLeaveWhatIsStored) {
+  std::string message;
+  ASSERT_EQ(Play("set ScriptProbe.count 5\nsetting Difficulty 3\n", message), 0) << message;
+  EXPECT_EQ(Play("set ScriptProbe.count 2147483648\n", message), 2);
+  EXPECT_EQ(Play("setting Difficulty 1e99\n", message), 2);
+  EXPECT_EQ(Play("expect ScriptProbe.count == 5\nexpect setting Difficulty == 3\n", message), 0)
+      << message;
+}
+
+TEST(ScenarioFileTest, OnlyRegularFilesOfASaneSize) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("lh-scenario-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path big = dir / "big.lhs";
+  {
+    std::ofstream out(big, std::ios::binary);
+    const std::string line = "# padding line for a file that is far too long to be a script\n";
+    for (long n = 0; n <= app::kMaxScriptBytes; n += long(line.size())) out << line;
+  }
+  const fs::path ok = dir / "ok.lhs";
+  std::ofstream(ok) << "wait 0.1\n";
+  struct Case {
+    std::string path;
+    const char* error;
+  } cases[] = {
+      {dir.string(), "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+      {(dir / "missing.lhs").string(), "cannot read scenario file"},
+      {big.string(), "larger than 4 MiB"},
+      {ok.string(), ""},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const bool loaded = app::Scenario::Load(c.path, error).has_value();
+    EXPECT_EQ(loaded, !*c.error) << c.path;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.path << ": " << error;
+  }
+  fs::remove_all(dir);
+}
+
+TEST(OptionsTest, OutOfRangeOrMalformedOptionsAreRefusedWithOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;  // "" when accepted
+  } cases[] = {
+      {{"--headless", "--seconds", "1e20"}, "bad value for --seconds (0 to 86400): 1e20"},
+      {{"--headless", "--seconds", "nan"}, "bad value for --seconds"},
+      {{"--headless", "--seconds", "-1"}, "bad value for --seconds"},
+      {{"--headless", "--fixed-dt", "1e-30"}, "bad value for --fixed-dt (0.0001 to 1)"},
+      {{"--headless", "--fixed-dt", "0.0000001"}, "bad value for --fixed-dt"},
+      {{"--headless", "--fixed-dt", "inf"}, "bad value for --fixed-dt"},
+      {{"--headless", "--frames", "10000001"}, "bad value for --frames"},
+      {{"--headless", "--seconds", "86400", "--fixed-dt", "0.001"}, "is more than 10000000 frames"},
+      {{"--headless", "--seed", "-1"}, "bad value for --seed"},
+      {{"--scene"}, "option --scene needs a value"},
+      {{std::string("--fl\x01y")}, "unknown option: --fl\\x01y"},
+      {{"--headless", "--seconds", "86400"}, ""},
+      {{"--headless", "--fixed-dt", "0.0001", "--frames", "10000000"}, ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> storage = c.args;
+    storage.insert(storage.begin(), "lockhouse");
+    std::vector<char*> argv;
+    for (auto& s : storage) argv.push_back(s.data());
+    std::string error;
+    const bool ok = app::ParseOptions(int(argv.size()), argv.data(), error).has_value();
+    EXPECT_EQ(ok, !*c.error) << storage.back() << ": " << error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+}
+
+TEST(OptionsTest, ScenesByDigitsOrExactName) {
+  Engine engine;
+  engine.AddScene(0, "Menu", [](Scene&) {});
+  engine.AddScene(2, "House", [](Scene&) {});
+  struct Case {
+    const char* text;
+    int index;
+  } cases[] = {{"2", 2}, {"0", 0}, {"House", 2}, {"", -1},      {" 2", -1},       {"2 ", -1},
+               {"+2", -1}, {"-0", -1}, {"4294967298", -1}, {"1", -1}, {"house", -1}, {"02", 2}};
+  for (const Case& c : cases) EXPECT_EQ(app::ResolveScene(c.text, engine), c.index) << c.text;
+}
+
+}  // namespace
+}  // namespace lh
