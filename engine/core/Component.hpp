@@ -60,11 +60,13 @@ class Component : public std::enable_shared_from_this<Component> {
   int RoutineCount(const std::string& name) const;
 
   // --- callbacks -------------------------------------------------------------------------
+  // Update and LateUpdate: the base versions only mark the class as not having one, so the
+  // frame stops calling them for this component. An override must not call the base.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider& other) {}
@@ -84,6 +86,8 @@ class Component : public std::enable_shared_from_this<Component> {
   bool started_ = false;
   bool live_ = false;  // OnEnable delivered and not yet OnDisable
   bool destroyed_ = false;
+  bool noUpdate_ = false;      // the class has no Update of its own
+  bool noLateUpdate_ = false;  // nor LateUpdate
 };
 
 }  // namespace lh

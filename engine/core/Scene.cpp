@@ -39,13 +39,6 @@ Scene::~Scene() {
 }
 
 namespace {
-int g_callbackDepth = 0;
-
-struct DepthScope {
-  DepthScope() { ++g_callbackDepth; }
-  ~DepthScope() { --g_callbackDepth; }
-};
-
 // Names the current exception in the debug log, once per key (class and phase).
 void LogFault(const std::string& key, const std::string& place) {
   try {
@@ -66,30 +59,12 @@ std::string Place(const Component& who, const std::string& phase) {
 }
 }  // namespace
 
-bool Scene::InCallback() { return g_callbackDepth > 0; }
+void Scene::Fault(const char* where) { LogFault(where, where); }
 
-bool Scene::Guard(const char* where, const std::function<void()>& fn) {
-  DepthScope depth;
-  try {
-    fn();
-    return true;
-  } catch (...) {
-    LogFault(where, where);
-    return false;
-  }
-}
-
-bool Scene::Guard(const Component& who, const char* phase, const std::function<void()>& fn) {
-  DepthScope depth;
-  try {
-    fn();
-    return true;
-  } catch (...) {
-    // Components are freed only at the Destroys phase or with their scene, never while one
-    // of their callbacks runs, so who is still readable here.
-    LogFault(who.className() + "." + phase, Place(who, phase));
-    return false;
-  }
+void Scene::Fault(const Component& who, const char* phase) {
+  // Components are freed only at the Destroys phase or with their scene, never while one of
+  // their callbacks runs, so who is still readable here.
+  LogFault(who.className() + "." + phase, Place(who, phase));
 }
 
 // --- objects ---------------------------------------------------------------------------
@@ -319,7 +294,9 @@ void Scene::RunPhase(Phase phase, float dt) {
       const size_t n = components_.size();  // components added meanwhile wait a frame
       for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        if (!c || !c->started_ || (late ? c->noLateUpdate_ : c->noUpdate_) ||
+            !c->isActiveAndEnabled())
+          continue;
         if (late) Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
         else Guard(*c, "Update", [c] { c->Update(); });
       }
@@ -392,7 +369,7 @@ void Scene::ResumeRoutine(RoutineInstance& r) {
   r.running = true;
   r.handle.promise().wait = {};
   {
-    DepthScope depth;
+    CallbackScope scope;
     r.handle.resume();
   }
   r.running = false;

@@ -131,11 +131,31 @@ class Scene {
   // fault once per component class and callback: "missing reference in Player.Interact.Update"
   // (object, class, phase), or "error in ...: what" for other exceptions. The form without
   // a component names where only.
-  static bool Guard(const char* where, const std::function<void()>& fn);
-  static bool Guard(const Component& who, const char* phase, const std::function<void()>& fn);
+  template <class F>
+  static bool Guard(const char* where, F&& fn) {
+    CallbackScope scope;
+    try {
+      fn();
+      return true;
+    } catch (...) {
+      Fault(where);
+      return false;
+    }
+  }
+  template <class F>
+  static bool Guard(const Component& who, const char* phase, F&& fn) {
+    CallbackScope scope;
+    try {
+      fn();
+      return true;
+    } catch (...) {
+      Fault(who, phase);
+      return false;
+    }
+  }
   // True while a guarded callback or a routine step runs (scene code is on the stack):
   // Engine::LoadScene defers the load then, so the old scene is never freed under it.
-  static bool InCallback();
+  static bool InCallback() { return callbackDepth_ > 0; }
 
   // Timed routines (used by Component).
   bool StartRoutine(Component& owner, const std::string& name, Routine routine);
@@ -148,6 +168,17 @@ class Scene {
   friend class Object;
   friend class Component;
   struct RoutineInstance;
+
+  struct CallbackScope {
+    CallbackScope() { ++callbackDepth_; }
+    ~CallbackScope() { --callbackDepth_; }
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+  };
+  // Log the exception being handled (call only inside a catch block).
+  static void Fault(const char* where);
+  static void Fault(const Component& who, const char* phase);
+  static inline int callbackDepth_ = 0;
 
   void ComponentAttached(Component& c);
   void Awaken(Component& c);
