@@ -77,6 +77,7 @@ void MenuKeys::Activate() {
     t->Click();
   } else if (auto* d = dynamic_cast<Dropdown*>(s)) {
     d->Show();
+    listOwner_ = Ref<Selectable>(d);
     // Start on the item already chosen.
     if (Object* list = d->list())
       if (Object* item = list->FindChild("Item " + std::to_string(d->value())))
@@ -144,10 +145,16 @@ void MenuKeys::Update() {
 
 void MenuKeys::LateUpdate() {
   Selectable* s = focus_.get();
-  if (s && !(s->IsInteractable() && s->object().activeInHierarchy())) {
+  if (auto* owner = dynamic_cast<Dropdown*>(listOwner_.get()); owner && !owner->expanded()) {
+    // A list closed (an item picked, or a press beside it): back to its dropdown.
+    if (!s || !s->object().activeInHierarchy()) focus_ = listOwner_;
+    listOwner_.reset();
+    s = focus_.get();
+  }
+  if (keyboard_ && !(s && s->IsInteractable() && s->object().activeInHierarchy())) {
     // The page changed under the focus: move it to the first control of the new page.
     focus_.reset();
-    if (keyboard_) Move(1);
+    Move(1);
     s = focus_.get();
   }
   Focused = s ? s->object().name : std::string();

@@ -37,6 +37,7 @@ class MenuKeys : public Component {
   void Escape();
   bool Pressed(const char* key) const;
   Ref<Selectable> focus_;
+  Ref<Selectable> listOwner_;  // the dropdown whose list the keys opened
   std::set<std::string> down_, wasDown_;
   bool keyboard_ = false;
   Vec2 lastMouse_{0.f};

@@ -237,10 +237,12 @@ void BuildMenu(Scene& s) {
   Object& menuObj = s.Create("MainMenu");
   MainMenu& menu = menuObj.AddComponent<MainMenu>();
   Object& options = s.Create("OptionControls");
-  Easy& easy = options.AddComponent<Easy>();
+  // The chaser choice and the enemy toggles restore themselves before the difficulty
+  // dropdown, so Extreme and Nightmare force every enemy on over a stored "Tobrek only".
   VorlaOrTobrek& chasers = options.AddComponent<VorlaOrTobrek>();
   NosSelector& nos = options.AddComponent<NosSelector>();
   QuillethSelector& ghost = options.AddComponent<QuillethSelector>();
+  Easy& easy = options.AddComponent<Easy>();
   MusicToggle& music = options.AddComponent<MusicToggle>();
   MediumQuality& quality = options.AddComponent<MediumQuality>();
   SensitivitySlider& sens = options.AddComponent<SensitivitySlider>();
@@ -307,6 +309,9 @@ void BuildMenu(Scene& s) {
   Object& tipNightmare = Tip(tg, "TipboxNightmare", "Nightmare",
                              "They see you from across the house and run you down. Nothing can "
                              "be switched off.");
+  // Until the dropdown restores the stored level the page reads as Easy, its first entry.
+  for (Object* tip : {&tipNormal, &tipHard, &tipExtreme, &tipPractice, &tipNightmare})
+    tip->SetActive(false);
   Label(tg, "SensLabel", Place::Centre({-460, -60}, {760, 50}), "LOOK SPEED", 36.f, kDimInk);
   Slider& slider =
       ui::MakeSlider(tg, "SensitivitySlider", Place::Centre({-460, -125}, {720, 44}), 0.2f, 6.f,
@@ -343,7 +348,10 @@ void BuildMenu(Scene& s) {
 
   Button& back = MenuButton(root, "BackButton", Place::Centre({-650, -400}, {380, 100}), "BACK",
                             Vec4(0.1f, 0.08f, 0.09f, 0.92f));
-  Button& start = MenuButton(root, "StartButton", Place::Centre({620, -400}, {460, 110}), "START");
+
+  // Inside the gameplay options group, so the start button goes with them once pressed; built
+  // last so the keyboard reaches it last.
+  Button& start = MenuButton(tg, "StartButton", Place::Centre({620, -400}, {460, 110}), "START");
 
   // --- loading --------------------------------------------------------------------------
   Text& loading = Label(root, "LoadingText", Place::Centre({0, 0}, {1200, 160}),
