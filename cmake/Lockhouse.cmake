@@ -3,6 +3,11 @@
 # Every module is its own static library so that one module's build can be checked
 # without the others. Class registration happens in static initialisers, so the final
 # executables pull whole archives in (lh_link_whole).
+#
+# The build is strict: a listed source that is missing, a listed folder without its
+# CMakeLists.txt, or a dependency on one of our modules that does not exist stops the
+# configure with an error. (Left out quietly, a lost file that registers a class would only
+# show as a class missing at run time.)
 
 set(LH_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 if(LH_WERROR)
@@ -17,10 +22,7 @@ function(lh_module name)
   cmake_parse_arguments(M "" "" "SOURCES;DEPS;SYSTEM_DEPS" ${ARGN})
   lh_existing_sources(M_SOURCES ${M_SOURCES})
   if(NOT M_SOURCES)
-    # Still a target, so the module's own CMake lines after this keep working.
-    message(WARNING "module ${name} has no sources yet")
-    set(M_SOURCES ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
-    file(WRITE ${M_SOURCES} "// no sources yet\n")
+    message(FATAL_ERROR "module ${name} lists no sources")
   endif()
   add_library(${name} STATIC ${M_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
@@ -32,32 +34,43 @@ function(lh_module name)
     target_link_libraries(${name} PRIVATE ${M_SYSTEM_DEPS})
   endif()
   set_property(TARGET ${name} PROPERTY LH_DEPS ${M_DEPS})
+  # Modules may be defined in any order; whether every one named exists is known at the end.
+  # (EVAL so the names are fixed now: a deferred call reads its variables when it runs.)
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL lh_check_deps ${name} ${M_DEPS})")
 endfunction()
 
-# Drops (with a warning) listed sources that do not exist yet, so one module being written
-# never stops the others from configuring.
+# Every listed source must exist (configure error otherwise); returns them unchanged.
 function(lh_existing_sources out)
-  set(found "")
   foreach(src ${ARGN})
     if(IS_ABSOLUTE ${src})
       set(full ${src})
     else()
       set(full ${CMAKE_CURRENT_SOURCE_DIR}/${src})
     endif()
-    if(EXISTS ${full})
-      list(APPEND found ${src})
-    else()
-      message(WARNING "missing source ${full}; left out")
+    if(NOT EXISTS ${full})
+      message(FATAL_ERROR "missing source ${full}")
     endif()
   endforeach()
-  set(${out} ${found} PARENT_SCOPE)
+  set(${out} ${ARGN} PARENT_SCOPE)
+endfunction()
+
+function(lh_check_deps name)
+  foreach(dep ${ARGN})
+    if(dep MATCHES "^lh_" AND NOT TARGET ${dep})
+      message(FATAL_ERROR "${name} depends on ${dep}, which is not a module")
+    endif()
+  endforeach()
 endfunction()
 
 # Our modules and every module they depend on, depth first.
 function(lh_collect_modules out)
   set(seen ${${out}})
   foreach(lib ${ARGN})
-    if(lib MATCHES "^lh_" AND TARGET ${lib} AND NOT lib IN_LIST seen)
+    if(lib MATCHES "^lh_" AND NOT lib IN_LIST seen)
+      if(NOT TARGET ${lib})
+        message(FATAL_ERROR "${lib} is not a module (yet): modules an executable links are defined before it")
+      endif()
       list(APPEND seen ${lib})
       get_target_property(deps ${lib} LH_DEPS)
       if(deps)
@@ -82,14 +95,8 @@ endfunction()
 function(lh_test name)
   cmake_parse_arguments(T "NO_LEAK_CHECK" "" "SOURCES;LIBS" ${ARGN})
   lh_existing_sources(T_SOURCES ${T_SOURCES})
-  foreach(lib ${T_LIBS})
-    if(NOT TARGET ${lib})
-      message(WARNING "test ${name} needs ${lib}, which is not built yet; skipped")
-      return()
-    endif()
-  endforeach()
   if(NOT T_SOURCES)
-    return()
+    message(FATAL_ERROR "test ${name} lists no sources")
   endif()
   find_package(GTest REQUIRED)
   add_executable(${name} ${T_SOURCES})
@@ -106,12 +113,13 @@ function(lh_test name)
     PROPERTIES ENVIRONMENT "LH_SETTINGS_PATH=${CMAKE_BINARY_DIR}/test-settings/${name}.cfg" ${env_mod})
 endfunction()
 
-# Add every sub-folder that has a CMakeLists.txt, in a fixed order first.
+# Adds the listed sub-folders in this order; each must have its CMakeLists.txt.
 function(lh_add_subdirs)
   cmake_parse_arguments(S "" "" "ORDER" ${ARGN})
   foreach(d ${S_ORDER})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/CMakeLists.txt)
-      add_subdirectory(${d})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/CMakeLists.txt)
+      message(FATAL_ERROR "missing ${CMAKE_CURRENT_SOURCE_DIR}/${d}/CMakeLists.txt")
     endif()
+    add_subdirectory(${d})
   endforeach()
 endfunction()
