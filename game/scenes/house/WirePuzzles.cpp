@@ -1,10 +1,406 @@
-// Wiring of the puzzles subsystem into the house (owned by the puzzles engineer).
+// Wiring of the puzzles subsystem into the house (owned by the puzzles engineer): the locks,
+// the garage and the planks on one manager object, the shotgun on the hand gun, the bullet
+// template, the bear traps and creaking planks, and their canvas prompts, rings, messages,
+// shoot buttons and the trap's hold control.
+//
+// Fixtures are looked up by the names of the fields they fill. A fixture the house has not
+// built leaves its field empty (that lock then does nothing); the canvas side is always whole.
+#include <string>
+
+#include "engine/anim/AnimationClipPlayer.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/anim/AnimatorController.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/Synth.hpp"
+#include "engine/nav/NavMeshObstacle.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/SphereCollider.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/enemies/EnemySpawner.hpp"
+#include "game/enemies/NOS.hpp"
+#include "game/enemies/NosRespawn.hpp"
+#include "game/enemies/Tobrek.hpp"
+#include "game/enemies/TobrekRespawn.hpp"
+#include "game/enemies/Vorla.hpp"
+#include "game/flow/CutsceneManager.hpp"
+#include "game/flow/Escape.hpp"
+#include "game/interaction/Interact.hpp"
+#include "game/player/CharacterControl.hpp"
+#include "game/player/JoyStick.hpp"
+#include "game/puzzles/BearTrap.hpp"
+#include "game/puzzles/Bullet.hpp"
+#include "game/puzzles/BulletController.hpp"
+#include "game/puzzles/BulletShoot.hpp"
+#include "game/puzzles/BulletShootNOS.hpp"
+#include "game/puzzles/BulletShootTobrek.hpp"
+#include "game/puzzles/CreakFloor.hpp"
+#include "game/puzzles/EnterBearTrap.hpp"
+#include "game/puzzles/LeverUPGarageRoom.hpp"
+#include "game/puzzles/Locks.hpp"
+#include "game/puzzles/Planks.hpp"
+#include "game/puzzles/Shotgun.hpp"
 #include "game/scenes/house/HouseBuild.hpp"
 
 namespace lh::game {
 
-void WirePuzzles(HouseBuild& h) { (void)h; }
+namespace {
 
-void LinkPuzzles(HouseBuild& h) { (void)h; }
+Object* Opt(HouseBuild& h, const std::string& name) { return h.scene.FindAny(name); }
+
+// The player's look point and hand-item flags, when the rig is built.
+Ref<Object> Eye(HouseBuild& h) {
+  return Ref<Object>(h.player ? h.player->FindChild("SeeRay") : nullptr);
+}
+Ref<Interact> Hands(HouseBuild& h) {
+  return Ref<Interact>(h.player ? h.player->GetComponent<Interact>() : nullptr);
+}
+
+Ref<Object> OptObj(HouseBuild& h, const std::string& name) { return Ref<Object>(Opt(h, name)); }
+
+// The component T on the named fixture or below it; empty when either is missing.
+template <class T>
+Ref<T> OptOn(HouseBuild& h, const std::string& name) {
+  Object* o = Opt(h, name);
+  return Ref<T>(o ? o->GetComponentInChildren<T>() : nullptr);
+}
+
+// A fixture's sound, or one of ours when the house gave it none.
+Ref<AudioSource> SoundOr(HouseBuild& h, Object& home, const std::string& name, SynthSound clip) {
+  if (Ref<AudioSource> s = OptOn<AudioSource>(h, name)) return s;
+  AudioSource& src = h.scene.Create(name, &home).AddComponent<AudioSource>(Synth::Get(clip));
+  src.playOnAwake = false;
+  src.setSpatialBlend(1.f);
+  src.minDistance = 2.f;
+  return Ref<AudioSource>(&src);
+}
+
+Ref<Object> Prompt(HouseBuild& h, const std::string& name, const std::string& label,
+                   Object& target, const std::string& classOp) {
+  return Ref<Object>(&h.Prompt(name, label, target, classOp, &h.Group("HandButtons")).object());
+}
+Ref<Object> Ring(HouseBuild& h, const std::string& name) {
+  return Ref<Object>(&h.Ring(name, &h.Group("Rings")).object());
+}
+Ref<Object> Message(HouseBuild& h, const std::string& name, const std::string& text) {
+  return Ref<Object>(&h.Message(name, text, &h.Group("NeedTexts")).object());
+}
+
+// The manager object that carries Locks, LeverUPGarageRoom and Planks.
+constexpr const char* kManager = "PuzzleManager";
+
+void WireLocks(HouseBuild& h, Object& mgr, Locks& l, Planks& planks, LeverUPGarageRoom& garage) {
+  l.SeeRay = Eye(h);
+  l.Inventory = Hands(h);
+  l.Dust = OptObj(h, "Dust");
+  l.PlankScript = Ref<Planks>(&planks);
+  l.LeverUp = Ref<LeverUPGarageRoom>(&garage);
+
+  // Jail: the lever goes into its place.
+  l.CantOpenLeverText = Message(h, "CantOpenLeverText", "The jail needs a lever.");
+  l.LeverButton = Prompt(h, "LeverButton", "Place lever", mgr, "Locks.ActivateLever");
+  l.RingLever = Ring(h, "RingLever");
+  l.AnimatedLever = OptObj(h, "AnimatedLever");
+  l.PanelCol = OptOn<Collider>(h, "LeverPlace");
+  l.Jail = OptOn<Animator>(h, "Jail");
+
+  // Bookshelf: the book goes into its gap.
+  l.NeedBookText = Message(h, "NeedBookText", "A book is missing from this shelf.");
+  l.BookButton = Prompt(h, "BookButton", "Place book", mgr, "Locks.PlaceBook");
+  l.RingBook = Ring(h, "RingBook");
+  l.PlacedBook = OptObj(h, "PlacedBook");
+  l.PlacedBookTrigger = OptOn<Collider>(h, "BookPlace");
+  if (Object* shelf = Opt(h, "BookShelf")) l.BookShelfAnim = Ref<Animator>(shelf->GetComponent<Animator>());
+  l.NOSPARENT = OptObj(h, "NOSPARENT");
+  l.nospos = OptObj(h, "nospos");
+
+  // Planks: their operations are on Planks.
+  Ref<Object>* hammer[] = {&l.HammerButton1, &l.HammerButton2, &l.HammerButton3, &l.HammerButton4};
+  Ref<Object>* rings[] = {&l.RingPlank1, &l.RingPlank2, &l.RingPlank3, &l.RingPlank4};
+  for (int i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i + 1);
+    *hammer[i] = Prompt(h, "HammerButton" + n, "Knock plank loose", mgr, "Planks.REMOVE" + n);
+    *rings[i] = Ring(h, "RingPlank" + n);
+  }
+
+  // Padlock on the blocker in front of the car.
+  l.NeedPadlockText = Message(h, "NeedPadlockText", "It is locked. A padlock key would open it.");
+  l.PadlockButton = Prompt(h, "PadlockButton", "Unlock padlock", mgr, "Locks.Padlock");
+  l.RingLock = Ring(h, "RingLock");
+  l.LockRig = OptOn<Rigidbody>(h, "Padlock");
+  l.BlockerRig = OptOn<Rigidbody>(h, "Blocker");
+  l.Navv = OptOn<NavMeshObstacle>(h, "Navv");
+
+  // The rope that holds the car up, and the chain at the second plate.
+  l.NeedRopeText = Message(h, "NeedRopeText", "You need something to cut this.");
+  l.RopeButton = Prompt(h, "RopeButton", "Cut rope", mgr, "Locks.Rope");
+  l.RingRope = Ring(h, "RingRope");
+  l.PlatformAnim = OptOn<Animator>(h, "Platform");
+  l.RopeRig = OptOn<Rigidbody>(h, "RopeRig");
+  l.TagBro = OptObj(h, "Rope");
+  l.ChainnButton = Prompt(h, "ChainnButton", "Cut chain", mgr, "Locks.ERopeChain");
+  l.RingChainn = Ring(h, "RingChainn");
+  l.RopeTrigger = OptObj(h, "Chain");
+  l.Cut = SoundOr(h, mgr, "Cut", SynthSound::DoorLockRattle);
+  l.RH1 = OptOn<Animator>(h, "RH1");
+  l.RH2 = OptOn<Animator>(h, "RH2");
+  l.Carel = OptOn<Animator>(h, "Carel");
+
+  // Piano door and piano.
+  l.PainodoorButton = Prompt(h, "PainodoorButton", "Open", mgr, "Locks.PianoDoor");
+  l.PianoButton = Prompt(h, "PianoButton", "Play piano", mgr, "Locks.Pianooo");
+  if (Object* door = Opt(h, "PianoDoor")) l.PianodoorAnim = Ref<Animator>(door->GetComponent<Animator>());
+  l.PianoSound = OptOn<AudioSource>(h, "PianoSound");
+  l.PlayPianoCol = OptObj(h, "PlayPianoCol");
+
+  // Box in the study, and the item panel that only a shot opens.
+  l.BoxButt0on = Prompt(h, "BoxButt0on", "Open box", mgr, "Locks.Box");
+  l.BoxAnim = OptOn<Animator>(h, "StartBox");
+  l.PanelButton = Prompt(h, "PanelButton", "Open panel", mgr, "Locks.panel");
+  l.NeedShotButton = Message(h, "NeedShotButton", "It is stuck fast. Maybe a shot would knock it loose.");
+
+  // The two plates and their screws.
+  l.NeedScrewdriverButton = Message(h, "NeedScrewdriverButton", "The screws need a screwdriver.");
+  l.Screwing = SoundOr(h, mgr, "Screwing", SynthSound::DoorLockRattle);
+  l.Screw1Button = Prompt(h, "Screw1Button", "Unscrew", mgr, "Locks.Screw1");
+  l.Screw2Button = Prompt(h, "Screw2Button", "Unscrew", mgr, "Locks.Screw2");
+  l.Ring1 = Ring(h, "Ring1");
+  l.Ring2 = Ring(h, "Ring2");
+  l.Panel = OptOn<Rigidbody>(h, "Panel");
+  if (Object* s = Opt(h, "Screw1")) l.Screw1Anim = Ref<Animator>(s->GetComponent<Animator>());
+  if (Object* s = Opt(h, "Screw2")) l.Screw2Anim = Ref<Animator>(s->GetComponent<Animator>());
+  l.Screws1 = OptObj(h, "Screws1");
+  l.Screws2 = OptObj(h, "Screws2");
+  l.ScrewMine1Button = Prompt(h, "ScrewMine1Button", "Unscrew", mgr, "Locks.Screw1Mine");
+  l.ScrewMine2Button = Prompt(h, "ScrewMine2Button", "Unscrew", mgr, "Locks.Screw2Mine");
+  l.RingMine1 = Ring(h, "RingMine1");
+  l.RingMine2 = Ring(h, "RingMine2");
+  l.Plate = OptOn<Animator>(h, "Plate");
+  if (Object* s = Opt(h, "Screw11")) l.Screw1MineAnim = Ref<Animator>(s->GetComponent<Animator>());
+  if (Object* s = Opt(h, "Screw22")) l.Screw2MineAnim = Ref<Animator>(s->GetComponent<Animator>());
+  l.Screws1Mine = OptObj(h, "Screws1Mine");
+  l.Screws2Mine = OptObj(h, "Screws2Mine");
+}
+
+void WireGarage(HouseBuild& h, Object& mgr, LeverUPGarageRoom& g, Locks& locks) {
+  if (Object* lever = Opt(h, "GarageLever")) {
+    g.Lever = Ref<Animator>(lever->GetComponent<Animator>());
+    g.LeverCol = Ref<Collider>(lever->GetComponent<Collider>());
+  }
+  if (Object* door = Opt(h, "GarageDoor")) g.GarageDoor = Ref<Animator>(door->GetComponent<Animator>());
+  if (Object* door = Opt(h, "GarageDooooor"))
+    g.GarageDooooor = Ref<Animator>(door->GetComponent<Animator>());
+  g.SeeRay = Eye(h);
+  g.LeverButton = Prompt(h, "GarageLeverButton", "Pull lever", mgr, "LeverUPGarageRoom.OpenGarage");
+  g.GarageSound = SoundOr(h, mgr, "GarageSound", SynthSound::DoorCreak);
+  g.NeedBatteryText = Message(h, "NeedBatteryText", "The socket is empty. It needs a battery.");
+  g.BatteryButton =
+      Prompt(h, "BatterySocketButton", "Place battery", mgr, "LeverUPGarageRoom.PlaceBattery");
+  g.RingBattery = Ring(h, "RingBatterySocket");
+  g.PlacedBattery = OptObj(h, "PlacedBattery");
+  g.Pickup = Hands(h);
+  g.PuzzleScript = Ref<Locks>(&locks);
+  g.BatteryTrigger = OptObj(h, "BatteryTrigger");
+  g.Obs = OptOn<NavMeshObstacle>(h, "Obs");
+  g.PlaceSound = SoundOr(h, mgr, "PlaceSound", SynthSound::Thud);
+}
+
+void WirePlanks(HouseBuild& h, Object& mgr, Planks& p, Locks& locks) {
+  Ref<Rigidbody>* bodies[] = {&p.Plank1, &p.Plank2, &p.Plank3, &p.Plank4};
+  for (int i = 0; i < 4; ++i) *bodies[i] = OptOn<Rigidbody>(h, "Plank" + std::to_string(i + 1));
+  p.NeedHammerText = Message(h, "NeedHammerText", "Nailed shut. A hammer would knock these loose.");
+  p.Pickup = Hands(h);
+  p.Inventory = Ref<Locks>(&locks);
+  p.BreakS = SoundOr(h, mgr, "BreakS", SynthSound::Thud);
+}
+
+void WireShotgun(HouseBuild& h) {
+  if (!h.player) return;
+  Object& gun = h.Need(*h.player, "HandShotgun");
+  Shotgun& s = gun.AddComponent<Shotgun>();
+  Object& muzzle = h.scene.Create("BulletSpawn", &gun);
+  muzzle.transform.localPosition = {0.f, 0.05f, 0.6f};
+  s.bulletSpawnPoint = Ref<Object>(&muzzle);
+  s.ShootSound = SoundOr(h, gun, "ShootSound", SynthSound::Gunshot);
+  s.Pip = Ref<AudioSource>(&h.scene.Create("ShotgunPip", &gun).AddComponent<AudioSource>(
+      Synth::Tone("Pip", 1200.f, 0.12f, 0.3f)));
+  s.Pip->playOnAwake = false;
+  // The gun's own kick and reload; no poses of their own, the hand rig moves the model.
+  auto ctrl = std::make_shared<AnimatorController>("Shotgun");
+  ctrl->AddState("Idle", 0.f);
+  ctrl->AddState("Shooting", 0.2f);
+  ctrl->AddState("Loading", 1.f);
+  s.Shotgunanim = Ref<Animator>(&gun.AddComponent<Animator>(ctrl));
+  Object& blocker = h.scene.Create("ShotgunBlocker", &gun);
+  s.Blocker = Ref<Object>(&blocker);
+
+  // The shoot button and its greyed twin, bottom right above the hand buttons.
+  Object& group = h.Group("HandButtons");
+  const ui::Place place = ui::Place::At({1.f, 0.f}, {-200.f, 420.f}, {220.f, 220.f});
+  Button& shoot = ui::MakeButton(group, "ShootButton", place, "Shoot", Vec4(0.6f, 0.12f, 0.1f, 0.9f),
+                                 ImageShape::Circle);
+  shoot.onClick.AddCall(s, "SHHOOOT");
+  shoot.object().SetActive(false);
+  Button& cant = ui::MakeButton(group, "ShootButtonX", place, "Reloading",
+                                Vec4(0.3f, 0.3f, 0.3f, 0.6f), ImageShape::Circle);
+  cant.interactable = false;
+  cant.object().SetActive(false);
+  s.CanShootButton = Ref<Object>(&shoot.object());
+  s.CantShootButton = Ref<Object>(&cant.object());
+
+  // The bullet template: its life, its blast and the body the blast is placed at.
+  if (h.templates) {
+    if (Object* bullet = h.templates->FindChild("Bullet")) {
+      Bullet& b = bullet->GetComponent<Bullet>() ? *bullet->GetComponent<Bullet>()
+                                                  : bullet->AddComponent<Bullet>();
+      b.life = 4.f;
+      b.Bullett = Ref<Object>(bullet);
+      if (Object* blast = h.templates->FindChild("CosmicExplosion"))
+        b.CosmicExplosion = Ref<Object>(blast);
+      s.bulletPrefab = Ref<Object>(bullet);
+      Object& sensor = h.scene.Create("BulletSensor", bullet);
+      sensor.AddComponent<SphereCollider>(0.08f).isTrigger = true;
+      sensor.layer = 8;
+      sensor.AddComponent<BulletController>().Bullet = Ref<Object>(bullet);
+    }
+  }
+}
+
+// The trap's hold control and its bar, the blood overlay, and each trap's own fields.
+void WireTraps(HouseBuild& h) {
+  Object& group = h.Group("HandButtons");
+  Image& hold = ui::MakeImage(group, "Hold", ui::Place::Centre({0.f, -300.f}, {420.f, 120.f}),
+                              Vec4(0.25f, 0.05f, 0.05f, 0.85f), ImageShape::Rounded);
+  ui::MakeText(hold.object(), "HoldLabel", ui::Place::Fill(), "Hold to pry the trap open", 34.f)
+      .raycastTarget = false;
+  Image& fill = ui::MakeImage(hold.object(), "Fill", ui::Place::At({0.5f, 0.f}, {0.f, -18.f}, {400.f, 16.f}),
+                              Vec4(0.9f, 0.8f, 0.3f, 1.f));
+  fill.filled = true;
+  fill.raycastTarget = false;
+  fill.setFillAmount(0.f);
+  BearTrap& control = hold.object().AddComponent<BearTrap>();
+  control.removeBar = Ref<Image>(&fill);
+  hold.object().SetActive(false);
+  Image& blood = h.Overlay("TrapBlood", Vec4(0.45f, 0.f, 0.f, 0.45f));
+
+  CharacterControl* player = h.player ? h.player->GetComponent<CharacterControl>() : nullptr;
+  int n = 0;
+  for (EnterBearTrap* t : h.scene.FindComponents<EnterBearTrap>()) {
+    ++n;
+    Object& at = t->object();
+    Object& root = at.parent() ? *at.parent() : at;
+    t->Trap = Ref<Object>(&root);
+    t->BearTrapAnim = Ref<AnimationClipPlayer>(root.GetComponentInChildren<AnimationClipPlayer>());
+    t->TrapCol = Ref<Collider>(at.GetComponent<Collider>());
+    t->TrapPart1 = Ref<Object>(root.FindChild("TrapPart1"));
+    t->TrapPart2 = Ref<Object>(root.FindChild("TrapPart2"));
+    t->TrapPart3 = Ref<Object>(root.FindChild("TrapPart3"));
+    t->TrapRig = Ref<Rigidbody>(root.GetComponentInChildren<Rigidbody>());
+    if (t->BearTrapAnim)
+      t->BearTrapCol = Ref<Collider>(t->BearTrapAnim->object().GetComponent<Collider>());
+    auto sound = [&](const char* name, SynthSound clip) {
+      if (Object* o = root.FindChild(name))
+        if (auto* src = o->GetComponent<AudioSource>()) return Ref<AudioSource>(src);
+      AudioSource& src = h.scene.Create(name, &root).AddComponent<AudioSource>(Synth::Get(clip));
+      src.playOnAwake = false;
+      src.setSpatialBlend(1.f);
+      src.minDistance = 3.f;
+      return Ref<AudioSource>(&src);
+    };
+    t->TrapSound = sound("TrapSound", SynthSound::BearTrapSnap);
+    t->RemovedTrap = sound("RemovedTrap", SynthSound::Thud);
+    if (player) {
+      t->Player = Ref<CharacterControl>(player);
+      t->Joystic = player->Joystick;
+      t->jOYSCRIPT = player->JoystickScript;
+      t->PlayerAnim = player->PlayerAnim;
+      t->Handler = player->Handler;
+      t->Settings = player->SettingsButton;
+    }
+    t->Blood = Ref<Object>(&blood.object());
+    t->FillBar = Ref<Image>(&fill);
+    // Presses on the trap itself fill a bar of its own that nobody sees.
+    Image& own = ui::MakeImage(hold.object(), "TrapOwnBar" + std::to_string(n),
+                               ui::Place::Centre({0.f, 0.f}, {1.f, 1.f}), Vec4(0.f));
+    own.raycastTarget = false;
+    t->removeBar = Ref<Image>(&own);
+    if (!control.BearTrapp) control.BearTrapp = Ref<EnterBearTrap>(t);
+  }
+}
+
+void WireCreakingFloors(HouseBuild& h) {
+  for (int i = 1; i <= 6; ++i) {
+    Object* plank = Opt(h, "CreackFloor" + std::to_string(i));
+    if (!plank) continue;
+    CreakFloor& c = plank->AddComponent<CreakFloor>();
+    c.Trigger = Ref<Collider>(plank->GetComponent<Collider>());
+    if (auto* src = plank->GetComponentInChildren<AudioSource>()) {
+      c.Creak = Ref<AudioSource>(src);
+    } else {
+      AudioSource& s = h.scene.Create("Creak", plank).AddComponent<AudioSource>(
+          Synth::Get(SynthSound::DoorCreak));
+      s.playOnAwake = false;
+      s.setSpatialBlend(1.f);
+      s.minDistance = 2.f;
+      c.Creak = Ref<AudioSource>(&s);
+    }
+  }
+}
+
+}  // namespace
+
+void WirePuzzles(HouseBuild& h) {
+  Object& mgr = h.scene.Create(kManager);
+  Locks& locks = mgr.AddComponent<Locks>();
+  LeverUPGarageRoom& garage = mgr.AddComponent<LeverUPGarageRoom>();
+  Planks& planks = mgr.AddComponent<Planks>();
+  WireLocks(h, mgr, locks, planks, garage);
+  WireGarage(h, mgr, garage, locks);
+  WirePlanks(h, mgr, planks, locks);
+  WireShotgun(h);
+  WireTraps(h);
+  WireCreakingFloors(h);
+}
+
+void LinkPuzzles(HouseBuild& h) {
+  Object& mgr = h.Need(kManager);
+  Locks& l = h.NeedOn<Locks>(mgr, "Locks");
+  LeverUPGarageRoom& g = h.NeedOn<LeverUPGarageRoom>(mgr, "LeverUPGarageRoom");
+  l.EscapeScript = Ref<Escape>(h.scene.FindComponent<Escape>());
+  l.Cutsceme = Ref<CutsceneManager>(h.scene.FindComponent<CutsceneManager>());
+  if (!h.player) return;
+  Interact& inv = h.NeedOn<Interact>(*h.player, "Interact");
+  l.HandLever = inv.HandLever;
+  l.DropLever = inv.DropLever;
+  l.HandBook = inv.HandTeddy;
+  l.DropBook = inv.DropTeddy;
+  g.HandBattery = inv.BatteryHand;
+  g.DropBattery = inv.BatteryDropButton;
+
+  // The piano also calls the chasers to it.
+  if (Component* tune = h.scene.FindComponentByClass("PianoSound"))
+    h.NeedOn<Button>(*l.PianoButton, "Button").onClick.AddCall(*tune, "VorlaComeToPiano");
+
+  // Shotgun: the player's arms play "Shoot".
+  if (Shotgun* gun = h.scene.FindComponent<Shotgun>())
+    gun->Player = h.NeedOn<CharacterControl>(*h.player, "CharacterControl").PlayerAnim;
+
+  // Noise: traps and creaking planks send Vorla and NOS to the shared marker.
+  Ref<Vorla> vorla(h.scene.FindComponent<Vorla>());
+  Ref<NOS> nos(h.scene.FindComponent<NOS>());
+  for (EnterBearTrap* t : h.scene.FindComponents<EnterBearTrap>()) {
+    t->VorlaAI = vorla;
+    t->nosAI = nos;
+    t->ItemLastSeen = inv.ItemLastSeen;
+  }
+  for (CreakFloor* c : h.scene.FindComponents<CreakFloor>()) {
+    c->VorlaAI = vorla;
+    c->NosferatuAI = nos;
+    c->Lastseen = inv.ItemLastSeen;
+  }
+}
 
 }  // namespace lh::game
