@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/AnimationSystem.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/core/Scene.hpp"
@@ -36,7 +37,10 @@ AnimationClip& AnimationClipPlayer::AddClip(AnimationClip c) {
 
 bool AnimationClipPlayer::Play(const std::string& name) {
   const int i = Find(name);
-  if (i < 0) return false;
+  if (i < 0) {
+    Log::WriteOnce("unknown animation clip '" + name + "' on " + object().name);
+    return false;
+  }
   playing_ = i;
   time_ = 0.f;
   targets_.assign(clips[size_t(i)].tracks.size(), Ref<Object>());

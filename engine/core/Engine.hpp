@@ -59,6 +59,7 @@ class Engine {
   // Runs one frame of unscaledDt real seconds (the frame time is scaled by the time scale).
   // A frame time that is not a finite number counts as 0; one outside [0, kMaxFrameTime] is
   // clamped into it, so the game clock always stays a finite number.
+  // Asked from inside a frame (scene code calling Frame) it does nothing.
   static constexpr float kMaxFrameTime = 1.f;
   void Frame(float unscaledDt);
   bool inFrame() const { return inFrame_; }
