@@ -1,10 +1,473 @@
-// Wiring of the interaction subsystem into the house (owned by the interaction engineer).
+// Wiring of the interaction subsystem into the house: the look-ray components on the player
+// rig with their prompts, rings, texts and drop buttons on the canvas; the doors, drawers and
+// lockers; the hiding places, crouch zones and map limits; the loose props and the restore
+// volume.
+#include <array>
+#include <string>
+
+#include "engine/anim/AnimationClipPlayer.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/Synth.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/enemies/NOS.hpp"
+#include "game/enemies/Tobrek.hpp"
+#include "game/enemies/Vorla.hpp"
+#include "game/interaction/AddforceItems.hpp"
+#include "game/interaction/Batorcane.hpp"
+#include "game/interaction/Door.hpp"
+#include "game/interaction/DoorInteraction.hpp"
+#include "game/interaction/Drawers.hpp"
+#include "game/interaction/DrawersInteraction.hpp"
+#include "game/interaction/Interact.hpp"
+#include "game/interaction/ObjectFallSound.hpp"
+#include "game/interaction/ObjectRandomSpawn1.hpp"
+#include "game/interaction/PManager.hpp"
+#include "game/interaction/PianoSound.hpp"
+#include "game/interaction/Restore.hpp"
+#include "game/interaction/rivNerTavla.hpp"
+#include "game/interaction/rivObjects.hpp"
+#include "game/player/CharacterControl.hpp"
+#include "game/player/CrouchBlock.hpp"
+#include "game/player/HidePlayer.hpp"
+#include "game/player/JoyStick.hpp"
+#include "game/player/MapLimits.hpp"
+#include "game/player/handObjectMoves.hpp"
+#include "game/puzzles/BearTrap.hpp"
+#include "game/puzzles/Locks.hpp"
 #include "game/scenes/house/HouseBuild.hpp"
 
 namespace lh::game {
 
-void WireInteraction(HouseBuild& h) { (void)h; }
+namespace {
 
-void LinkInteraction(HouseBuild& h) { (void)h; }
+using I = Interact;
+using ObjField = Ref<Object> I::*;
+
+// One item's fields and what the player reads on its buttons.
+struct ItemWire {
+  const char* house;  // house object and template name
+  const char* label;  // the prompt button
+  const char* text;   // the prompt text
+  const char* pick;   // pick-up operation
+  const char* drop;   // drop operation
+  ObjField world, button, textField, dropButton, hand;
+  Ref<Rigidbody> I::*rig;
+  ObjField tmpl, second, ring;
+  Ref<AudioSource> I::*sound;
+  // Canvas names of the button, text, drop button and ring.
+  const char* buttonName;
+  const char* textName;
+  const char* dropName;
+  const char* ringName;
+  const char* handName;
+};
+
+const std::array<ItemWire, 10> kWires{{
+    {"BatteryObj", "Take battery", "A car battery", "PickBattery", "DropBattery", &I::Battery,
+     &I::BatteryButton, &I::BatteryText, &I::BatteryDropButton, &I::BatteryHand, &I::BatteryRig,
+     &I::newBattery, &I::newBatteryOG, &I::RingBattery, &I::BatterySound, "BatteryButton",
+     "BatteryText", "BatteryDropButton", "RingBattery", "BatteryHand"},
+    {"ChainCutterObj", "Take chain cutter", "A chain cutter", "PickChainCutter",
+     "DropChainCutter", &I::ChainCutter, &I::ChainCutterButton, &I::ChainCutterText,
+     &I::ChainCutterDropButton, &I::ChainCutterHand, &I::ChainCutterRig, &I::newChainCutter,
+     &I::newChainCutterOG, &I::RingChain, &I::ChainCutterSound, "ChainCutterButton",
+     "ChainCutterText", "ChainCutterDropButton", "RingChain", "ChainCutterHand"},
+    {"KeyObj", "Take old key", "An old key", "PickOldKey", "DropOldKey", &I::OldKey,
+     &I::OldKeyButton, &I::OldKeyText, &I::OldkeyDropButton, &I::OldKeyHand, &I::OldKeyRig,
+     &I::newOldKey, &I::newOldKeyOG, &I::RingOldKey, &I::OldKeySound, "OldKeyButton",
+     "OldKeyText", "OldkeyDropButton", "RingOldKey", "OldKeyHand"},
+    {"SecretkeyObj", "Take car key", "The car key", "PickSecretKey", "DropSecretKey",
+     &I::SecretKey, &I::SecretKeyButton, &I::SecretKeyText, &I::SecretkeyDropButton,
+     &I::SecretKeyHand, &I::SecretKeyRig, &I::newSecretKey, &I::newSecretKeyOG,
+     &I::RingSecretKey, &I::SecretKeySound, "SecretKeyButton", "SecretKeyText",
+     "SecretkeyDropButton", "RingSecretKey", "SecretKeyHand"},
+    {"ScrewdriverObj", "Take screwdriver", "A screwdriver", "PickUpScrewdriver",
+     "DropScrewdriver", &I::screw, &I::screwbutton, &I::screwtext, &I::screwdrop, &I::screwhand,
+     &I::screwrig, &I::newScrew, &I::newScrewOG, &I::Screwring, &I::screwsound, "screwbutton",
+     "screwtext", "screwdrop", "Screwring", "screwhand"},
+    {"PadlockKeyObj", "Take padlock key", "A small padlock key", "PickUpPadlock", "DropPadlock",
+     &I::Padlock, &I::PadlockButton, &I::padlocktext, &I::droppadlock, &I::handpadlock,
+     &I::rigpadlock, &I::newPadlock, &I::newPadlockOG, &I::ringpadlock, &I::padlocksound,
+     "PadlockButton", "padlocktext", "droppadlock", "ringpadlock", "handpadlock"},
+    {"BookObj", "Take book", "An old book", "PickTeddy", "Dropteddy", &I::Teddy, &I::TeddyButton,
+     &I::TeddyText, &I::DropTeddy, &I::HandTeddy, &I::rigTeddy, &I::newTeddy, &I::newTeddyOG,
+     &I::ringTeddy, &I::TeddySound, "TeddyButton", "TeddyText", "DropTeddy", "ringTeddy",
+     "HandTeddy"},
+    {"HammerObj", "Take hammer", "A hammer", "PickHammer", "DroppHammmmmerrr", &I::Hammer,
+     &I::HammerButton, &I::HammerText, &I::DropHammer, &I::HandHammer, &I::rigHammer,
+     &I::newHammer, &I::newHammerOG, &I::ringHammer, &I::HammerSound, "HammerButton",
+     "HammerText", "DropHammer", "ringHammer", "HandHammer"},
+    {"GunObj", "Take shotgun", "A shotgun", "PickShotgun", "DropshooootGun", &I::Shotgun,
+     &I::ShotgunButton, &I::ShotgunText, &I::DropShotgun, &I::HandShotgun, &I::rigShotgun,
+     &I::newShotgun, &I::newShotgunOG, &I::ringShotgun, &I::ShotgunSound, "ShotgunButton",
+     "ShotgunText", "DropShotgun", "ringShotgun", "HandShotgun"},
+    {"LeverObj", "Take lever", "A lever handle", "PickUpLever", "DropppLever", &I::Lever,
+     &I::LeverButton, &I::LeverText, &I::DropLever, &I::HandLever, &I::RigLever, &I::newLever,
+     &I::newLeverOG, &I::RingLevel, &I::LeverSound, "LeverButton", "LeverText", "DropLever",
+     "RingLevel", "HandLever"},
+}};
+
+// Screen places: the prompt right of the crosshair (the house default), its text below the
+// crosshair, the drop button above the crouch button, hide / leave low in the middle.
+ui::Place TextPlace() { return ui::Place::Centre({0.f, -110.f}, {700.f, 60.f}); }
+ui::Place DropPlace() { return ui::Place::At({1.f, 0.f}, {-380.f, 150.f}, {200.f, 110.f}); }
+ui::Place HidePlace() { return ui::Place::Centre({0.f, -300.f}, {300.f, 110.f}); }
+ui::Place SmallRing() { return ui::Place::Centre({0.f, 0.f}, {46.f, 46.f}); }
+
+Object* Opt(HouseBuild& h, const std::string& name) { return h.scene.FindAny(name); }
+
+AudioSource& Sound(Object& on, SynthSound s, float volume = 0.8f) {
+  AudioSource& a = on.AddComponent<AudioSource>(Synth::Get(s));
+  a.playOnAwake = false;
+  a.setVolume(volume);
+  return a;
+}
+AudioSource& SoundObject(HouseBuild& h, const std::string& name, Object* parent, SynthSound s,
+                         float volume = 0.8f) {
+  return Sound(h.scene.Create(name, parent), s, volume);
+}
+
+// The item in the first preset group stands for the item as it lies in the house: the
+// pick-ups hide it and remove whichever copy of that name is active, so the group shown
+// this run loses its item whichever it is.
+Object* PresetItem(HouseBuild& h, int group, const char* name) {
+  Object* g = h.presets[size_t(group)];
+  return g ? g->FindChild(name) : nullptr;
+}
+
+void WireItems(HouseBuild& h, Interact& in) {
+  Scene& s = h.scene;
+  Object& buttons = h.Group("HandButtons");
+  Object& rings = h.Group("Rings");
+  Object& drops = h.Group("DropButtons");
+  Object& sounds = s.Create("ItemSounds", h.player);
+  for (const ItemWire& w : kWires) {
+    in.*w.button = Ref<Object>(
+        &h.Prompt(w.buttonName, w.label, *h.player, std::string("Interact.") + w.pick, &buttons)
+             .object());
+    in.*w.textField = Ref<Object>(&h.Message(w.textName, w.text, &buttons, TextPlace()).object());
+    in.*w.ring = Ref<Object>(&h.Ring(w.ringName, &rings, SmallRing()).object());
+    in.*w.dropButton = Ref<Object>(
+        &h.Prompt(w.dropName, "Drop", *h.player, std::string("Interact.") + w.drop, &drops,
+                  DropPlace())
+             .object());
+    in.*w.hand = Ref<Object>(&h.Need(w.handName));
+    in.*w.sound = Ref<AudioSource>(
+        &SoundObject(h, std::string(w.house) + "PickSound", &sounds, SynthSound::Thud, 0.6f));
+    if (h.templates)
+      if (Object* t = h.templates->FindChild(w.house)) in.*w.tmpl = Ref<Object>(t);
+    if (Object* world = PresetItem(h, 0, w.house)) {
+      in.*w.world = Ref<Object>(world);
+      Rigidbody* rb = world->GetComponent<Rigidbody>();
+      if (!rb) {
+        rb = &world->AddComponent<Rigidbody>();
+        rb->isKinematic = true;
+      }
+      in.*w.rig = Ref<Rigidbody>(rb);
+    }
+    if (Object* other = PresetItem(h, 1, w.house)) in.*w.second = Ref<Object>(other);
+  }
+}
+
+void WireFixtures(HouseBuild& h, Interact& in) {
+  Object& buttons = h.Group("HandButtons");
+  if (Object* micro = Opt(h, "MicroDoor")) {
+    in.Microdoor = Ref<AnimationClipPlayer>(micro->GetComponent<AnimationClipPlayer>());
+    in.Microdoorbutton = Ref<Object>(
+        &h.Prompt("Microdoorbutton", "Open", *h.player, "Interact.Microdooor", &buttons).object());
+  }
+  if (Object* toilet = Opt(h, "Toilet")) {
+    in.ToiletSound = Ref<AudioSource>(&Sound(*toilet, SynthSound::StaticHiss, 0.5f));
+    in.SKIBIDIDOPDOPYESYES = Ref<Object>(
+        &h.Prompt("SKIBIDIDOPDOPYESYES", "Flush", *h.player, "Interact.Toilet", &buttons).object());
+    in.RINGSKIBIDSIBIDOP =
+        Ref<Object>(&h.Ring("RINGSKIBIDSIBIDOP", &h.Group("Rings"), SmallRing()).object());
+  }
+  if (Object* tb = h.scene.FindWithTag("tb")) {
+    in.TBItem = Ref<Object>(tb);
+    in.TBButton = Ref<Object>(
+        &h.Prompt("TBButton", "Take the teddy", *h.player, "Interact.TB", &buttons).object());
+    Image& panel = h.Overlay("TBPanel", Vec4(0.f, 0.f, 0.f, 0.6f));
+    ui::MakeText(panel.object(), "TBPanelText", ui::Place::Centre({0.f, 0.f}, {1100.f, 120.f}),
+                 "You found the hidden teddy!", 56.f);
+    in.TBPanel = Ref<Object>(&panel.object());
+  }
+}
+
+void WireDoors(HouseBuild& h, Interact& in, Object& seeRay) {
+  Scene& s = h.scene;
+  DoorInteraction& d = h.player->AddComponent<DoorInteraction>();
+  d.SeeRay = Ref<Object>(&seeRay);
+  d.Pickup = Ref<Interact>(&in);
+  Object& group = h.Group("DoorsButtons");
+  Ref<Object> DoorInteraction::*buttons[12] = {
+      &DoorInteraction::DoorButton1,  &DoorInteraction::DoorButton2,
+      &DoorInteraction::DoorButton3,  &DoorInteraction::DoorButton4,
+      &DoorInteraction::DoorButton5,  &DoorInteraction::DoorButton6,
+      &DoorInteraction::DoorButton7,  &DoorInteraction::DoorButton8,
+      &DoorInteraction::DoorButton9,  &DoorInteraction::DoorButton10,
+      &DoorInteraction::DoorButton11, &DoorInteraction::DoorButton12};
+  Ref<Door> DoorInteraction::*doors[12] = {
+      &DoorInteraction::raycastedDoor1,  &DoorInteraction::raycastedDoor2,
+      &DoorInteraction::raycastedDoor3,  &DoorInteraction::raycastedDoor4,
+      &DoorInteraction::raycastedDoor5,  &DoorInteraction::raycastedDoor6,
+      &DoorInteraction::raycastedDoor7,  &DoorInteraction::raycastedDoor8,
+      &DoorInteraction::raycastedDoor9,  &DoorInteraction::raycastedDoor10,
+      &DoorInteraction::raycastedDoor11, &DoorInteraction::raycastedDoor12};
+  for (int i = 0; i < 12; ++i) {
+    const std::string n = std::to_string(i + 1);
+    // Door 4's own button is the plain toggle: it can only be seen once the lock blocker in
+    // front of it is gone. The blocker ("Locked") offers the keyed try.
+    const std::string op = i == 3 ? "DoorInteraction.Door4Normal" : "DoorInteraction.Door" + n;
+    d.*buttons[i] =
+        Ref<Object>(&h.Prompt("DoorButton" + n, "Open / close", *h.player, op, &group).object());
+    if (Object* door = Opt(h, "Door" + n)) {
+      Door* c = door->GetComponent<Door>();
+      if (!c) c = &door->AddComponent<Door>();
+      d.*doors[i] = Ref<Door>(c);
+    }
+  }
+  d.Lockedbut = Ref<Object>(
+      &h.Prompt("Lockedbut", "Unlock", *h.player, "DoorInteraction.Door4", &group).object());
+  d.DoorIsLockedText = Ref<Object>(
+      &h.Message("DoorIsLockedText", "Locked. An old key might fit.", &h.Group("NeedTexts"))
+           .object());
+  d.Locked = Ref<AudioSource>(&SoundObject(h, "LockedSound", h.player, SynthSound::DoorLockRattle));
+  if (Object* col = Opt(h, "DoorlockedCol")) d.DoorlockedCol = Ref<Object>(col);
+
+  DrawersInteraction& dr = h.player->AddComponent<DrawersInteraction>();
+  dr.SeeRay = Ref<Object>(&seeRay);
+  struct Row {
+    const char* tag;
+    const char* button;
+    const char* op;
+    Ref<Object> DrawersInteraction::*buttonField;
+    Ref<Drawers> DrawersInteraction::*target;
+  };
+  using DR = DrawersInteraction;
+  const Row rows[] = {
+      {"lodaoldinne", "DrawerButton1", "Drawer1", &DR::DrawerButton1, &DR::Drawer1raycasted},
+      {"lodaoldinne2", "DrawerButton2", "Drawer2", &DR::DrawerButton2, &DR::Drawer2raycasted},
+      {"lodaoldinne3", "DrawerButton3", "Drawer3", &DR::DrawerButton3, &DR::Drawer3raycasted},
+      {"lodaoldinne4", "DrawerButton4", "Drawer4", &DR::DrawerButton4, &DR::Drawer4raycasted},
+      {"lodaoldinne5", "DrawerButton5", "Drawer5", &DR::DrawerButton5, &DR::Drawer5raycasted},
+      {"lodaoldinne6", "DrawerButton6", "Drawer6", &DR::DrawerButton6, &DR::Drawer6raycasted},
+      {"lodaoldinne7", "DrawerButton7", "Drawer7", &DR::DrawerButton7, &DR::Drawer7raycasted},
+      {"lodaoldinne8", "DrawerButton8", "Drawer8", &DR::DrawerButton8, &DR::Drawer8raycasted},
+      {"slock", "LockerButton", "Locker1", &DR::LockerButton, &DR::Locker1raycasted},
+      {"slock1", "Locker2Button", "Locker2", &DR::Locker2Button, &DR::Locker2raycasted},
+      {"slock2", "Locker3Button", "Locker3", &DR::Locker3Button, &DR::Locker3raycasted},
+  };
+  for (const Row& r : rows) {
+    dr.*r.buttonField = Ref<Object>(&h.Prompt(r.button, "Open / close", *h.player,
+                                              std::string("DrawersInteraction.") + r.op, &group)
+                                         .object());
+    if (Object* o = s.FindWithTag(r.tag)) {
+      Drawers* c = o->GetComponent<Drawers>();
+      if (!c) c = &o->AddComponent<Drawers>();
+      dr.*r.target = Ref<Drawers>(c);
+    }
+  }
+}
+
+// The hidden view of a hiding place: a camera at the place's camera point, looking out.
+Object& HideCamera(HouseBuild& h, const std::string& name, const std::string& point,
+                   Vec3 fallback) {
+  Object& cam = h.scene.Create(name);
+  if (Object* p = Opt(h, point)) {
+    cam.transform.setPosition(p->transform.position());
+    cam.transform.setRotation(p->transform.rotation());
+  } else {
+    cam.transform.setPosition(fallback);
+  }
+  Camera& c = cam.AddComponent<Camera>();
+  c.fieldOfView = 70.f;
+  c.nearClipPlane = 0.05f;
+  cam.SetActive(false);
+  return cam;
+}
+
+void WireZones(HouseBuild& h) {
+  Scene& s = h.scene;
+  CharacterControl* control = h.player->GetComponent<CharacterControl>();
+  Object& hideGroup = h.Group("HideButtons");
+  // Beds first, then the car: the order the chasers and the controller know them in.
+  struct Place {
+    const char* zone;
+    const char* camPoint;
+    const char* camName;
+  } places[] = {{"Bed", "HideCamPoint1", "HideCam1"},
+                {"Bed2", "HideCamPoint2", "HideCam2"},
+                {"CarHide", "CarSeat", "HideCam3"}};
+  Ref<HidePlayer>* slots[] = {control ? &control->Hide : nullptr,
+                              control ? &control->Hide2 : nullptr,
+                              control ? &control->Hide3 : nullptr};
+  int i = 0;
+  for (const Place& p : places) {
+    Object* zone = Opt(h, p.zone);
+    ++i;
+    if (!zone) continue;
+    HidePlayer* hp = zone->GetComponent<HidePlayer>();
+    if (!hp) hp = &zone->AddComponent<HidePlayer>();
+    const std::string n = std::to_string(i);
+    hp->hideButton = Ref<Object>(
+        &h.Prompt("HideButton" + n, "Hide", *zone, "HidePlayer.Hide", &hideGroup, HidePlace())
+             .object());
+    hp->stopHideButton = Ref<Object>(&h.Prompt("UnhideButton" + n, "Leave", *zone,
+                                               "HidePlayer.UnHide", &hideGroup, HidePlace())
+                                          .object());
+    hp->normalPlayer = Ref<Object>(Opt(h, "PlayerCamera"));
+    hp->hidingPlayer =
+        Ref<Object>(&HideCamera(h, p.camName, p.camPoint, zone->transform.position()));
+    hp->Joystick = Ref<Object>(Opt(h, "Joystick"));
+    if (Object* js = Opt(h, "Joystick")) {
+      hp->JoystickScript = Ref<JoyStick>(js->GetComponent<JoyStick>());
+      if (Object* knob = js->FindChild("Knob"))
+        hp->Handler = Ref<Image>(knob->GetComponent<Image>());
+    }
+    hp->DropButton = Ref<Object>(&h.Group("DropButtons"));
+    hp->HandItems = Ref<Object>(Opt(h, "HandHolder"));
+    if (Object* holder = Opt(h, "HandHolder"))
+      hp->Handhold = Ref<handObjectMoves>(holder->GetComponent<handObjectMoves>());
+    hp->CSC = Ref<Object>(Opt(h, "CrouchStandController"));
+    hp->PlayerAcript = Ref<CharacterControl>(control);
+    hp->Interaction = Ref<Interact>(h.player->GetComponent<Interact>());
+    if (slots[i - 1] && !*slots[i - 1]) *slots[i - 1] = Ref<HidePlayer>(hp);
+  }
+
+  // Crouch-only zones hide the crouch / stand buttons.
+  Object* csc = Opt(h, "CrouchStandController");
+  std::vector<CrouchBlock*> blocks = s.FindComponents<CrouchBlock>();
+  Ref<CrouchBlock>* blockSlots[] = {
+      control ? &control->CrouchBlocker : nullptr, control ? &control->CrouchBlocker2 : nullptr,
+      control ? &control->CrouchBlocker3 : nullptr, control ? &control->CrouchBlocker4 : nullptr,
+      control ? &control->CrouchBlocker5 : nullptr};
+  for (size_t b = 0; b < blocks.size(); ++b) {
+    blocks[b]->CrouchBlockk = Ref<Object>(csc);
+    if (b < 5 && blockSlots[b] && !*blockSlots[b]) *blockSlots[b] = Ref<CrouchBlock>(blocks[b]);
+  }
+
+  // The edge of the map.
+  Text& limit = h.Message("MapLimitText", "You can't go any further.", &h.Group("NeedTexts"));
+  for (int m = 1; m <= 8; ++m)
+    if (Object* z = Opt(h, "MapLimit" + std::to_string(m))) {
+      MapLimits* ml = z->GetComponent<MapLimits>();
+      if (!ml) ml = &z->AddComponent<MapLimits>();
+      ml->Text = Ref<Object>(&limit.object());
+    }
+}
+
+// Loose props: each kind by the name prefix the house gives it.
+void WireProps(HouseBuild& h) {
+  Scene& s = h.scene;
+  for (auto& op : s.objects()) {
+    Object& o = *op;
+    const std::string& n = o.name;
+    auto starts = [&](const char* p) { return n.rfind(p, 0) == 0; };
+    if (starts("FallProp") && !o.GetComponent<ObjectFallSound>()) {
+      ObjectFallSound& f = o.AddComponent<ObjectFallSound>();
+      f.TouchSound = Ref<AudioSource>(&Sound(o, SynthSound::Thud, 0.9f));
+    } else if (starts("ShotProp") && !o.GetComponent<rivNerTavla>()) {
+      o.AddComponent<rivNerTavla>().sOUND = Ref<AudioSource>(&Sound(o, SynthSound::Thud));
+    } else if (starts("BumpProp") && !o.GetComponent<rivObjects>()) {
+      o.AddComponent<rivObjects>().Sound = Ref<AudioSource>(&Sound(o, SynthSound::Thud));
+    } else if (starts("HitProp") && !o.GetComponent<Batorcane>()) {
+      Batorcane& b = o.AddComponent<Batorcane>();
+      b.HitSoundfloor = Ref<AudioSource>(&Sound(o, SynthSound::FootstepFloor));
+      b.HitSoundgrass = Ref<AudioSource>(&Sound(o, SynthSound::FootstepGrass));
+    } else if (starts("BulletTarget") && !o.GetComponent<PManager>()) {
+      o.AddComponent<PManager>().Failed = Ref<AudioSource>(&Sound(o, SynthSound::DoorLockRattle));
+    }
+  }
+  if (Object* piano = Opt(h, "Piano"))
+    if (!piano->GetComponent<PianoSound>()) piano->AddComponent<PianoSound>().Piano = Ref<Object>(piano);
+
+  if (Object* pit = Opt(h, "RestoreVolume")) {
+    Restore& r = pit->GetComponent<Restore>() ? *pit->GetComponent<Restore>()
+                                              : pit->AddComponent<Restore>();
+    r.player = Ref<Object>(h.player);
+    r.respawnPoint = Ref<Object>(Opt(h, "RestorePoint"));
+    Ref<Object>* items[] = {&r.padlock, &r.chain,  &r.battery, &r.teddy,     &r.gun,
+                            &r.lever,   &r.hammer, &r.oldkey,  &r.secretkey, &r.screwdriver};
+    const char* names[] = {"PadlockKeyObj", "ChainCutterObj", "BatteryObj", "BookObj",
+                           "GunObj",        "LeverObj",       "HammerObj",  "KeyObj",
+                           "SecretkeyObj",  "ScrewdriverObj"};
+    for (int k = 0; k < 10; ++k) *items[k] = Ref<Object>(PresetItem(h, 0, names[k]));
+  }
+
+  // The ten push props, for the controller's DropAll.
+  if (CharacterControl* control = h.player->GetComponent<CharacterControl>()) {
+    Ref<AddforceItems>* slots[] = {&control->Addforce1, &control->Addforce2, &control->Addforce3,
+                                   &control->Addforce4, &control->Addforce5, &control->Addforce6,
+                                   &control->Addforce7, &control->Addforce8, &control->Addforce9,
+                                   &control->Addforce10};
+    std::vector<AddforceItems*> pushes = s.FindComponents<AddforceItems>();
+    for (size_t k = 0; k < pushes.size() && k < 10; ++k)
+      if (!*slots[k]) *slots[k] = Ref<AddforceItems>(pushes[k]);
+  }
+}
+
+}  // namespace
+
+void WireInteraction(HouseBuild& h) {
+  if (!h.player) throw HouseError("house: WireInteraction needs the player rig");
+  Interact& in = h.NeedOn<Interact>(*h.player, "Interact");
+  Object& seeRay = h.Need(*h.player, "SeeRay");
+  in.SeeRay = Ref<Object>(&seeRay);
+  in.dropPoint = Ref<Object>(&h.Need(*h.player, "dropPoint"));
+  WireItems(h, in);
+  WireFixtures(h, in);
+  WireDoors(h, in, seeRay);
+  WireZones(h);
+  WireProps(h);
+}
+
+void LinkInteraction(HouseBuild& h) {
+  if (!h.player) return;
+  Scene& s = h.scene;
+  Interact& in = h.NeedOn<Interact>(*h.player, "Interact");
+  // The shotgun's fire buttons and the bear trap's freeing control are the puzzles' own.
+  if (Object* o = Opt(h, "ShootButton")) in.ShootButton = Ref<Object>(o);
+  if (Object* o = Opt(h, "ShootButtonX")) in.ShootButtonX = Ref<Object>(o);
+  if (Object* hold = Opt(h, "Hold")) {
+    in.Hold = Ref<Object>(hold);
+    in.Trap = Ref<BearTrap>(hold->GetComponent<BearTrap>());
+  }
+  if (Object* o = Opt(h, "Fill")) in.Fill = Ref<Object>(o);
+
+  // The noise marker is the chasers' "Itemlastseen".
+  Vorla* vorla = s.FindComponent<Vorla>();
+  Tobrek* tobrek = s.FindComponent<Tobrek>();
+  NOS* nos = s.FindComponent<NOS>();
+  Object* marker = Opt(h, "ItemLastSeen");
+  if (!marker && vorla) marker = vorla->Itemlastseen.get();
+  in.ItemLastSeen = Ref<Object>(marker);
+
+  if (DoorInteraction* d = h.player->GetComponent<DoorInteraction>())
+    d->LockScript = Ref<Locks>(s.FindComponent<Locks>());
+
+  for (HidePlayer* hp : s.FindComponents<HidePlayer>()) {
+    hp->VorlaScript = Ref<Vorla>(vorla);
+    hp->TobrekScript = Ref<Tobrek>(tobrek);
+    hp->NosAI = Ref<NOS>(nos);
+    if (Object* fire = Opt(h, "ShootButton")) hp->ShootButtons = Ref<Object>(fire);
+  }
+  for (ObjectFallSound* f : s.FindComponents<ObjectFallSound>()) {
+    f->VorlaAI = Ref<Vorla>(vorla);
+    f->NOSAI = Ref<NOS>(nos);
+    f->LastSeen = Ref<Object>(marker);
+  }
+  for (PianoSound* p : s.FindComponents<PianoSound>()) {
+    p->VorlaAI = Ref<Vorla>(vorla);
+    p->NosferatuAI = Ref<NOS>(nos);
+    p->LastSeen = Ref<Object>(marker);
+  }
+  for (PManager* p : s.FindComponents<PManager>())
+    if (!p->Bullet) p->Bullet = Ref<Object>(Opt(h, "ShootButton"));
+}
 
 }  // namespace lh::game
