@@ -1,10 +1,682 @@
-// Wiring of the enemies subsystem into the house (owned by the enemies engineer).
+// Wiring of the enemies subsystem into the house (owned by the enemies engineer): the three
+// chasers' figures with their rigs, jump-scare cameras and ragdoll templates, their
+// respawners and countdown displays, the chase music, the doors chasers open, the ghost and
+// its static, and the references to the player, the hiding places and the day manager.
+//
+// The figures are built from primitives: tall, dark, thin bodies with a pale face and glowing
+// eyes, posed by keyed transform tracks ("idle", "walk", "sprint", "search", "bed",
+// "Jumpscare"). House parts the wiring needs but does not find are listed once in the log;
+// the components then stop where they would use them, as in any scene.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/anim/AnimatorController.hpp"
+#include "engine/anim/BoneController.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/Synth.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/nav/NavMeshAgent.hpp"
+#include "engine/nav/NavMeshObstacle.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/SphereCollider.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UiBuilder.hpp"
+#include "game/enemies/AddForce.hpp"
+#include "game/enemies/ChaseTheme.hpp"
+#include "game/enemies/EnemyOpenDoor.hpp"
+#include "game/enemies/EnemySpawner.hpp"
+#include "game/enemies/Lookat.hpp"
+#include "game/enemies/NOS.hpp"
+#include "game/enemies/NosRespawn.hpp"
+#include "game/enemies/PITIO.hpp"
+#include "game/enemies/QuillethAI.hpp"
+#include "game/enemies/QuillethRaycast.hpp"
+#include "game/enemies/QuillethTeleport.hpp"
+#include "game/enemies/RagdollManager.hpp"
+#include "game/enemies/Tobrek.hpp"
+#include "game/enemies/TobrekRespawn.hpp"
+#include "game/enemies/Vorla.hpp"
+#include "game/flow/DaysManager.hpp"
+#include "game/interaction/Door.hpp"
+#include "game/interaction/Interact.hpp"
+#include "game/player/CameraFollow.hpp"
+#include "game/player/CharacterControl.hpp"
+#include "game/player/CrouchBlock.hpp"
+#include "game/player/HidePlayer.hpp"
 #include "game/scenes/house/HouseBuild.hpp"
+#include "game/scenes/house/HouseKit.hpp"
 
 namespace lh::game {
 
-void WireEnemies(HouseBuild& h) { (void)h; }
+namespace {
 
-void LinkEnemies(HouseBuild& h) { (void)h; }
+constexpr int kUnseen = 8;  // layer out of every sight and look ray
+
+Object* Find(const HouseBuild& h, const std::string& name) { return h.scene.FindAny(name); }
+
+void Missing(const std::string& what) { Log::WriteOnce("enemies wiring: the house lacks " + what); }
+
+Object* Want(const HouseBuild& h, const std::string& name) {
+  Object* o = Find(h, name);
+  if (!o) Missing(name);
+  return o;
+}
+
+template <class T>
+Ref<T> R(T* p) {
+  return Ref<T>(p);
+}
+
+Object& Part(Scene& s, Object& parent, const std::string& name, PrimitiveType type, Vec3 pos,
+             Vec3 scale, Vec3 color, float glow = 0.f) {
+  Object& o = s.Create(name, &parent);
+  o.transform.localPosition = pos;
+  o.transform.localScale = scale;
+  auto& r = o.AddComponent<MeshRenderer>(type, color);
+  r.emission = glow;
+  r.specular = 0.1f;
+  return o;
+}
+
+Object& Pivot(Scene& s, Object& parent, const std::string& name, Vec3 pos) {
+  Object& o = s.Create(name, &parent);
+  o.transform.localPosition = pos;
+  return o;
+}
+
+Ref<AudioSource> Voice(Scene& s, Object& on, const std::string& name, SynthSound clip, float pitch,
+                       bool loop = false, bool playOnAwake = false) {
+  Object& o = s.Create(name, &on);
+  o.transform.localPosition = {0.f, 2.f, 0.f};
+  auto& a = o.AddComponent<AudioSource>(Synth::Get(clip));
+  a.playOnAwake = playOnAwake;
+  a.loop = loop;
+  a.setPitch(pitch);
+  a.setSpatialBlend(1.f);
+  a.minDistance = 2.f;
+  a.maxDistance = 40.f;
+  return R(&a);
+}
+
+struct Look {
+  std::string name;
+  Vec3 body;  // clothes
+  Vec3 skin;  // face and hands
+  Vec3 eyes;  // glow colour
+  float height;
+};
+
+// The poses: every part is a pivot named "<name><Part>" under the figure's "<name>Model".
+std::shared_ptr<AnimatorController> ChaserPoses(const Look& l) {
+  auto c = std::make_shared<AnimatorController>(l.name + "Poses");
+  const std::string n = l.name;
+  const std::string legL = n + "LegL", legR = n + "LegR", armL = n + "ArmL", armR = n + "ArmR";
+  const std::string head = n + "Head", model = n + "Model", torso = n + "Torso";
+  const float hip = l.height * 0.47f;
+
+  auto swing = [&](AnimatorState& st, float len, float legs, float arms, float lean) {
+    TransformTrack ll(legL), lr(legR), al(armL), ar(armR), m(model);
+    for (int k = 0; k <= 4; ++k) {
+      const float t = len * k / 4.f;
+      const float sgn = (k % 4 == 1) ? 1.f : (k % 4 == 3) ? -1.f : 0.f;
+      ll.Rotation(t, {legs * sgn, 0.f, 0.f});
+      lr.Rotation(t, {-legs * sgn, 0.f, 0.f});
+      al.Rotation(t, {-arms * sgn, 0.f, 4.f});
+      ar.Rotation(t, {arms * sgn, 0.f, -4.f});
+      m.Pose(t, {0.f, (k % 2) ? 0.04f : 0.f, 0.f}, {lean, 0.f, 0.f});
+    }
+    st.tracks = {ll, lr, al, ar, m};
+  };
+  AnimatorState& idle = c->AddState("idle", 3.f, true);
+  {
+    TransformTrack t(torso), hd(head), m(model), al(armL), ar(armR);
+    t.Position(0.f, {0.f, l.height * 0.66f, 0.f})
+        .Position(1.5f, {0.f, l.height * 0.665f, 0.f})
+        .Position(3.f, {0.f, l.height * 0.66f, 0.f});
+    hd.Rotation(0.f, {8.f, -6.f, 0.f})
+        .Rotation(1.5f, {10.f, 6.f, 0.f})
+        .Rotation(3.f, {8.f, -6.f, 0.f});
+    m.Pose(0.f, Vec3(0.f), {4.f, 0.f, 0.f});
+    al.Rotation(0.f, {0.f, 0.f, 6.f});
+    ar.Rotation(0.f, {0.f, 0.f, -6.f});
+    idle.tracks = {t, hd, m, al, ar};
+  }
+  swing(c->AddState("walk", 1.3f, true), 1.3f, 24.f, 18.f, 6.f);
+  swing(c->AddState("sprint", 0.6f, true), 0.6f, 48.f, 55.f, 18.f);
+  AnimatorState& search = c->AddState("search", 2.4f, true);
+  {
+    TransformTrack hd(head);
+    hd.Rotation(0.f, {10.f, -45.f, 0.f})
+        .Rotation(1.2f, {10.f, 45.f, 0.f})
+        .Rotation(2.4f, {10.f, -45.f, 0.f});
+    search.tracks = {hd};
+  }
+  AnimatorState& bed = c->AddState("bed", 1.5f, true);
+  {
+    // Bent double, peering under the bed, one arm reaching in.
+    TransformTrack m(model), al(armL), ar(armR), hd(head);
+    m.Pose(0.f, {0.f, -0.1f, 0.f}, {62.f, 0.f, 0.f})
+        .Pose(1.5f, {0.f, -0.15f, 0.f}, {68.f, 0.f, 0.f});
+    al.Rotation(0.f, {-80.f, 0.f, 0.f})
+        .Rotation(0.75f, {-95.f, 0.f, 0.f})
+        .Rotation(1.5f, {-80.f, 0.f, 0.f});
+    ar.Rotation(0.f, {-20.f, 0.f, -10.f});
+    hd.Rotation(0.f, {-30.f, 0.f, 0.f});
+    bed.tracks = {m, al, ar, hd};
+  }
+  AnimatorState& scare = c->AddState("Jumpscare", 0.5f, false);
+  {
+    // Lunges at the camera, arms up, head thrown forward.
+    TransformTrack m(model), al(armL), ar(armR), hd(head);
+    m.Pose(0.f, Vec3(0.f), Vec3(0.f)).Pose(0.25f, {0.f, 0.f, 0.35f}, {20.f, 0.f, 0.f});
+    al.Rotation(0.f, Vec3(0.f)).Rotation(0.2f, {-150.f, 0.f, 25.f});
+    ar.Rotation(0.f, Vec3(0.f)).Rotation(0.2f, {-150.f, 0.f, -25.f});
+    hd.Rotation(0.f, Vec3(0.f))
+        .Rotation(0.25f, {-15.f, 0.f, 8.f})
+        .Rotation(0.5f, {-10.f, 0.f, -8.f});
+    scare.tracks = {m, al, ar, hd};
+  }
+  (void)hip;
+  const char* loops[] = {"idle", "walk", "sprint", "search", "bed"};
+  for (const char* t : loops) c->AddTrigger(t);
+  c->AddBool("Jumpscare");
+  for (const char* to : loops)
+    for (const char* from : loops)
+      if (std::string(from) != to) c->AddTransition(from, to).OnTrigger(to);
+  c->AddAnyStateTransition("Jumpscare").OnBool("Jumpscare", true);
+  return c;
+}
+
+// The visible body: a thin, tall figure. Returns the model root.
+void BuildBody(Scene& s, Object& root, const Look& l) {
+  const std::string n = l.name;
+  const float H = l.height;
+  Object& model = Pivot(s, root, n + "Model", Vec3(0.f));
+  Object& torso = Pivot(s, model, n + "Torso", {0.f, H * 0.66f, 0.f});
+  Part(s, torso, n + "Chest", PrimitiveType::Capsule, Vec3(0.f), {0.42f, 0.36f, 0.26f}, l.body);
+  Part(s, torso, n + "Neck", PrimitiveType::Cylinder, {0.f, H * 0.17f, 0.f}, {0.1f, 0.08f, 0.1f},
+       l.skin);
+  Object& head = Pivot(s, model, n + "Head", {0.f, H * 0.9f, 0.f});
+  Part(s, head, n + "Skull", PrimitiveType::Sphere, Vec3(0.f), {0.26f, 0.32f, 0.26f}, l.skin,
+       0.05f);
+  for (float x : {-0.06f, 0.06f}) {
+    Part(s, head, n + "Socket", PrimitiveType::Sphere, {x, 0.03f, 0.105f}, {0.07f, 0.06f, 0.04f},
+         {0.02f, 0.02f, 0.02f});
+    Part(s, head, n + "Eye", PrimitiveType::Sphere, {x, 0.03f, 0.125f}, {0.03f, 0.03f, 0.02f},
+         l.eyes, 3.f);
+  }
+  Part(s, head, n + "Mouth", PrimitiveType::Box, {0.f, -0.08f, 0.115f}, {0.1f, 0.025f, 0.02f},
+       {0.15f, 0.02f, 0.02f}, 0.3f);
+  Part(s, head, n + "Hair", PrimitiveType::Sphere, {0.f, 0.07f, -0.03f}, {0.28f, 0.26f, 0.27f},
+       {0.03f, 0.03f, 0.03f});
+  for (int side : {-1, 1}) {
+    const std::string lr = side < 0 ? "L" : "R";
+    Object& arm = Pivot(s, model, n + "Arm" + lr, {0.25f * side, H * 0.8f, 0.f});
+    Part(s, arm, n + "UpperArm" + lr, PrimitiveType::Capsule, {0.f, -0.25f, 0.f},
+         {0.1f, 0.25f, 0.1f}, l.body);
+    Part(s, arm, n + "Forearm" + lr, PrimitiveType::Capsule, {0.f, -0.62f, 0.02f},
+         {0.08f, 0.22f, 0.08f}, l.body);
+    Part(s, arm, n + "Hand" + lr, PrimitiveType::Sphere, {0.f, -0.86f, 0.03f},
+         {0.08f, 0.12f, 0.06f}, l.skin);
+    Object& leg = Pivot(s, model, n + "Leg" + lr, {0.11f * side, H * 0.47f, 0.f});
+    Part(s, leg, n + "Thigh" + lr, PrimitiveType::Capsule, {0.f, -H * 0.12f, 0.f},
+         {0.14f, H * 0.12f, 0.14f}, l.body * 0.8f);
+    Part(s, leg, n + "Shin" + lr, PrimitiveType::Capsule, {0.f, -H * 0.35f, 0.f},
+         {0.11f, H * 0.12f, 0.11f}, l.body * 0.8f);
+    Part(s, leg, n + "Foot" + lr, PrimitiveType::Box, {0.f, -H * 0.46f, 0.06f},
+         {0.1f, 0.06f, 0.24f}, {0.05f, 0.04f, 0.03f});
+  }
+}
+
+// A collapsed copy of the figure: lies on its face, pushed along its facing, smokes, hides.
+Object& BuildRagdoll(HouseBuild& h, Object& holder, const std::string& name, const Look& l) {
+  Scene& s = h.scene;
+  Object& rag = s.Create(name, &holder);
+  rag.layer = kUnseen;
+  auto& body = rag.AddComponent<Rigidbody>();
+  body.mass = 70.f;
+  body.drag = 0.6f;
+  body.angularDrag = 2.f;
+  rag.AddComponent<BoxCollider>(Vec3(0.6f, 0.35f, l.height * 0.9f),
+                                Vec3(0.f, 0.2f, l.height * 0.45f));
+  Object& lying = Pivot(s, rag, name + "Pose", {0.f, 0.2f, 0.f});
+  lying.transform.localRotation = Euler(90.f, 0.f, 0.f);  // the standing figure tipped forward
+  Look flat = l;
+  flat.name = name;
+  BuildBody(s, lying, flat);
+  Object& smokeObj = Pivot(s, rag, name + "Smoke", {0.f, 0.3f, l.height * 0.45f});
+  auto& smoke = smokeObj.AddComponent<ParticleSystem>();
+  smoke.duration = 2.f;
+  smoke.emissionRate = 30.f;
+  smoke.burstCount = 30;
+  smoke.spawnRadius = 0.6f;
+  smoke.startSize = 0.6f;
+  smoke.endSize = 2.2f;
+  smoke.color = {0.35f, 0.35f, 0.38f};
+  rag.AddComponent<AddForce>();
+  auto& rm = rag.AddComponent<RagdollManager>();
+  rm.Ragdoll = R(&rag);
+  rm.Smoke = R(&smoke);
+  return rag;
+}
+
+// A jump-scare camera in front of the face, with the body that tumbles after a capture.
+Object& JumpscareCamera(Scene& s, Object& parent, const std::string& name, float eye) {
+  Object& cam = s.Create(name, &parent);
+  cam.layer = kUnseen;
+  cam.transform.localPosition = {0.f, eye - 0.05f, 0.75f};
+  cam.transform.localRotation = Euler(4.f, 180.f, 0.f);
+  auto& c = cam.AddComponent<Camera>();
+  c.depth = 20.f;
+  c.fieldOfView = 55.f;
+  c.nearClipPlane = 0.05f;
+  auto& rb = cam.AddComponent<Rigidbody>();
+  rb.isKinematic = true;
+  rb.mass = 1.f;
+  auto& col = cam.AddComponent<SphereCollider>(0.15f);
+  col.setEnabled(false);
+  cam.SetActive(false);
+  return cam;
+}
+
+template <class C>
+C& BuildChaser(HouseBuild& h, Object& parent, const Look& l, Vec3 at, float yaw, int camIndex) {
+  Scene& s = h.scene;
+  Object& root = s.Create(l.name, &parent);
+  // Its own body pushes and opens doors; layer 8 keeps it out of every ray and the bake.
+  root.tag = "DoorActivator";
+  root.layer = kUnseen;
+  root.transform.localPosition = at;
+  root.transform.localRotation = Euler(0.f, yaw, 0.f);
+  auto& agent = root.AddComponent<NavMeshAgent>();
+  agent.radius = 0.35f;
+  agent.height = l.height;
+  agent.acceleration = 14.f;
+  agent.angularSpeed = 540.f;
+  auto& body = root.AddComponent<Rigidbody>();
+  body.isKinematic = true;
+  body.useGravity = false;
+  root.AddComponent<CapsuleCollider>(0.3f, l.height, Vec3(0.f, l.height * 0.5f, 0.f));
+  root.AddComponent<NavMeshObstacle>().setEnabled(false);  // never baked into the mesh
+  BuildBody(s, root, l);
+  auto& anim = root.AddComponent<Animator>(ChaserPoses(l));
+  auto& skin = root.AddComponent<BoneController>();
+  skin.setEnabled(false);
+
+  Object& hit = s.Create(l.name + "Hit", &root);
+  hit.layer = kUnseen;
+  auto& hitVol = hit.AddComponent<CapsuleCollider>(0.4f, l.height, Vec3(0.f, l.height * 0.5f, 0.f));
+  hitVol.isTrigger = true;
+
+  C& c = root.AddComponent<C>();
+  c.ai = R(&agent);
+  c.aiAnim = R(&anim);
+  c.MomSkin = R(&skin);
+  c.walkSpeed = 1.6f;
+  c.chaseSpeed = 3.2f;
+  c.detectionDistance = 20.f;
+  c.rayCastOffset = {0.f, l.height * 0.9f, 0.f};
+  c.VorlaV1 = Voice(s, root, l.name + "V1", SynthSound::EerieVoice, 0.8f);
+  c.VorlaV2 = Voice(s, root, l.name + "V2", SynthSound::EerieVoice, 0.65f);
+  c.VorlaV3 = Voice(s, root, l.name + "V3", SynthSound::EerieVoice, 0.95f);
+  c.VorlaV4 = Voice(s, root, l.name + "V4", SynthSound::EerieVoice, 0.55f);
+  c.UnderbedSound = Voice(s, root, l.name + "Underbed", SynthSound::Thud, 0.7f);
+  Object& cam =
+      JumpscareCamera(s, root, "JumpscareCam" + std::to_string(camIndex), l.height * 0.9f);
+  c.JumpscareCam = R(&cam);
+  c.CamRig = R(cam.GetComponent<Rigidbody>());
+  if (h.canvas) {
+    Image& caught = h.Overlay(l.name + "Caught", {0.25f, 0.f, 0.f, 0.35f});
+    c.Canvas = R(&caught.object());
+  }
+  return c;
+}
+
+Animator& CountdownDisplay(HouseBuild& h, Object& group, const std::string& name, float y,
+                           const std::string& label) {
+  // One display per difficulty; its states "1" ... "15" name chaser and difficulty. Each
+  // state holds the line on screen; the plain play keeps it there while a countdown runs.
+  Text& t = ui::MakeText(group, name, ui::Place::At({1.f, 1.f}, {-220.f, y}, {400.f, 50.f}), label);
+  auto ctrl = std::make_shared<AnimatorController>(name);
+  ctrl->AddState("blank");
+  for (int i = 1; i <= 15; ++i) ctrl->AddState(std::to_string(i), 1.f);
+  auto& a = t.object().AddComponent<Animator>(ctrl);
+  return a;
+}
+
+const Look kVorla{"Vorla", {0.06f, 0.05f, 0.05f}, {0.62f, 0.58f, 0.52f}, {1.f, 0.2f, 0.1f}, 2.15f};
+const Look kTobrek{"Tobrek", {0.05f, 0.06f, 0.08f}, {0.5f, 0.52f, 0.5f}, {0.9f, 0.9f, 0.6f}, 2.3f};
+const Look kNos{"NOS", {0.04f, 0.03f, 0.04f}, {0.7f, 0.7f, 0.72f}, {0.7f, 0.1f, 0.9f}, 2.05f};
+
+Vec3 StartOf(const HouseBuild& h, const char* name, int navIndex, Vec3 offset) {
+  if (Object* p = Find(h, name)) return p->transform.position();
+  if (Object* n = Find(h, "nav" + std::to_string(navIndex)))
+    return n->transform.position() + offset;
+  return offset;
+}
+
+}  // namespace
+
+void WireEnemies(HouseBuild& h) {
+  Scene& s = h.scene;
+  Object& enemies = s.Create("Enemies");
+
+  // The shared noise marker: the house's if it built one.
+  Object* marker = Find(h, "ItemLastSeen");
+  if (!marker) marker = &kit::Point(s, nullptr, "ItemLastSeen", Vec3(0.f, -50.f, 0.f));
+
+  Vorla& vorla = BuildChaser<Vorla>(h, enemies, kVorla,
+                                    StartOf(h, "RespawnPointVorla", 7, {1.5f, 0.f, 0.f}), 0.f, 1);
+  Tobrek& tobrek = BuildChaser<Tobrek>(h, enemies, kTobrek,
+                                       StartOf(h, "RespawnPointTobrek", 3, Vec3(0.f)), 0.f, 2);
+  NOS& nos =
+      BuildChaser<NOS>(h, enemies, kNos, StartOf(h, "RespawnPointNOS", 5, Vec3(0.f)), 0.f, 3);
+  tobrek.VorlaV5 = Voice(s, tobrek.object(), "TobrekV5", SynthSound::EerieVoice, 0.5f);
+  tobrek.SeeSound = Synth::Get(SynthSound::EerieVoice);
+  nos.VorlaV5 = Voice(s, nos.object(), "NOSV5", SynthSound::EerieVoice, 1.2f);
+  {
+    // The chase announcers: a shriek when the object first becomes active.
+    Object& see = s.Create("TobrekSeeSound", &tobrek.object());
+    auto& a = see.AddComponent<AudioSource>(Synth::Get(SynthSound::EerieVoice));
+    a.setPitch(1.6f);
+    a.setSpatialBlend(1.f);
+    see.SetActive(false);
+    tobrek.seesound = R(&see);
+    Object& nosSee = s.Create("NosSeeSound", &nos.object());
+    auto& b = nosSee.AddComponent<AudioSource>(Synth::Get(SynthSound::EerieVoice));
+    b.setPitch(1.9f);
+    b.setSpatialBlend(1.f);
+    nosSee.SetActive(false);
+    nos.Nosseesound = R(&nosSee);
+  }
+  Chaser* chasers[] = {&vorla, &tobrek, &nos};
+  for (Chaser* c : chasers) c->Itemlastseen = R(marker);
+
+  // Navigation points.
+  bool navOk = true;
+  for (Chaser* c : chasers) {
+    Ref<Object>* navs[] = {&c->nav1, &c->nav2, &c->nav3, &c->nav4, &c->nav5,
+                           &c->nav6, &c->nav7, &c->nav8, &c->nav9};
+    for (int i = 0; i < 9; ++i) {
+      Object* p = Find(h, "nav" + std::to_string(i + 1));
+      if (!p) navOk = false;
+      *navs[i] = R(p);
+    }
+  }
+  if (!navOk) Missing("some of nav1 ... nav9 (the chasers stand still)");
+
+  // Day-start and respawn points (the day manager reads the same names).
+  const char* startNames[] = {"RespawnPointVorla", "RespawnPointTobrek", "RespawnPointNOS"};
+  Object* starts[3];
+  for (int i = 0; i < 3; ++i) {
+    starts[i] = Find(h, startNames[i]);
+    if (!starts[i]) {
+      starts[i] = &kit::Point(s, nullptr, startNames[i], chasers[i]->object().transform.position());
+      starts[i]->transform.setRotation(chasers[i]->object().transform.rotation());
+    }
+  }
+
+  // Ragdoll templates, under the inactive template holder.
+  Object* holder = h.templates;
+  if (!holder) {
+    holder = &s.Create("EnemyTemplates");
+    holder->SetActive(false);
+  }
+  BuildRagdoll(h, *holder, "ragdollvorla", kVorla);
+  BuildRagdoll(h, *holder, "ragdolltobrek", kTobrek);
+  BuildRagdoll(h, *holder, "ragdollNos", kNos);
+
+  // Respawners with the five countdown displays they share.
+  Object* group = h.canvas ? &h.Group("EnemyCountdowns") : nullptr;
+  Animator* displays[5] = {};
+  if (group) {
+    const char* names[] = {"Gez", "Gno", "Gha", "Gex", "GNm"};
+    for (int i = 0; i < 5; ++i)
+      displays[i] =
+          &CountdownDisplay(h, *group, names[i], -60.f - 50.f * i, "Something is down... for now");
+  }
+  auto wireSpawner = [&](ChaserRespawner& r, Chaser& c, Object& spawn) {
+    r.SpawnPoint = R(&spawn);
+    Ref<Animator>* d[] = {&r.Gez, &r.Gno, &r.Gha, &r.Gex, &r.GNm};
+    for (int i = 0; i < 5; ++i) *d[i] = R(displays[i]);
+    r.AI = c.ai;
+  };
+  auto& rv = s.Create("EnemySpawner", &enemies).AddComponent<EnemySpawner>();
+  rv.Vorla = R(&vorla.object());
+  rv.VorlaAI = R(&vorla);
+  wireSpawner(rv, vorla, *starts[0]);
+  auto& rt = s.Create("TobrekRespawn", &enemies).AddComponent<TobrekRespawn>();
+  rt.Tobrek = R(&tobrek.object());
+  rt.TobrekAI = R(&tobrek);
+  wireSpawner(rt, tobrek, *starts[1]);
+  auto& rn = s.Create("NosRespawn", &enemies).AddComponent<NosRespawn>();
+  rn.Nos = R(&nos.object());
+  rn.NOSai = R(&nos);
+  wireSpawner(rn, nos, *starts[2]);
+
+  // Chase music: the music itself and, unless the house has them, the three ambience sources.
+  Object& music = s.Create("ChaseMusic", &enemies);
+  auto& theme = music.AddComponent<ChaseTheme>();
+  auto loopSource = [&](const std::string& name, SynthSound clip) {
+    Object* existing = Find(h, name);
+    if (existing && existing->GetComponent<AudioSource>())
+      return R(existing->GetComponent<AudioSource>());
+    Object& o = s.Create(name, &music);
+    auto& a = o.AddComponent<AudioSource>(Synth::Get(clip));
+    a.loop = true;
+    a.setVolume(0.f);
+    return R(&a);
+  };
+  theme.ChaseThemes = loopSource("ChaseThemes", SynthSound::ChaseMusic);
+  theme.AmbSound = loopSource("AmbSound", SynthSound::AmbienceIndoor);
+  theme.AmbMus = loopSource("AmbMus", SynthSound::MusicLoop);
+  theme.Outsidee = loopSource("Outsidee", SynthSound::AmbienceOutdoor);
+  theme.VorlaAI = R(&vorla);
+  theme.TobrekAI = R(&tobrek);
+  theme.NosAI = R(&nos);
+
+  // Doors 1-9, 11 and 12 open for chasers: a sensor on layer 8 under each hinge, so it
+  // neither blocks a sight ray through the doorway nor takes the look ray from the door.
+  for (int n = 1; n <= 12; ++n) {
+    if (n == 10) continue;
+    Object* door = Want(h, "Door" + std::to_string(n));
+    if (!door) continue;
+    Object& sensor = s.Create("Door" + std::to_string(n) + "Sensor", door);
+    sensor.layer = kUnseen;
+    sensor.transform.localPosition = {0.5f, 1.f, 0.f};
+    auto& vol = sensor.AddComponent<BoxCollider>(Vec3(1.2f, 2.f, 1.6f));
+    vol.isTrigger = true;
+    sensor.AddComponent<EnemyOpenDoor>();
+  }
+
+  // --- the ghost: pale, glowing faintly, hollow-eyed, with its static overlay ---
+  Object& ghost = s.Create("Quilleth", &enemies);
+  ghost.tag = "quil";
+  ghost.transform.localPosition = StartOf(h, "QuillethRespawn", 9, Vec3(0.f));
+  auto& gAgent = ghost.AddComponent<NavMeshAgent>();
+  gAgent.radius = 0.3f;
+  gAgent.height = 1.9f;
+  gAgent.acceleration = 10.f;
+  auto& gVol = ghost.AddComponent<CapsuleCollider>(0.4f, 1.9f, Vec3(0.f, 0.95f, 0.f));
+  gVol.isTrigger = true;  // seen by the rays, blocks nothing; bullets and the blast enter it
+  Object& gBody = Pivot(s, ghost, "QuillethBody", Vec3(0.f));
+  const Vec3 pale{0.78f, 0.82f, 0.9f};
+  Object& veil = Part(s, gBody, "QuillethVeil", PrimitiveType::Capsule, {0.f, 1.f, 0.f},
+                      {0.55f, 0.75f, 0.45f}, pale, 0.6f);
+  Part(s, gBody, "QuillethHead", PrimitiveType::Sphere, {0.f, 1.72f, 0.f}, {0.32f, 0.36f, 0.32f},
+       pale, 0.7f);
+  for (float x : {-0.07f, 0.07f})
+    Part(s, gBody, "QuillethEye", PrimitiveType::Sphere, {x, 1.75f, 0.14f}, {0.07f, 0.09f, 0.04f},
+         {0.f, 0.f, 0.f});
+  Part(s, gBody, "QuillethMouth", PrimitiveType::Sphere, {0.f, 1.6f, 0.15f}, {0.06f, 0.1f, 0.03f},
+       {0.f, 0.f, 0.f});
+  for (int side : {-1, 1})
+    Part(s, gBody, "QuillethArm", PrimitiveType::Capsule, {0.3f * side, 1.15f, 0.1f},
+         {0.09f, 0.35f, 0.09f}, pale, 0.5f)
+        .transform.localRotation = Euler(-30.f, 0.f, 12.f * side);
+  Object& gEye = Pivot(s, ghost, "QuillethEyeLevel", {0.f, 1.5f, 0.f});
+  auto& g = ghost.AddComponent<QuillethAI>();
+  g.ai = R(&gAgent);
+  g.quillethMesh = R(veil.GetComponent<MeshRenderer>());
+  g.m_speed = 2.f;
+  g.staticIncreaseRate = 0.6f;
+  g.staticDecreaseRate = 0.5f;
+  g.soundIncreaseRate = 0.8f;
+  g.soundDecreaseRate = 0.8f;
+  g.healthIncreaseRate = 8.f;
+  g.healthDecreaseRate = 20.f;
+  g.quillethMainTransform = R(&ghost);
+  Object* ret = Find(h, "QuillethReturn");
+  if (!ret) ret = &kit::Point(s, nullptr, "QuillethReturn", ghost.transform.position());
+  g.teleportDestinations2 = R(ret);
+  g.teleportDestinations = R(ret);
+  if (!Find(h, "QuillethRespawn"))
+    kit::Point(s, nullptr, "QuillethRespawn", ghost.transform.position());
+  Object& gCam = JumpscareCamera(s, ghost, "JumpscareCam4", 1.72f);
+  g.jumpscareCam = R(&gCam);
+  g.JSRig = R(gCam.GetComponent<Rigidbody>());
+  g.JSCam = R(gCam.GetComponent<Camera>());
+  g.CamCol = R(static_cast<Collider*>(gCam.GetComponent<SphereCollider>()));
+  g.staticSound = Voice(s, ghost, "QuillethStatic", SynthSound::StaticHiss, 1.f, true, true);
+  g.staticSound->setSpatialBlend(0.f);
+  g.staticSound->setVolume(0.f);
+  g.jumpscareSound = Voice(s, ghost, "QuillethScream", SynthSound::EerieVoice, 1.4f);
+  g.jumpscareSound->setSpatialBlend(0.f);
+  g.staticOpacity = {0.75f, 0.75f, 0.8f, 1.f};
+  if (h.canvas) {
+    Image& st = h.Overlay("QuillethStaticScreen", {0.75f, 0.75f, 0.8f, 0.f});
+    g.staticscreen = R(&st);
+  }
+  auto shake = std::make_shared<AnimatorController>("GhostShake");
+  shake->AddState("Still");
+  shake->AddBool("Shake");
+  g.Shake = R(&Pivot(s, ghost, "QuillethShake", Vec3(0.f)).AddComponent<Animator>(shake));
+  auto& tp = ghost.AddComponent<QuillethTeleport>();
+  (void)tp;
+  (void)gEye;
+}
+
+void LinkEnemies(HouseBuild& h) {
+  Scene& s = h.scene;
+  Object* playerObj = h.player ? h.player : Find(h, "Player");
+  CharacterControl* control = playerObj ? playerObj->GetComponent<CharacterControl>() : nullptr;
+  if (!control) {
+    Missing("the player's CharacterControl");
+    return;
+  }
+  DaysManager* days = s.FindComponent<DaysManager>();
+  PITIO* tracker = s.FindComponent<PITIO>();
+  if (!days) Missing("DaysManager");
+  if (!tracker) Missing("PITIO");
+  if (tracker && !tracker->Days) tracker->Days = R(days);
+  HidePlayer* hides[] = {control->Hide.get(), control->Hide2.get(), control->Hide3.get()};
+  Object* crosshair = Want(h, "Crosshair");
+  Object* black = nullptr;
+  for (Animator* a : s.FindComponents<Animator>())
+    if (a->controller() && a->controller()->FindState("blackL") >= 0) black = &a->object();
+  if (!black) Missing("an animator with the state \"blackL\"");
+
+  for (Chaser* c : {static_cast<Chaser*>(s.FindComponent<Vorla>()),
+                    static_cast<Chaser*>(s.FindComponent<Tobrek>()),
+                    static_cast<Chaser*>(s.FindComponent<NOS>())}) {
+    if (!c) continue;
+    c->player = R(playerObj);
+    c->PlayerScript = R(control);
+    c->Pickup = c->PickupScript = control->Pickup;
+    c->Joystick = control->Joystick;
+    c->CrouchStand = control->CrouchStandController;
+    c->Settings = control->SettingsButton;
+    c->TouchScreen = control->TouchScreen;
+    c->Crosshair = R(crosshair);
+    c->DaysScript = R(days);
+    c->Manager = R(tracker);
+    c->CrouchBlocker1 = control->CrouchBlocker;
+    c->CrouchBlocker2 = control->CrouchBlocker2;
+    c->CrouchBlocker3 = control->CrouchBlocker3;
+    c->CrouchBlocker4 = control->CrouchBlocker4;
+    c->CrouchBlocker5 = control->CrouchBlocker5;
+    c->HideScript = control->Hide;
+    c->HideScript2 = control->Hide2;
+    c->HideScript3Car = control->Hide3;
+    if (hides[0]) {
+      c->hideText = hides[0]->hideButton;
+      c->stopHideText = hides[0]->stopHideButton;
+      c->UnhideButton1 = hides[0]->stopHideButton;
+      if (Object* v = hides[0]->hidingPlayer.get())
+        c->HideCam1 = R(v->GetComponentInChildren<CharacterControl>());
+    }
+    if (hides[1]) {
+      c->UnhideButton2 = hides[1]->stopHideButton;
+      if (Object* v = hides[1]->hidingPlayer.get())
+        c->HideCam2 = R(v->GetComponentInChildren<CharacterControl>());
+    }
+    c->StopDisBed1 = R(Want(h, "HideCamPoint1"));
+    c->StopDisBed2 = R(Want(h, "HideCamPoint2"));
+    c->BlackScreen = R(black ? black->GetComponent<Animator>() : nullptr);
+    if (!c->HideCam1 || !c->HideCam2) Missing("the bed views' CharacterControl");
+  }
+  if (ChaseTheme* t = s.FindComponent<ChaseTheme>()) t->Script = R(tracker);
+
+  // Hiding places tell the chasers when the player hides.
+  for (HidePlayer* hp : hides) {
+    if (!hp) continue;
+    hp->VorlaScript = R(s.FindComponent<Vorla>());
+    hp->TobrekScript = R(s.FindComponent<Tobrek>());
+    hp->NosAI = R(s.FindComponent<NOS>());
+  }
+
+  // Doors: each sensor drives its hinge's door.
+  for (EnemyOpenDoor* e : s.FindComponents<EnemyOpenDoor>())
+    if (Object* hinge = e->object().parent()) e->DoorScript = R(hinge->GetComponent<Door>());
+
+  // The ghost: the player's camera watches it, the player turns toward it.
+  if (QuillethAI* g = s.FindComponent<QuillethAI>()) {
+    g->player = R(playerObj);
+    g->PlayerScript = R(control);
+    g->playerCam = control->playerCamera;
+    g->Days = R(days);
+    g->Crosshair = R(crosshair);
+    g->CrouchStand = control->CrouchStandController;
+    g->Joystick = control->Joystick;
+    g->Settings = control->SettingsButton;
+    g->HideScript = control->Hide;
+    g->HideScript2 = control->Hide2;
+    g->HideScript3 = control->Hide3;
+    g->CrouchBlocker1 = control->CrouchBlocker;
+    g->CrouchBlocker2 = control->CrouchBlocker2;
+    g->CrouchBlocker3 = control->CrouchBlocker3;
+    g->CrouchBlocker4 = control->CrouchBlocker4;
+    g->CrouchBlocker5 = control->CrouchBlocker5;
+    g->Pos = R(s.FindComponent<CameraFollow>());
+    if (Object* slider = Find(h, "HealthSlider")) {
+      g->healthSlider = R(slider->GetComponent<Slider>());
+      g->usingHealthSlider = static_cast<bool>(g->healthSlider);
+    }
+    if (QuillethTeleport* tp = g->object().GetComponent<QuillethTeleport>())
+      tp->player = R(playerObj);
+    Lookat& look = playerObj->AddComponent<Lookat>();
+    look.cam = R(&g->object());
+    look.damping = 3.f;
+    look.setEnabled(false);
+    g->PlayerLook = R(&look);
+    if (Camera* cam = control->playerCamera.get()) {
+      auto& sight = cam->object().AddComponent<QuillethRaycast>();
+      sight.playerObj = R(g->object().FindChild("QuillethEyeLevel"));
+      sight.detectionDistance = 40.f;
+      g->raycastScript = R(&sight);
+    } else {
+      Missing("the player camera");
+    }
+  }
+}
 
 }  // namespace lh::game
