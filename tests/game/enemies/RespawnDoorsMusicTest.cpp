@@ -232,6 +232,41 @@ TEST_F(AroundChasersTest, ChaserReplaysTheDoorOpeningAndTheCooldownHoldsTheColli
   EXPECT_TRUE(e.DoorScript->doorOpen);  // the door itself stays open
 }
 
+TEST_F(AroundChasersTest, AChaserBodyWalkingIntoTheSensorUnderADoorOpensIt) {
+  // As the house builds it: the sensor is a layer-8 trigger on a child of the hinge, the
+  // chaser's own kinematic capsule carries the "DoorActivator" tag.
+  auto ctrl = std::make_shared<AnimatorController>("door");
+  ctrl->AddState("Close", 1.f);
+  ctrl->AddState("Open", 1.f);
+  Object& hinge = scene().Create("Door1");
+  hinge.transform.localPosition = {-10.f, 0.f, 5.f};
+  hinge.AddComponent<Animator>(ctrl);
+  auto& obstacle = hinge.AddComponent<NavMeshObstacle>();
+  obstacle.setEnabled(false);
+  auto& door = hinge.AddComponent<Door>();
+  Object& sensor = scene().Create("Door1Sensor", &hinge);
+  sensor.layer = 8;
+  sensor.AddComponent<BoxCollider>(Vec3(1.2f, 2.f, 1.6f)).isTrigger = true;
+  auto& e = sensor.AddComponent<EnemyOpenDoor>();
+  e.DoorScript = Ref<Door>(&door);
+  Vorla& v = AddChaser<Vorla>("Vorla", {-10.f, 0.f, -2.f});
+  v.object().tag = "DoorActivator";
+  v.object().layer = 8;
+  v.object().AddComponent<CapsuleCollider>(0.3f, 2.f, Vec3(0.f, 1.f, 0.f));
+  Frames(2);
+  EXPECT_FALSE(e.Open);
+  bool opened = false;
+  for (int f = 0; f < 120 && !opened; ++f) {
+    v.object().transform.setPosition({-10.f, 0.f, -2.f + 7.f * f / 120.f});
+    Frames(1);
+    opened = e.Open;
+  }
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(door.doorOpen);
+  EXPECT_TRUE(obstacle.enabled());
+  EXPECT_EQ(door.doorAnim->currentState(), "Open");
+}
+
 TEST_F(AroundChasersTest, ChaseMusicFollowsHowManyChasersChase) {
   Object& holder = scene().Create("Chasers");
   holder.SetActive(false);  // only their flags are read
