@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/scenes/DemoRoom.hpp"
+#include "game/scenes/Intro.hpp"
 #include "game/scenes/Menu.hpp"
 #include "game/scenes/TestRoom.hpp"
 #include "game/scenes/house/HouseBuild.hpp"
@@ -11,7 +12,7 @@ namespace lh::game {
 void RegisterScenes(Engine& engine) {
   // Until the real menu and intro exist, scene 0 is the lit demo room and scene 1 is empty.
   engine.AddScene(0, "Menu", BuildMenu);
-  engine.AddScene(1, "Intro", [](Scene&) {});
+  engine.AddScene(1, "Intro", BuildIntro);
   engine.AddScene(2, "House", BuildHouse);
   // The player's small test room, kept as a fixture for the player's scenarios.
   engine.AddScene(3, "TestRoom", BuildTestRoom);

@@ -216,6 +216,7 @@ class CineBlastCapture : public PlayerRig {
     ce = &zone.AddComponent<CEManager>();
     jsCamObj = &s.Create("JumpscareCamera");
     jsCamObj->SetActive(false);
+    jsCamObj->transform.localPosition = {6.f, 2.f, 6.f};  // clear of every other collider
     jsRig = &jsCamObj->AddComponent<Rigidbody>();
     jsRig->isKinematic = true;
     jsRig->useGravity = false;
