@@ -129,6 +129,7 @@ Dropdown& MenuDropdown(Object& parent, const std::string& name, const Place& pla
   d.itemColor = {0.08f, 0.07f, 0.08f, 0.97f};
   d.selectedItemColor = {0.3f, 0.06f, 0.06f, 0.97f};
   d.itemTextColor = kInk;
+  d.disabledColor = {0.6f, 0.6f, 0.6f, 0.35f};  // a locked choice fades
   return d;
 }
 
@@ -138,7 +139,12 @@ Toggle& MenuToggle(Object& parent, const std::string& name, const Place& place,
   if (Object* box = t.object().FindChild("Background"))
     if (auto* img = box->GetComponent<Image>()) img->color = kControl;
   if (Object* check = t.object().FindChild("Checkmark"))
-    if (auto* img = check->GetComponent<Image>()) img->color = Vec4(0.75f, 0.08f, 0.06f, 1.f);
+    if (auto* img = check->GetComponent<Image>()) {
+      img->color = Vec4(0.75f, 0.08f, 0.06f, 1.f);
+      // A locked toggle shows its mark faded.
+      t.targetGraphic = Ref<Graphic>(img);
+      t.disabledColor = {0.6f, 0.6f, 0.6f, 0.3f};
+    }
   return t;
 }
 
@@ -312,19 +318,19 @@ void BuildMenu(Scene& s) {
   // Until the dropdown restores the stored level the page reads as Easy, its first entry.
   for (Object* tip : {&tipNormal, &tipHard, &tipExtreme, &tipPractice, &tipNightmare})
     tip->SetActive(false);
-  Label(tg, "SensLabel", Place::Centre({-460, -60}, {760, 50}), "LOOK SPEED", 36.f, kDimInk);
+  Label(tg, "SensLabel", Place::Centre({-460, -55}, {760, 50}), "LOOK SPEED", 36.f, kDimInk);
   Slider& slider =
-      ui::MakeSlider(tg, "SensitivitySlider", Place::Centre({-460, -125}, {720, 44}), 0.2f, 6.f,
+      ui::MakeSlider(tg, "SensitivitySlider", Place::Centre({-460, -112}, {720, 44}), 0.2f, 6.f,
                      SensitivitySlider::kDefaultSens);
   if (auto* img = slider.object().GetComponent<Image>()) img->color = kControl;
   if (Object* fill = slider.object().FindChild("Fill"))
     fill->GetComponent<Image>()->color = Vec4(0.5f, 0.05f, 0.04f, 1.f);
-  Toggle& musicToggle = MenuToggle(tg, "MusicToggle", Place::Centre({-460, -215}, {760, 80}), "Music");
+  Toggle& musicToggle = MenuToggle(tg, "MusicToggle", Place::Centre({-460, -192}, {760, 80}), "Music");
 
   RectTransform& qualityGroup = ui::MakeRect(root, "QualityToggles", Place::Fill());
   Object& qg = qualityGroup.object();
-  Label(qg, "QualityLabel", Place::Centre({-700, -310}, {280, 80}), "QUALITY", 36.f, kDimInk);
-  Dropdown& qualityDrop = MenuDropdown(qg, "QualityDropdown", Place::Centre({-340, -310}, {440, 86}),
+  Label(qg, "QualityLabel", Place::Centre({-700, -275}, {280, 80}), "QUALITY", 36.f, kDimInk);
+  Dropdown& qualityDrop = MenuDropdown(qg, "QualityDropdown", Place::Centre({-340, -275}, {440, 86}),
                                        {"Low", "Medium", "High"}, 1);
 
   RectTransform& enemies = ui::MakeRect(root, "EnemiesToggles", Place::Fill());
