@@ -213,8 +213,9 @@ PlayerParts BuildPlayer(Scene& s, Object& ui, const PlayerOptions& opt) {
   p.mover->radius = 0.35f;
   p.mover->height = 1.8f;
   p.mover->center = {0.f, 0.9f, 0.f};
-  p.control = &player.AddComponent<CharacterControl>();
+  // Input runs look field -> bridge -> controller within one frame: the bridge goes first.
   p.bridge = &player.AddComponent<MobileInput>();
+  p.control = &player.AddComponent<CharacterControl>();
   p.pickup = opt.addInteract ? &opt.addInteract(player) : &player.AddComponent<Interact>();
   p.body = &player.AddComponent<Rigidbody>();
   p.body->isKinematic = true;

@@ -10,7 +10,6 @@
 namespace lh::game {
 
 void RegisterScenes(Engine& engine) {
-  // Until the real menu and intro exist, scene 0 is the lit demo room and scene 1 is empty.
   engine.AddScene(0, "Menu", BuildMenu);
   engine.AddScene(1, "Intro", BuildIntro);
   engine.AddScene(2, "House", BuildHouse);

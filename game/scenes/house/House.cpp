@@ -1,3 +1,4 @@
+#include "engine/render/RenderSettings.hpp"
 #include "game/scenes/house/HouseBuild.hpp"
 #include "game/scenes/house/HouseParts.hpp"
 
@@ -5,12 +6,22 @@ namespace lh::game {
 
 void BuildHouse(Scene& scene) {
   HouseBuild h(scene);
+  // Night: a dim blue ambient, fog outside, stars; the flashlight does the rest.
+  RenderSettings::Reset();
+  RenderSettings::ambientLight = Vec3(0.07f, 0.07f, 0.1f);
+  RenderSettings::fog = true;
+  RenderSettings::fogColor = Vec3(0.04f, 0.05f, 0.08f);
+  RenderSettings::fogDensity = 0.05f;
+  RenderSettings::skybox.SetFloat("_Exposure", 0.4f);
+  RenderSettings::skybox.SetFloat("_Stars", 0.9f);
+
   // The building and its fixtures first, so every wiring pass finds them by name.
   BuildGroundFloor(h);
   BuildUpstairs(h);
   BuildBasement(h);
   BuildGarage(h);
   BuildYard(h);
+  BuildHouseFixtures(h);
   BuildHouseCanvas(h);
   BuildHousePresets(h);
   BuildHousePlayer(h);

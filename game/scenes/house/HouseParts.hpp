@@ -9,6 +9,7 @@ void BuildUpstairs(HouseBuild& h);
 void BuildBasement(HouseBuild& h);
 void BuildGarage(HouseBuild& h);
 void BuildYard(HouseBuild& h);
+void BuildHouseFixtures(HouseBuild& h);
 void BuildHouseCanvas(HouseBuild& h);
 void BuildHousePresets(HouseBuild& h);
 void BuildHousePlayer(HouseBuild& h);

@@ -139,8 +139,11 @@ void WireDays(HouseBuild& h) {
   Object* titleParent = cam && cam->BlackScreen ? cam->BlackScreen.get() : &canvas;
   for (int day = 1; day <= 5; ++day)
     if (!Find(h, "Day" + std::to_string(day) + "Text")) Title(h, *titleParent, day);
-  // Created after the titles: between days the blackout covers them all.
-  h.Overlay("Blackout", kBlack);
+  // The blackout between days is a canvas of its own, drawn over everything: the game-over
+  // branch switches the control canvas off while the screen must stay black.
+  Object& blackout = ui::MakeCanvas(s, "Blackout", 50).object();
+  ui::MakeImage(blackout, "BlackoutImage", ui::Place::Fill(), kBlack).raycastTarget = false;
+  blackout.SetActive(false);
   // Hidden at every capture and never shown again: an empty group on the canvas.
   if (!Find(h, "StartButton")) ui::MakeRect(canvas, "StartButton", ui::Place::Fill());
 

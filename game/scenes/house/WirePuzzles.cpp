@@ -388,9 +388,39 @@ void LinkPuzzles(HouseBuild& h) {
   if (Shotgun* gun = h.scene.FindComponent<Shotgun>())
     gun->Player = h.NeedOn<CharacterControl>(*h.player, "CharacterControl").PlayerAnim;
 
-  // Noise: traps and creaking planks send Vorla and NOS to the shared marker.
+  // Knock-downs: a bullet or its blast entering a chaser's hit volume.
   Ref<Vorla> vorla(h.scene.FindComponent<Vorla>());
+  Ref<Tobrek> tobrek(h.scene.FindComponent<Tobrek>());
   Ref<NOS> nos(h.scene.FindComponent<NOS>());
+  if (Object* root = Opt(h, "Vorla"))
+    if (Object* volume = root->FindChild("VorlaHit")) {
+      BulletShoot& k = volume->AddComponent<BulletShoot>();
+      k.Enemy = Ref<Object>(root);
+      k.EnemyT = Ref<Object>(root);
+      if (h.templates) k.DeadEnemy = Ref<Object>(h.templates->FindChild("ragdollvorla"));
+      k.VorlaScript = vorla;
+      k.Spawn = OptOn<EnemySpawner>(h, "EnemySpawner");
+    }
+  if (Object* root = Opt(h, "Tobrek"))
+    if (Object* volume = root->FindChild("TobrekHit")) {
+      BulletShootTobrek& k = volume->AddComponent<BulletShootTobrek>();
+      k.Enemy = Ref<Object>(root);
+      k.EnemyT = Ref<Object>(root);
+      if (h.templates) k.DeadEnemy = Ref<Object>(h.templates->FindChild("ragdolltobrek"));
+      k.TobrekScript = tobrek;
+      k.Tobreka = OptOn<TobrekRespawn>(h, "TobrekRespawn");
+    }
+  if (Object* root = Opt(h, "NOS"))
+    if (Object* volume = root->FindChild("NOSHit")) {
+      BulletShootNOS& k = volume->AddComponent<BulletShootNOS>();
+      k.Enemy = Ref<Object>(root);
+      k.EnemyT = Ref<Object>(root);
+      if (h.templates) k.DeadEnemy = Ref<Object>(h.templates->FindChild("ragdollNos"));
+      k.NOSScript = nos;
+      k.Nosss = OptOn<NosRespawn>(h, "NosRespawn");
+    }
+
+  // Noise: traps and creaking planks send Vorla and NOS to the shared marker.
   for (EnterBearTrap* t : h.scene.FindComponents<EnterBearTrap>()) {
     t->VorlaAI = vorla;
     t->nosAI = nos;

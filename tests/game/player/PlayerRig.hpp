@@ -38,49 +38,29 @@ namespace lh::test {
 
 using namespace lh::game;
 
-// Records every drop the controller asks for, in order. A per-drop hook lets a test change
-// what is held in the middle of DropAll.
+// Records every drop the controller asks for, in order, and clears that item's flag as a
+// drop would (the real drops, with their copies, are tested with the interaction). A per-drop
+// hook lets a test change what is held in the middle of DropAll.
 class RecordingInteract : public Interact {
  public:
   std::vector<std::string> drops;
   std::function<void(const std::string&)> onDrop;
 
-  void DropshooootGun() override {
-    Note("shotgun", [&] { Interact::DropshooootGun(); });
-  }
-  void DropSecretKey() override {
-    Note("secretkey", [&] { Interact::DropSecretKey(); });
-  }
-  void DropBattery() override {
-    Note("battery", [&] { Interact::DropBattery(); });
-  }
-  void DropChainCutter() override {
-    Note("chaincutter", [&] { Interact::DropChainCutter(); });
-  }
-  void DropOldKey() override {
-    Note("oldkey", [&] { Interact::DropOldKey(); });
-  }
-  void Dropteddy() override {
-    Note("teddy", [&] { Interact::Dropteddy(); });
-  }
-  void DroppHammmmmerrr() override {
-    Note("hammer", [&] { Interact::DroppHammmmmerrr(); });
-  }
-  void DropppLever() override {
-    Note("lever", [&] { Interact::DropppLever(); });
-  }
-  void DropScrewdriver() override {
-    Note("screwdriver", [&] { Interact::DropScrewdriver(); });
-  }
-  void DropPadlock() override {
-    Note("padlock", [&] { Interact::DropPadlock(); });
-  }
+  void DropshooootGun() override { Note("shotgun", HasShootgun); }
+  void DropSecretKey() override { Note("secretkey", HasSecretKey); }
+  void DropBattery() override { Note("battery", HasBattery); }
+  void DropChainCutter() override { Note("chaincutter", HasChainCutter); }
+  void DropOldKey() override { Note("oldkey", HasOldKey); }
+  void Dropteddy() override { Note("teddy", HasTeddy); }
+  void DroppHammmmmerrr() override { Note("hammer", HasHammer); }
+  void DropppLever() override { Note("lever", HasLever); }
+  void DropScrewdriver() override { Note("screwdriver", HasScrew); }
+  void DropPadlock() override { Note("padlock", HasPadlock); }
 
  private:
-  template <class F>
-  void Note(const std::string& item, F base) {
+  void Note(const std::string& item, bool& flag) {
     drops.push_back(item);
-    base();
+    flag = false;
     if (onDrop) onDrop(item);
   }
 };

@@ -1,0 +1,277 @@
+// Ground floor: hall with the boarded front door and the ramp up, living room with the
+// piano behind its door, dining room with the sliding bookshelf and the hidden room behind
+// it, kitchen with the cupboard and the back door, bathroom, the corridor to the garage
+// (door 4 to the basement ramp, the four planks at its end).
+#include <cmath>
+
+#include "engine/anim/AnimationClipPlayer.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/Synth.hpp"
+#include "engine/nav/NavMeshObstacle.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "game/scenes/house/HouseKit.hpp"
+#include "game/scenes/house/HouseParts.hpp"
+
+namespace lh::game {
+
+using namespace kit;
+
+
+void BuildGroundFloor(HouseBuild& h) {
+  Scene& s = h.scene;
+
+  // --- hall: x -2..2, z -7..7 ---
+  RoomPlan hallPlan{"Hall", {-2.f, 0.f, -7.f}, {4.f, 14.f}};
+  hallPlan.floor = {0.30f, 0.22f, 0.16f};
+  hallPlan.walls = {0.42f, 0.36f, 0.30f};
+  hallPlan.ceiling = false;
+  hallPlan.south = {{2.f, 1.3f}};                   // front door, boarded
+  hallPlan.north = {{2.f, 1.4f, 1.f, 2.1f}};        // window
+  hallPlan.west = {{6.f, 1.2f}, {8.5f, 1.2f}};      // doors 1 (living), 2 (dining)
+  hallPlan.east = {{6.f, 1.2f}, {11.f, 1.2f}};      // doors 7 (corridor), 5 (kitchen)
+  Object& hall = Room(h, hallPlan);
+  Door(h, &hall, 1, {0.f, 0.f, 5.4f}, -90.f, 1.2f);
+  Door(h, &hall, 2, {0.f, 0.f, 7.9f}, -90.f, 1.2f);
+  Door(h, &hall, 7, {4.f, 0.f, 6.6f}, 90.f, 1.2f);
+  Door(h, &hall, 5, {4.f, 0.f, 11.6f}, 90.f, 1.2f);
+  // The front door stays shut for good: a solid leaf with boards nailed across.
+  Solid(s, &hall, "FrontDoor", {2.f, 1.1f, 0.f}, {1.3f, 2.2f, 0.1f}, col::DoorWood * 0.8f);
+  for (int i = 0; i < 3; ++i)
+    Shape(s, &hall, "FrontDoorBoard", PrimitiveType::Box, {2.f, 0.6f + 0.6f * float(i), 0.1f},
+          {1.6f, 0.16f, 0.05f}, col::Boards * 0.8f, {0.f, 0.f, i == 1 ? -12.f : 9.f});
+  // The ramp up, in the middle of the hall: 3 m over 6 m.
+  {
+    const float run = 6.f, rise = 3.f;
+    const float angle = std::atan2(rise, run) * 57.29578f;
+    const float len = std::sqrt(run * run + rise * rise);
+    Object& ramp = Solid(s, &hall, "StairRamp", {2.f, rise * 0.5f - 0.11f, 2.5f + run * 0.5f},
+                         {1.2f, 0.2f, len}, col::Boards * 0.9f);
+    ramp.transform.localRotation = Euler(-angle, 0.f, 0.f);
+    ramp.tag = "other";
+  }
+  Shape(s, &hall, "HallRunner", PrimitiveType::Box, {2.f, 0.005f, 1.3f}, {1.1f, 0.01f, 2.2f},
+        {0.35f, 0.1f, 0.1f});
+  Solid(s, &hall, "CoatStand", {0.35f, 0.9f, 0.6f}, {0.12f, 1.8f, 0.12f}, col::Trim);
+  Solid(s, &hall, "HallBench", {3.6f, 0.25f, 1.5f}, {0.5f, 0.5f, 1.4f}, col::Trim);
+  Solid(s, &hall, "HallClock", {0.3f, 1.f, 12.5f}, {0.4f, 2.f, 0.4f}, {0.28f, 0.18f, 0.1f});
+  Lamp(s, &hall, "HallLamp", {2.f, 2.5f, 1.5f}, {1.f, 0.75f, 0.45f}, 7.f, 0.9f);
+  Point(s, &hall, "nav7", {2.f, 0.f, 1.2f});  // a waiting chaser by the front door
+
+  // --- living room: x -10..-2, z -7..0; the piano in an alcove at its south-west ---
+  RoomPlan livingPlan{"LivingRoom", {-10.f, 0.f, -7.f}, {8.f, 7.f}};
+  livingPlan.floor = {0.32f, 0.22f, 0.13f};
+  livingPlan.walls = {0.36f, 0.30f, 0.22f};
+  livingPlan.ceiling = false;
+  livingPlan.skipEast = true;
+  livingPlan.north = {{4.f, 1.2f}};  // door 3 to the dining room
+  livingPlan.west = {{5.f, 1.4f, 1.f, 2.1f}};
+  Object& living = Room(h, livingPlan);
+  Door(h, &living, 3, {3.4f, 0.f, 7.f}, 0.f, 1.2f);
+  Wall(s, &living, "PianoAlcoveWall", {3.f, 0.f, 0.f}, {3.f, 0.f, 3.f}, kStorey,
+       livingPlan.walls * 0.9f, {{1.5f, 1.1f}});
+  Wall(s, &living, "PianoAlcoveWall", {0.f, 0.f, 3.f}, {3.f, 0.f, 3.f}, kStorey,
+       livingPlan.walls * 0.9f);
+  {
+    // The piano door swings open once ("Piano"); the piano behind it becomes playable.
+    Object& pd = s.Create("PianoDoor", &living);
+    pd.tag = "pianodoor";
+    const Vec3 hinge{3.f, 0.f, 0.95f};
+    pd.transform.localPosition = hinge;
+    pd.transform.localRotation = Euler(0.f, -90.f, 0.f);
+    pd.AddComponent<BoxCollider>(Vec3(1.04f, 2.1f, 0.07f), Vec3(0.52f, 1.05f, 0.f));
+    PoseAnimator(pd, "PianoDoor", {hinge, {0.f, -90.f, 0.f}},
+                 {{"Piano", 1.2f, {hinge, {0.f, -90.f, 0.f}}, {hinge, {0.f, 10.f, 0.f}}}});
+    Shape(s, &pd, "PianoDoorLeaf", PrimitiveType::Box, {0.52f, 1.05f, 0.f}, {1.04f, 2.1f, 0.07f},
+          {0.25f, 0.15f, 0.2f});
+    Object& piano = Solid(s, &living, "Piano", {1.2f, 0.6f, 0.5f}, {1.6f, 1.2f, 0.6f},
+                          {0.06f, 0.05f, 0.05f});
+    Shape(s, &piano, "PianoKeys", PrimitiveType::Box, {0.f, 0.1f, 0.6f}, {0.95f, 0.04f, 0.4f},
+          {0.9f, 0.9f, 0.85f}, Vec3(0.f), 0.2f);
+    Object& play = s.Create("PlayPianoCol", &living);
+    play.tag = "piano";
+    play.transform.localPosition = {1.2f, 0.8f, 1.f};
+    play.AddComponent<BoxCollider>(Vec3(1.4f, 0.5f, 0.4f));
+    play.SetActive(false);
+    Object& tune = Point(s, &piano, "PianoSound", Vec3(0.f));
+    tune.AddComponent<AudioSource>(Synth::Get(SynthSound::PianoNote)).playOnAwake = false;
+  }
+  Solid(s, &living, "Sofa", {5.5f, 0.35f, 0.7f}, {2.4f, 0.7f, 0.9f}, {0.25f, 0.12f, 0.1f});
+  Solid(s, &living, "SofaBack", {5.5f, 0.8f, 0.3f}, {2.4f, 0.6f, 0.2f}, {0.22f, 0.1f, 0.08f});
+  Solid(s, &living, "Armchair", {7.2f, 0.35f, 2.6f}, {0.8f, 0.7f, 0.8f}, {0.2f, 0.18f, 0.1f}, -60);
+  Table(s, &living, "CoffeeTable", {5.5f, 0.f, 2.1f}, {1.3f, 0.7f}, 0.42f, {0.3f, 0.2f, 0.12f});
+  Solid(s, &living, "Fireplace", {0.3f, 0.7f, 5.2f}, {0.6f, 1.4f, 1.6f}, {0.3f, 0.28f, 0.27f});
+  Shape(s, &living, "Embers", PrimitiveType::Box, {0.62f, 0.2f, 5.2f}, {0.05f, 0.2f, 1.f},
+        {1.f, 0.35f, 0.1f}, Vec3(0.f), 1.2f);
+  Shape(s, &living, "LivingRug", PrimitiveType::Box, {5.f, 0.005f, 2.f}, {3.4f, 0.01f, 2.4f},
+        {0.2f, 0.22f, 0.35f});
+  Solid(s, &living, "Tv", {5.5f, 0.55f, 6.6f}, {1.2f, 0.7f, 0.3f}, {0.05f, 0.05f, 0.06f});
+  Chest(h, &living, "LivingChest", {7.4f, 0.f, 5.6f}, -90.f,
+        {{"Drawer1", "lodaoldinne"}, {"Drawer2", "lodaoldinne2"}}, {0.35f, 0.22f, 0.12f});
+  Lamp(s, &living, "LivingLamp", {7.4f, 1.4f, 6.6f}, {1.f, 0.6f, 0.35f}, 6.f, 0.8f);
+
+  // --- dining room: x -10..-2, z 0..7; the hidden room behind the bookshelf (x -10..-8) ---
+  RoomPlan diningPlan{"DiningRoom", {-10.f, 0.f, 0.f}, {8.f, 7.f}};
+  diningPlan.floor = {0.28f, 0.2f, 0.14f};
+  diningPlan.walls = {0.30f, 0.34f, 0.26f};
+  diningPlan.ceiling = false;
+  diningPlan.skipEast = diningPlan.skipSouth = true;
+  diningPlan.north = {{5.f, 1.4f, 1.f, 2.1f}};
+  Object& dining = Room(h, diningPlan);
+  Table(s, &dining, "DiningTable", {5.f, 0.f, 3.5f}, {2.6f, 1.2f}, 0.76f, {0.3f, 0.18f, 0.1f});
+  for (float x : {4.2f, 5.f, 5.8f})
+    for (float z : {2.6f, 4.4f})
+      Solid(s, &dining, "DiningChair", {x, 0.45f, z}, {0.45f, 0.9f, 0.45f}, {0.26f, 0.16f, 0.1f});
+  Solid(s, &dining, "Sideboard", {7.6f, 0.45f, 3.5f}, {0.5f, 0.9f, 2.f}, {0.3f, 0.2f, 0.12f});
+  Chest(h, &dining, "DiningChest", {4.f, 0.f, 6.6f}, 180.f,
+        {{"Drawer3", "lodaoldinne3"}, {"Drawer4", "lodaoldinne4"}}, {0.3f, 0.2f, 0.12f});
+  Lamp(s, &dining, "DiningLamp", {5.f, 2.3f, 3.5f}, {1.f, 0.8f, 0.5f}, 6.f, 0.8f);
+  Wall(s, &dining, "HiddenRoomWall", {2.f, 0.f, 3.f}, {2.f, 0.f, 7.f}, kStorey,
+       diningPlan.walls * 0.9f, {{2.f, 1.2f}});
+  Wall(s, &dining, "HiddenRoomWall", {0.f, 0.f, 3.f}, {2.f, 0.f, 3.f}, kStorey,
+       diningPlan.walls * 0.9f);
+  {
+    // The bookshelf stands in the hidden doorway and slides north once the book is placed.
+    Object& shelf = s.Create("BookShelf", &dining);
+    const Vec3 rest{2.3f, 0.f, 5.f};
+    shelf.transform.localPosition = rest;
+    shelf.AddComponent<BoxCollider>(Vec3(0.4f, 2.2f, 1.4f), Vec3(0.f, 1.1f, 0.f));
+    shelf.AddComponent<NavMeshObstacle>().setEnabled(false);  // moves away: not a wall
+    PoseAnimator(shelf, "BookShelf", {rest, Vec3(0.f)},
+                 {{"BookShelfMove", 2.f, {rest, Vec3(0.f)}, {rest + Vec3(0.f, 0.f, 1.45f), Vec3(0.f)}}});
+    Shape(s, &shelf, "BookShelfBody", PrimitiveType::Box, {0.f, 1.1f, 0.f}, {0.4f, 2.2f, 1.4f},
+          {0.26f, 0.16f, 0.09f});
+    const Vec3 spines[] = {{0.5f, 0.1f, 0.1f}, {0.1f, 0.3f, 0.15f}, {0.4f, 0.35f, 0.1f},
+                           {0.15f, 0.15f, 0.4f}};
+    for (int row = 0; row < 4; ++row)
+      for (int b = 0; b < 5; ++b)
+        if (!(row == 1 && b == 2))  // the gap where the book goes
+          Shape(s, &shelf, "ShelfBook", PrimitiveType::Box,
+                {0.22f, 0.35f + 0.45f * float(row), -0.5f + 0.25f * float(b)},
+                {0.04f, 0.32f, 0.2f}, spines[(row + b) % 4]);
+    Object& place = s.Create("BookPlace", &shelf);
+    place.tag = "BookPlace";
+    place.transform.localPosition = {0.22f, 0.8f, 0.f};
+    place.AddComponent<BoxCollider>(Vec3(0.1f, 0.35f, 0.25f));
+    Shape(s, &place, "BookPlaceMark", PrimitiveType::Box, Vec3(0.f), {0.02f, 0.3f, 0.22f},
+          {0.6f, 0.5f, 0.2f}, Vec3(0.f), 0.5f);
+    Object& placed = Shape(s, &shelf, "PlacedBook", PrimitiveType::Box, {0.22f, 0.8f, 0.f},
+                           {0.05f, 0.3f, 0.2f}, {0.5f, 0.15f, 0.35f});
+    placed.SetActive(false);
+  }
+  Shape(s, &dining, "HiddenRoomCandle", PrimitiveType::Cylinder, {0.5f, 0.9f, 6.5f},
+        {0.06f, 0.1f, 0.06f}, {0.9f, 0.85f, 0.7f}, Vec3(0.f), 0.6f);
+  Solid(s, &dining, "HiddenRoomAltar", {0.6f, 0.4f, 6.f}, {0.8f, 0.8f, 1.2f}, {0.2f, 0.05f, 0.05f});
+  Point(s, &dining, "nospos", {1.f, 0.f, 4.f});
+  Object& nosParent = Point(s, &dining, "NOSPARENT", {1.f, 0.f, 4.f});
+  (void)nosParent;
+
+  // --- kitchen: x 2..10, z 0..7; back door to the yard in the north wall ---
+  RoomPlan kitchenPlan{"Kitchen", {2.f, 0.f, 0.f}, {8.f, 7.f}};
+  kitchenPlan.floor = col::Tile * 0.8f;
+  kitchenPlan.walls = {0.45f, 0.47f, 0.36f};
+  kitchenPlan.ceiling = false;
+  kitchenPlan.skipWest = true;
+  kitchenPlan.north = {{4.f, 1.2f}};  // back door (door 6)
+  kitchenPlan.east = {{3.5f, 1.6f, 1.f, 2.1f}};
+  kitchenPlan.surface = "other";
+  Object& kitchen = Room(h, kitchenPlan);
+  Door(h, &kitchen, 6, {3.4f, 0.f, 7.f}, 0.f, 1.2f);
+  Solid(s, &kitchen, "KitchenCounter", {7.6f, 0.45f, 1.2f}, {0.6f, 0.9f, 2.2f},
+        {0.5f, 0.5f, 0.48f});
+  Solid(s, &kitchen, "KitchenCounter", {5.f, 0.45f, 0.35f}, {3.f, 0.9f, 0.6f},
+        {0.5f, 0.5f, 0.48f});
+  Solid(s, &kitchen, "Stove", {2.9f, 0.45f, 0.35f}, {0.8f, 0.9f, 0.6f}, {0.15f, 0.15f, 0.16f});
+  Solid(s, &kitchen, "Fridge", {7.55f, 0.95f, 6.45f}, {0.8f, 1.9f, 0.7f}, {0.7f, 0.72f, 0.7f});
+  Table(s, &kitchen, "KitchenTable", {4.5f, 0.f, 3.8f}, {1.4f, 1.f}, 0.75f, {0.4f, 0.3f, 0.2f});
+  Chest(h, &kitchen, "KitchenDrawers", {7.6f, 0.f, 3.4f}, -90.f,
+        {{"Drawer5", "lodaoldinne5"}, {"Drawer6", "lodaoldinne6"}}, {0.45f, 0.4f, 0.3f});
+  {
+    // The cupboard with its small door ("microdoor", state "MicroDoorOpen").
+    Solid(s, &kitchen, "Cupboard", {5.f, 1.8f, 0.25f}, {1.2f, 0.7f, 0.5f}, {0.4f, 0.36f, 0.28f});
+    Object& md = s.Create("MicroDoor", &kitchen);
+    md.tag = "microdoor";
+    const Vec3 hinge{4.42f, 1.48f, 0.52f};
+    md.transform.localPosition = hinge;
+    md.AddComponent<BoxCollider>(Vec3(1.16f, 0.64f, 0.04f), Vec3(0.58f, 0.32f, 0.f));
+    AnimationClip swing{"MicroDoorOpen", 0.6f,
+                        {TransformTrack().Pose(0.f, hinge, Vec3(0.f)).Pose(0.6f, hinge, {0.f, -110.f, 0.f})}};
+    md.AddComponent<AnimationClipPlayer>().AddClip(swing);
+    Shape(s, &md, "MicroDoorLeaf", PrimitiveType::Box, {0.58f, 0.32f, 0.f}, {1.16f, 0.64f, 0.04f},
+          {0.55f, 0.5f, 0.4f});
+  }
+  Lamp(s, &kitchen, "KitchenLamp", {4.5f, 2.4f, 3.8f}, {0.8f, 0.95f, 1.f}, 6.f, 0.7f);
+
+  // --- corridor to the garage: x 2..10, z -2..0; door 4 and door 10 on its south side ---
+  RoomPlan corridorPlan{"GarageCorridor", {2.f, 0.f, -2.f}, {8.f, 2.f}};
+  corridorPlan.floor = {0.3f, 0.24f, 0.18f};
+  corridorPlan.walls = {0.38f, 0.35f, 0.3f};
+  corridorPlan.ceiling = false;
+  corridorPlan.skipWest = corridorPlan.skipNorth = corridorPlan.skipEast = true;
+  corridorPlan.south = {{2.f, 1.2f}, {7.05f, 1.2f}};  // door 10 (bathroom), door 4 (basement)
+  Object& corridor = Room(h, corridorPlan);
+  Door(h, &corridor, 10, {1.4f, 0.f, 0.f}, 0.f, 1.2f);
+  Door(h, &corridor, 4, {6.45f, 0.f, 0.f}, 0.f, 1.2f);
+  {
+    // Door 4's lock blocker: what the look ray meets first in front of the door; removed
+    // for good once the old key has opened it. Not a wall for the chasers.
+    Object& blocker = s.Create("DoorlockedCol", &corridor);
+    blocker.tag = "Locked";
+    blocker.transform.localPosition = {7.05f, 1.05f, 0.12f};
+    blocker.AddComponent<BoxCollider>(Vec3(1.2f, 2.1f, 0.1f));
+    blocker.AddComponent<NavMeshObstacle>().setEnabled(false);
+    Shape(s, &blocker, "LockPlate", PrimitiveType::Box, {0.4f, 0.f, 0.04f}, {0.12f, 0.2f, 0.03f},
+          {0.7f, 0.6f, 0.2f}, Vec3(0.f), 0.6f);
+    Shape(s, &blocker, "Keyhole", PrimitiveType::Box, {0.4f, -0.03f, 0.06f},
+          {0.03f, 0.07f, 0.01f}, {0.02f, 0.02f, 0.02f});
+  }
+  Lamp(s, &corridor, "CorridorLamp", {3.f, 2.5f, 1.f}, {1.f, 0.5f, 0.3f}, 5.f, 0.6f);
+
+  // --- bathroom: x 2..8.3, z -7..-2 ---
+  RoomPlan bathPlan{"Bathroom", {2.f, 0.f, -7.f}, {6.3f, 5.f}};
+  bathPlan.floor = col::Tile;
+  bathPlan.walls = {0.5f, 0.58f, 0.6f};
+  bathPlan.ceiling = false;
+  bathPlan.skipNorth = bathPlan.skipWest = true;
+  bathPlan.south = {{3.f, 1.f, 1.2f, 2.f}};
+  Object& bath = Room(h, bathPlan);
+  {
+    Object& toilet = Solid(s, &bath, "Toilet", {5.8f, 0.4f, 0.5f}, {0.45f, 0.8f, 0.6f},
+                           {0.85f, 0.85f, 0.82f});
+    toilet.tag = "toilet";
+  }
+  Solid(s, &bath, "Bathtub", {1.f, 0.3f, 1.f}, {1.6f, 0.6f, 0.8f}, {0.8f, 0.8f, 0.78f});
+  Solid(s, &bath, "Sink", {3.5f, 0.8f, 0.3f}, {0.6f, 0.2f, 0.45f}, {0.85f, 0.85f, 0.85f});
+  Shape(s, &bath, "Mirror", PrimitiveType::Box, {3.5f, 1.6f, 0.12f}, {0.6f, 0.8f, 0.02f},
+        {0.4f, 0.45f, 0.5f}, Vec3(0.f), 0.15f);
+  {
+    // The collectible: a small figure on the bathroom shelf.
+    Solid(s, &bath, "BathShelf", {6.1f, 1.2f, 3.f}, {0.3f, 0.04f, 0.8f}, col::Trim);
+    Object& tb = Shape(s, &bath, "TB", PrimitiveType::Capsule, {6.1f, 1.33f, 3.f},
+                       {0.08f, 0.1f, 0.08f}, {0.9f, 0.3f, 0.6f}, Vec3(0.f), 0.6f);
+    tb.tag = "tb";
+    tb.AddComponent<BoxCollider>(Vec3(1.5f, 2.f, 1.5f));
+  }
+  Lamp(s, &bath, "BathLamp", {3.f, 2.5f, 2.5f}, {0.75f, 0.9f, 1.f}, 5.f, 0.5f);
+
+  // --- the ramp down to the basement, behind door 4: x 8.3..10, z -7..-2 ---
+  RoomPlan stairPlan{"BasementStairs", {8.3f, 0.f, -7.f}, {1.7f, 5.f}};
+  stairPlan.floorSlab = false;
+  stairPlan.ceiling = false;
+  stairPlan.skipNorth = stairPlan.skipWest = stairPlan.skipEast = true;
+  stairPlan.walls = {0.3f, 0.3f, 0.3f};
+  Object& stairs = Room(h, stairPlan);
+  {
+    const float run = 4.4f, drop = 2.4f;
+    const float angle = std::atan2(drop, run) * 57.29578f;
+    const float len = std::sqrt(run * run + drop * drop);
+    Object& ramp = Solid(s, &stairs, "BasementRamp", {0.85f, -drop * 0.5f - 0.11f, 5.f - run * 0.5f},
+                         {1.5f, 0.2f, len}, col::Concrete);
+    ramp.transform.localRotation = Euler(-angle, 0.f, 0.f);
+    ramp.tag = "other";
+  }
+}
+
+}  // namespace lh::game

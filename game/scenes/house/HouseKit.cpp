@@ -1,0 +1,239 @@
+#include "game/scenes/house/HouseKit.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/anim/AnimatorController.hpp"
+#include "engine/nav/NavMeshObstacle.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/MeshRenderer.hpp"
+
+namespace lh::game::kit {
+
+Object& Shape(Scene& s, Object* parent, const std::string& name, PrimitiveType type, Vec3 pos,
+              Vec3 size, Vec3 color, Vec3 euler, float glow) {
+  Object& o = s.Create(name, parent);
+  o.transform.localPosition = pos;
+  o.transform.localScale = size;
+  o.transform.localRotation = Euler(euler);
+  o.AddComponent<MeshRenderer>(type, color).emission = glow;
+  return o;
+}
+
+Object& Solid(Scene& s, Object* parent, const std::string& name, Vec3 pos, Vec3 size, Vec3 color,
+              float yaw) {
+  Object& o = Shape(s, parent, name, PrimitiveType::Box, pos, size, color, {0.f, yaw, 0.f});
+  o.AddComponent<BoxCollider>();
+  return o;
+}
+
+Object& Zone(Scene& s, Object* parent, const std::string& name, const std::string& tag,
+             Vec3 centre, Vec3 size) {
+  Object& o = s.Create(name, parent);
+  o.tag = tag;
+  o.layer = 8;
+  o.transform.localPosition = centre;
+  o.AddComponent<BoxCollider>(size).isTrigger = true;
+  return o;
+}
+
+Object& Point(Scene& s, Object* parent, const std::string& name, Vec3 pos, float yaw) {
+  Object& o = s.Create(name, parent);
+  o.transform.localPosition = pos;
+  o.transform.localRotation = Euler(0.f, yaw, 0.f);
+  return o;
+}
+
+void Wall(Scene& s, Object* parent, const std::string& name, Vec3 a, Vec3 b, float height,
+          Vec3 color, std::initializer_list<Gap> gaps) {
+  const bool alongX = std::fabs(b.x - a.x) >= std::fabs(b.z - a.z);
+  const float length = alongX ? std::fabs(b.x - a.x) : std::fabs(b.z - a.z);
+  const Vec3 dir = alongX ? Vec3(b.x > a.x ? 1.f : -1.f, 0.f, 0.f)
+                          : Vec3(0.f, 0.f, b.z > a.z ? 1.f : -1.f);
+  // Walls overlap at the corners by half a thickness so no light leaks between them.
+  auto piece = [&](float from, float to, float bottom, float top) {
+    if (to - from < 0.01f || top - bottom < 0.01f) return;
+    const float mid = 0.5f * (from + to);
+    const Vec3 c = a + dir * mid + Vec3(0.f, 0.5f * (bottom + top), 0.f);
+    const float len = to - from;
+    const Vec3 size = alongX ? Vec3(len, top - bottom, kWall) : Vec3(kWall, top - bottom, len);
+    Solid(s, parent, name, c, size, color);
+  };
+  std::vector<Gap> sorted(gaps);
+  std::sort(sorted.begin(), sorted.end(), [](const Gap& l, const Gap& r) { return l.at < r.at; });
+  float cursor = -0.5f * kWall;
+  for (const Gap& g : sorted) {
+    const float g0 = g.at - 0.5f * g.width, g1 = g.at + 0.5f * g.width;
+    piece(cursor, g0, 0.f, height);
+    piece(g0, g1, g.top, height);    // lintel
+    piece(g0, g1, 0.f, g.bottom);    // sill
+    cursor = g1;
+  }
+  piece(cursor, length + 0.5f * kWall, 0.f, height);
+}
+
+Object& Room(HouseBuild& h, const RoomPlan& p) {
+  Scene& s = h.scene;
+  Object& root = s.Create(p.name);
+  root.transform.localPosition = p.origin;
+  const float w = p.size.x, d = p.size.y, ht = p.height;
+  if (p.floorSlab) {
+    Object& f = Solid(s, &root, p.name + "Floor", {w * 0.5f, -0.1f, d * 0.5f}, {w, 0.2f, d},
+                      p.floor);
+    f.tag = p.surface;
+  }
+  if (p.ceiling)
+    Shape(s, &root, p.name + "Ceiling", PrimitiveType::Box, {w * 0.5f, ht + 0.05f, d * 0.5f},
+          {w, 0.1f, d}, col::Ceiling);
+  auto wall = [&](bool skip, Vec3 a, Vec3 b, const std::vector<Gap>& gaps) {
+    if (skip) return;
+    // initializer_list cannot be built from a vector: lay the gaps out one by one.
+    const Vec3 wa = a, wb = b;
+    switch (gaps.size()) {
+      case 0: Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls); break;
+      case 1: Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {gaps[0]}); break;
+      case 2: Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {gaps[0], gaps[1]}); break;
+      default:
+        Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {gaps[0], gaps[1], gaps[2]});
+        break;
+    }
+  };
+  wall(p.skipSouth, {0.f, 0.f, 0.f}, {w, 0.f, 0.f}, p.south);
+  wall(p.skipNorth, {0.f, 0.f, d}, {w, 0.f, d}, p.north);
+  wall(p.skipWest, {0.f, 0.f, 0.f}, {0.f, 0.f, d}, p.west);
+  wall(p.skipEast, {w, 0.f, 0.f}, {w, 0.f, d}, p.east);
+  // The footstep tracker reads the surface from this volume.
+  Zone(s, &root, p.name + "Surface", p.surface, {w * 0.5f, 1.f, d * 0.5f},
+       {std::max(w - 0.3f, 0.2f), 2.f, std::max(d - 0.3f, 0.2f)});
+  return root;
+}
+
+Animator& PoseAnimator(Object& o, const std::string& controller, Pose rest,
+                       const std::vector<PoseState>& states) {
+  auto c = std::make_shared<AnimatorController>(controller);
+  c->AddState("Idle").tracks = {TransformTrack().Pose(0.f, rest.pos, rest.euler)};
+  for (const PoseState& st : states) {
+    c->AddState(st.name, st.length).tracks = {
+        TransformTrack().Pose(0.f, st.from.pos, st.from.euler).Pose(st.length, st.to.pos,
+                                                                     st.to.euler)};
+    if (!st.flag.empty()) c->AddTransition("Idle", st.name).OnBool(st.flag, true);
+  }
+  return o.AddComponent<Animator>(c);
+}
+
+Object& Door(HouseBuild& h, Object* parent, int n, Vec3 hinge, float yaw, float width,
+             Vec3 color) {
+  Scene& s = h.scene;
+  const std::string name = "Door" + std::to_string(n);
+  Object& d = s.Create(name, parent);
+  d.tag = name;
+  d.transform.localPosition = hinge;
+  d.transform.localRotation = Euler(0.f, yaw, 0.f);
+  const float leaf = width - 0.06f;
+  const Vec3 centre{leaf * 0.5f, 1.05f, 0.f};
+  const Vec3 size{leaf, 2.1f, 0.07f};
+  d.AddComponent<BoxCollider>(size, centre);
+  NavMeshObstacle& obstacle = d.AddComponent<NavMeshObstacle>();
+  obstacle.center = centre;
+  obstacle.size = size;
+  obstacle.setEnabled(false);  // a closed door is walked through by the chasers: they open it
+  const Pose closed{hinge, {0.f, yaw, 0.f}};
+  const Pose open{hinge, {0.f, yaw - 100.f, 0.f}};
+  PoseAnimator(d, name, closed, {{"Open", 0.7f, closed, open}, {"Close", 0.7f, open, closed}});
+  Shape(s, &d, name + "Leaf", PrimitiveType::Box, centre, size, color);
+  Shape(s, &d, name + "Knob", PrimitiveType::Sphere, {leaf - 0.1f, 1.0f, 0.06f}, Vec3(0.07f),
+        {0.75f, 0.65f, 0.35f}, Vec3(0.f), 0.25f);
+  Shape(s, &d, name + "Knob", PrimitiveType::Sphere, {leaf - 0.1f, 1.0f, -0.06f}, Vec3(0.07f),
+        {0.75f, 0.65f, 0.35f}, Vec3(0.f), 0.25f);
+  return d;
+}
+
+Object& Drawer(HouseBuild& h, Object* parent, const std::string& name, const std::string& tag,
+               Vec3 pos, float yaw, Vec3 color) {
+  Scene& s = h.scene;
+  Object& d = s.Create(name, parent);
+  d.tag = tag;
+  d.transform.localPosition = pos;
+  d.transform.localRotation = Euler(0.f, yaw, 0.f);
+  d.AddComponent<BoxCollider>(Vec3(0.6f, 0.22f, 0.5f));
+  const Vec3 e{0.f, yaw, 0.f};
+  const Vec3 out = pos + Vec3(std::sin(yaw * 0.0174533f), 0.f, std::cos(yaw * 0.0174533f)) * 0.4f;
+  PoseAnimator(d, name, {pos, e}, {{"Open", 0.4f, {pos, e}, {out, e}},
+                                   {"Close", 0.4f, {out, e}, {pos, e}}});
+  Shape(s, &d, name + "Front", PrimitiveType::Box, {0.f, 0.f, 0.26f}, {0.62f, 0.24f, 0.03f},
+        color);
+  Shape(s, &d, name + "Handle", PrimitiveType::Box, {0.f, 0.02f, 0.29f}, {0.18f, 0.03f, 0.03f},
+        {0.8f, 0.7f, 0.4f}, Vec3(0.f), 0.4f);
+  Shape(s, &d, name + "Box", PrimitiveType::Box, {0.f, -0.02f, 0.f}, {0.56f, 0.18f, 0.5f},
+        color * 0.7f);
+  return d;
+}
+
+Object& Locker(HouseBuild& h, Object* parent, const std::string& name, const std::string& tag,
+               Vec3 pos, float yaw, Vec3 color) {
+  Scene& s = h.scene;
+  // The cabinet stands; its door (the tagged, animated part) swings on the left edge.
+  Object& cab = s.Create(name + "Cabinet", parent);
+  cab.transform.localPosition = pos;
+  cab.transform.localRotation = Euler(0.f, yaw, 0.f);
+  Solid(s, &cab, name + "Back", {0.f, 0.95f, -0.28f}, {0.7f, 1.9f, 0.04f}, color * 0.7f);
+  Solid(s, &cab, name + "Side", {-0.33f, 0.95f, 0.f}, {0.04f, 1.9f, 0.6f}, color * 0.8f);
+  Solid(s, &cab, name + "Side", {0.33f, 0.95f, 0.f}, {0.04f, 1.9f, 0.6f}, color * 0.8f);
+  Solid(s, &cab, name + "Top", {0.f, 1.92f, 0.f}, {0.7f, 0.04f, 0.6f}, color * 0.8f);
+  Object& d = s.Create(name, &cab);
+  d.tag = tag;
+  const Vec3 hinge{-0.33f, 0.f, 0.3f};
+  d.transform.localPosition = hinge;
+  d.AddComponent<BoxCollider>(Vec3(0.66f, 1.86f, 0.04f), Vec3(0.33f, 0.95f, 0.f));
+  PoseAnimator(d, name, {hinge, Vec3(0.f)},
+               {{"Open", 0.5f, {hinge, Vec3(0.f)}, {hinge, {0.f, -105.f, 0.f}}},
+                {"Close", 0.5f, {hinge, {0.f, -105.f, 0.f}}, {hinge, Vec3(0.f)}}});
+  Shape(s, &d, name + "Door", PrimitiveType::Box, {0.33f, 0.95f, 0.f}, {0.66f, 1.86f, 0.04f},
+        color);
+  Shape(s, &d, name + "Handle", PrimitiveType::Box, {0.58f, 1.f, 0.04f}, {0.03f, 0.2f, 0.03f},
+        {0.8f, 0.7f, 0.4f}, Vec3(0.f), 0.4f);
+  return d;
+}
+
+Object& Lamp(Scene& s, Object* parent, const std::string& name, Vec3 pos, Vec3 color,
+             float range, float intensity) {
+  Object& bulb = Shape(s, parent, name, PrimitiveType::Sphere, pos, Vec3(0.16f), color,
+                       Vec3(0.f), 1.4f);
+  Light& l = bulb.AddComponent<Light>(LightType::Point);
+  l.color = color;
+  l.range = range;
+  l.intensity = intensity;
+  return bulb;
+}
+
+
+// A table with four legs; its top blocks, the space under it is open (a crouch place).
+void Table(Scene& s, Object* room, const std::string& name, Vec3 at, Vec2 top, float high,
+           Vec3 color) {
+  Solid(s, room, name, at + Vec3(0.f, high, 0.f), {top.x, 0.06f, top.y}, color);
+  for (float sx : {-1.f, 1.f})
+    for (float sz : {-1.f, 1.f})
+      Solid(s, room, name + "Leg",
+            at + Vec3(sx * (top.x * 0.5f - 0.06f), high * 0.5f, sz * (top.y * 0.5f - 0.06f)),
+            {0.07f, high, 0.07f}, color * 0.8f);
+}
+
+// A chest of drawers: a carcass with the tagged drawers in its front (facing +z local).
+void Chest(HouseBuild& h, Object* room, const std::string& name, Vec3 at, float yaw,
+           std::initializer_list<std::pair<const char*, const char*>> drawers, Vec3 color) {
+  Scene& s = h.scene;
+  Object& chest = Point(s, room, name, at, yaw);
+  const float high = 0.3f * float(drawers.size()) + 0.1f;
+  Solid(s, &chest, name + "Body", {0.f, high * 0.5f, -0.05f}, {0.72f, high, 0.5f}, color * 0.75f);
+  float y = 0.2f;
+  for (auto [dname, tag] : drawers) {
+    Drawer(h, &chest, dname, tag, {0.f, y, 0.f}, 0.f, color);
+    y += 0.3f;
+  }
+}
+
+
+}  // namespace lh::game::kit

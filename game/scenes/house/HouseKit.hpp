@@ -1,0 +1,119 @@
+#pragma once
+// Small building blocks for the house areas, so each area reads as a plan of its rooms:
+// rooms in their own local coordinates, walls with door gaps, doors, drawers, lamps, zones.
+// Sizes are full extents in metres; a Box is 1 m before scaling.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/render/Mesh.hpp"
+#include "game/scenes/house/HouseBuild.hpp"
+
+namespace lh {
+class Animator;
+class AnimatorController;
+}  // namespace lh
+
+namespace lh::game::kit {
+
+// Palette: dark, desaturated, each room its own tint.
+namespace col {
+inline constexpr Vec3 Boards{0.34f, 0.25f, 0.17f};
+inline constexpr Vec3 Trim{0.30f, 0.22f, 0.15f};
+inline constexpr Vec3 Plaster{0.50f, 0.47f, 0.42f};
+inline constexpr Vec3 Ceiling{0.30f, 0.29f, 0.27f};
+inline constexpr Vec3 Concrete{0.36f, 0.36f, 0.37f};
+inline constexpr Vec3 Tile{0.55f, 0.57f, 0.58f};
+inline constexpr Vec3 Grass{0.12f, 0.21f, 0.10f};
+inline constexpr Vec3 DoorWood{0.42f, 0.27f, 0.15f};
+inline constexpr Vec3 Metal{0.45f, 0.46f, 0.50f};
+inline constexpr Vec3 Rust{0.45f, 0.25f, 0.15f};
+}  // namespace col
+
+constexpr float kWall = 0.2f;       // wall thickness
+constexpr float kDoorHigh = 2.2f;   // door opening height
+constexpr float kStorey = 2.8f;     // floor to ceiling
+
+// A visual-only shape.
+Object& Shape(Scene& s, Object* parent, const std::string& name, PrimitiveType type, Vec3 pos,
+              Vec3 size, Vec3 color, Vec3 euler = Vec3(0.f), float glow = 0.f);
+// A box that blocks (walls, furniture); the collider is the box.
+Object& Solid(Scene& s, Object* parent, const std::string& name, Vec3 pos, Vec3 size, Vec3 color,
+              float yaw = 0.f);
+// A trigger volume on layer 8 (out of every look ray).
+Object& Zone(Scene& s, Object* parent, const std::string& name, const std::string& tag,
+             Vec3 centre, Vec3 size);
+// An empty object at a point (points, markers).
+Object& Point(Scene& s, Object* parent, const std::string& name, Vec3 pos, float yaw = 0.f);
+
+// A gap in a wall: centre along the wall (from its start) and width; height kDoorHigh
+// unless given (windows sit higher: bottom and top).
+struct Gap {
+  float at;
+  float width;
+  float bottom = 0.f;
+  float top = kDoorHigh;
+};
+// An axis-aligned wall from a to b (same y: the floor level) with gaps; lintels over them.
+void Wall(Scene& s, Object* parent, const std::string& name, Vec3 a, Vec3 b, float height,
+          Vec3 color, std::initializer_list<Gap> gaps = {});
+
+// A room in local coordinates: the root sits at origin; floor, ceiling, four walls. Each wall
+// is listed with its gaps (south = -z, north = +z, west = -x, east = +x); pass skip to leave
+// a wall out (shared with a neighbour that builds it).
+struct RoomPlan {
+  std::string name;
+  Vec3 origin;   // south-west corner at floor level
+  Vec2 size;     // x, z
+  Vec3 floor = col::Boards;
+  Vec3 walls = col::Plaster;
+  float height = kStorey;
+  bool ceiling = true;
+  bool floorSlab = true;
+  std::vector<Gap> south, north, west, east;
+  bool skipSouth = false, skipNorth = false, skipWest = false, skipEast = false;
+  std::string surface = "other";  // footstep surface tag of the floor
+};
+Object& Room(HouseBuild& h, const RoomPlan& plan);
+// A point in a room's local frame, in world space.
+inline Vec3 At(const Object& room, Vec3 local) { return room.transform.localPosition + local; }
+
+// A swinging door: the object "Door<n>" (tag "Door<n>") is the hinge; it carries the
+// animator (rest state "Idle", "Open", "Close"), a path obstacle over the leaf (off while
+// closed) and the leaf's collider. yaw turns the closed leaf (0: leaf runs toward +x).
+Object& Door(HouseBuild& h, Object* parent, int n, Vec3 hinge, float yaw, float width = 1.f,
+             Vec3 color = col::DoorWood);
+// A drawer or locker door that slides (drawer) or swings (locker) with "Open"/"Close".
+Object& Drawer(HouseBuild& h, Object* parent, const std::string& name, const std::string& tag,
+               Vec3 pos, float yaw, Vec3 color);
+Object& Locker(HouseBuild& h, Object* parent, const std::string& name, const std::string& tag,
+               Vec3 pos, float yaw, Vec3 color);
+// A keyed pose animation of an object itself: a rest state "Idle" holding the rest pose, and
+// one-shot states moving from one pose to another. A state with a flag is also entered from
+// "Idle" while that animator flag is set (the jail's "JAIL").
+struct Pose {
+  Vec3 pos;
+  Vec3 euler;
+};
+struct PoseState {
+  std::string name;
+  float length;
+  Pose from;
+  Pose to;
+  std::string flag = "";
+};
+Animator& PoseAnimator(Object& o, const std::string& controller, Pose rest,
+                       const std::vector<PoseState>& states);
+// A table with four legs; the space under it stays open (a crouch place).
+void Table(Scene& s, Object* room, const std::string& name, Vec3 at, Vec2 top, float high,
+           Vec3 color);
+// A chest of drawers facing +z local, its drawers (name, tag) stacked from the bottom.
+void Chest(HouseBuild& h, Object* room, const std::string& name, Vec3 at, float yaw,
+           std::initializer_list<std::pair<const char*, const char*>> drawers, Vec3 color);
+// A lamp: an emissive bulb and a weak point light.
+Object& Lamp(Scene& s, Object* parent, const std::string& name, Vec3 pos, Vec3 color,
+             float range, float intensity);
+
+}  // namespace lh::game::kit

@@ -1,0 +1,53 @@
+// The canvas root and the player rig in the day-start bedroom, linked to the house's hiding
+// places, traps, crouch zones and push props; the day manager, tracker and quality objects.
+#include "engine/ui/UiBuilder.hpp"
+#include "game/enemies/PITIO.hpp"
+#include "game/flow/DaysManager.hpp"
+#include "game/interaction/AddforceItems.hpp"
+#include "game/menu/Quality.hpp"
+#include "game/player/CrouchBlock.hpp"
+#include "game/player/HidePlayer.hpp"
+#include "game/puzzles/EnterBearTrap.hpp"
+#include "game/scenes/PlayerBuild.hpp"
+#include "game/scenes/house/HouseParts.hpp"
+
+namespace lh::game {
+
+void BuildHouseCanvas(HouseBuild& h) {
+  h.canvas = &ui::MakeCanvas(h.scene, "Canvas").object();
+}
+
+void BuildHousePlayer(HouseBuild& h) {
+  Object& start = h.Need("PlayerStartPosition");
+  PlayerOptions opt;
+  opt.position = start.transform.position();
+  opt.yaw = EulerAngles(start.transform.rotation()).y;
+  PlayerParts rig = BuildPlayer(h.scene, h.Canvas(), opt);
+  h.player = rig.player;
+
+  DaysManager& days = h.Need("DaysManager").AddComponent<DaysManager>();
+  // The tracker sits on the player: the inside / outside zones report the player's collider.
+  PITIO& tracker = h.player->AddComponent<PITIO>();
+  tracker.Inside = true;  // every day starts in the bedroom
+  h.scene.Create("Quality").AddComponent<Quality>();
+
+  PlayerLinks links;
+  links.days = &days;
+  links.tracker = &tracker;
+  const char* hides[] = {"Bed", "Bed2", "CarHide"};
+  for (size_t i = 0; i < 3; ++i) links.hides[i] = &h.Need(hides[i]).AddComponent<HidePlayer>();
+  links.traps = &h.NeedOn<EnterBearTrap>(h.Need("BearTrap1", "TrapTrigger"), "EnterBearTrap");
+  ui::MakeToggle(*rig.pauseMenu, "MusicToggleIngame", ui::Place::Centre({0.f, -280.f}, {400.f, 60.f}),
+                 "Music", true);
+  for (size_t i = 0; i < 5; ++i)
+    links.crouchZones[i] =
+        &h.NeedOn<CrouchBlock>("CrouchZone" + std::to_string(i + 1), "CrouchBlock");
+  const std::vector<Object*>& props = h.Need("Props").children();
+  size_t n = 0;
+  for (Object* p : props)
+    if (AddforceItems* a = p->GetComponent<AddforceItems>(); a && n < 10) links.pushes[n++] = a;
+  if (n != 10) throw HouseError("house: expected ten push props, found " + std::to_string(n));
+  LinkPlayer(rig, links);
+}
+
+}  // namespace lh::game

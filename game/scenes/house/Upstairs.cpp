@@ -1,0 +1,161 @@
+// Upstairs: the landing round the ramp, the day-start bedroom and the second bedroom (each
+// bed a hiding place), the study with the box and the item panel, a storage room.
+#include "engine/anim/Animator.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "game/scenes/house/HouseKit.hpp"
+#include "game/scenes/house/HouseParts.hpp"
+
+namespace lh::game {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kUp = 3.f;  // floor level of the upper storey
+
+// A bed: frame and mattress on legs, with room under it; the hiding volume (its trigger) is
+// the object named name, where the hiding component goes.
+Object& Bed(Scene& s, Object* room, const std::string& name, Vec3 at, float yaw, Vec3 cover) {
+  Object& bed = Point(s, room, name + "Frame", at, yaw);
+  Solid(s, &bed, name + "Mattress", {0.f, 0.55f, 0.f}, {1.4f, 0.25f, 2.1f}, cover);
+  Shape(s, &bed, name + "Pillow", PrimitiveType::Box, {0.f, 0.72f, -0.75f}, {1.f, 0.12f, 0.4f},
+        {0.7f, 0.68f, 0.62f});
+  Solid(s, &bed, name + "Headboard", {0.f, 0.7f, -1.08f}, {1.5f, 1.4f, 0.08f}, col::Trim);
+  for (float x : {-0.65f, 0.65f})
+    for (float z : {-0.98f, 0.98f})
+      Solid(s, &bed, name + "Leg", {x, 0.21f, z}, {0.08f, 0.42f, 0.08f}, col::Trim);
+  Object& hide = Zone(s, &bed, name, "Untagged", {0.f, 0.6f, 0.f}, {2.2f, 1.2f, 2.8f});
+  hide.layer = 8;
+  return hide;
+}
+
+}  // namespace
+
+void BuildUpstairs(HouseBuild& h) {
+  Scene& s = h.scene;
+
+  // --- landing: x -2..2, z -7..7, with the ramp's opening x -0.6..0.6, z -4.5..1.5 ---
+  RoomPlan landingPlan{"Landing", {-2.f, kUp, -7.f}, {4.f, 14.f}};
+  landingPlan.floorSlab = false;
+  landingPlan.walls = {0.40f, 0.34f, 0.30f};
+  landingPlan.west = {{2.5f, 1.2f}, {12.5f, 1.2f}};  // doors 8 (day-start bedroom), 9
+  landingPlan.east = {{3.5f, 1.2f}, {10.f, 1.2f}};   // doors 12 (storage), 11 (study)
+  landingPlan.north = {{2.f, 1.2f, 1.f, 2.1f}};
+  Object& landing = Room(h, landingPlan);
+  const Vec3 boards{0.30f, 0.22f, 0.16f};
+  auto slab = [&](Vec3 c, Vec3 sz) { Solid(s, &landing, "LandingFloor", c, sz, boards).tag = "other"; };
+  slab({0.7f, -0.1f, 7.f}, {1.4f, 0.2f, 14.f});    // west strip
+  slab({3.3f, -0.1f, 7.f}, {1.4f, 0.2f, 14.f});    // east strip
+  slab({2.f, -0.1f, 1.25f}, {1.2f, 0.2f, 2.5f});   // south of the opening
+  slab({2.f, -0.1f, 11.25f}, {1.2f, 0.2f, 5.5f});  // north of the opening (the ramp's top)
+  // Rails round the opening; the ramp arrives at its north end.
+  Solid(s, &landing, "LandingRail", {1.37f, 0.5f, 5.5f}, {0.06f, 1.f, 6.f}, col::Trim);
+  Solid(s, &landing, "LandingRail", {2.63f, 0.5f, 5.5f}, {0.06f, 1.f, 6.f}, col::Trim);
+  Solid(s, &landing, "LandingRail", {2.f, 0.5f, 2.5f}, {1.32f, 1.f, 0.06f}, col::Trim);
+  Door(h, &landing, 8, {0.f, 0.f, 1.9f}, -90.f, 1.2f);
+  Door(h, &landing, 9, {0.f, 0.f, 11.9f}, -90.f, 1.2f);
+  Door(h, &landing, 12, {4.f, 0.f, 4.1f}, 90.f, 1.2f);
+  Door(h, &landing, 11, {4.f, 0.f, 10.6f}, 90.f, 1.2f);
+  Lamp(s, &landing, "LandingLamp", {3.2f, 2.4f, 12.f}, {1.f, 0.7f, 0.4f}, 6.f, 0.7f);
+  Shape(s, &landing, "FamilyPortrait", PrimitiveType::Box, {3.88f, 1.6f, 7.f},
+        {0.03f, 0.8f, 0.6f}, {0.35f, 0.25f, 0.2f}, Vec3(0.f), 0.1f);
+
+  // --- the day-start bedroom: x -10..-2, z -7..0 ---
+  RoomPlan bedAPlan{"Bedroom", {-10.f, kUp, -7.f}, {8.f, 7.f}};
+  bedAPlan.floor = {0.36f, 0.27f, 0.18f};
+  bedAPlan.walls = {0.38f, 0.42f, 0.5f};
+  bedAPlan.skipEast = true;
+  bedAPlan.west = {{3.5f, 1.4f, 1.f, 2.1f}};
+  Object& bedA = Room(h, bedAPlan);
+  Bed(s, &bedA, "Bed", {2.f, 0.f, 2.f}, 0.f, {0.3f, 0.1f, 0.1f});
+  Point(s, &bedA, "PlayerStartPosition", {4.f, 0.05f, 2.6f}, 90.f);
+  Point(s, &bedA, "HideCamPoint1", {2.f, 0.25f, 2.f});
+  Solid(s, &bedA, "Wardrobe", {7.4f, 1.1f, 1.f}, {0.8f, 2.2f, 1.4f}, {0.28f, 0.18f, 0.1f});
+  Solid(s, &bedA, "Nightstand", {3.1f, 0.3f, 0.5f}, {0.5f, 0.6f, 0.45f}, {0.3f, 0.2f, 0.12f});
+  Lamp(s, &bedA, "BedsideLamp", {3.1f, 0.8f, 0.5f}, {1.f, 0.65f, 0.4f}, 4.5f, 0.6f);
+  Shape(s, &bedA, "BedroomRug", PrimitiveType::Box, {4.f, 0.005f, 3.5f}, {2.5f, 0.01f, 1.8f},
+        {0.35f, 0.3f, 0.15f});
+  Locker(h, &bedA, "Locker1", "slock", {7.5f, 0.f, 5.8f}, -90.f, {0.35f, 0.35f, 0.4f});
+
+  // --- the second bedroom: x -10..-2, z 0..7 ---
+  RoomPlan bedBPlan{"Bedroom2", {-10.f, kUp, 0.f}, {8.f, 7.f}};
+  bedBPlan.floor = {0.33f, 0.25f, 0.17f};
+  bedBPlan.walls = {0.45f, 0.38f, 0.42f};
+  bedBPlan.skipEast = bedBPlan.skipSouth = true;
+  bedBPlan.west = {{3.5f, 1.4f, 1.f, 2.1f}};
+  Object& bedB = Room(h, bedBPlan);
+  Bed(s, &bedB, "Bed2", {2.f, 0.f, 5.f}, 180.f, {0.12f, 0.15f, 0.3f});
+  Point(s, &bedB, "HideCamPoint2", {2.f, 0.25f, 5.f});
+  Solid(s, &bedB, "Dresser", {6.5f, 0.5f, 6.6f}, {1.4f, 1.f, 0.5f}, {0.32f, 0.22f, 0.14f});
+  Shape(s, &bedB, "Cradle", PrimitiveType::Box, {6.f, 0.35f, 2.f}, {0.6f, 0.5f, 1.f},
+        {0.5f, 0.45f, 0.4f});
+  Locker(h, &bedB, "Locker2", "slock1", {7.5f, 0.f, 4.f}, -90.f, {0.3f, 0.32f, 0.3f});
+
+  // --- study: x 2..10, z 0..7; the box and the item panel with the cosmic plate ---
+  RoomPlan studyPlan{"Study", {2.f, kUp, 0.f}, {8.f, 7.f}};
+  studyPlan.floor = {0.25f, 0.17f, 0.1f};
+  studyPlan.walls = {0.28f, 0.32f, 0.24f};
+  studyPlan.skipWest = true;
+  studyPlan.east = {{3.5f, 1.4f, 1.f, 2.1f}};
+  Object& study = Room(h, studyPlan);
+  Solid(s, &study, "Desk", {6.5f, 0.38f, 5.8f}, {1.8f, 0.76f, 0.9f}, {0.3f, 0.19f, 0.1f});
+  Solid(s, &study, "StudyShelves", {4.f, 1.f, 6.75f}, {2.4f, 2.f, 0.4f}, {0.26f, 0.17f, 0.1f});
+  Lamp(s, &study, "DeskLamp", {7.f, 1.f, 6.f}, {0.9f, 1.f, 0.7f}, 5.f, 0.7f);
+  Chest(h, &study, "StudyDrawers", {7.5f, 0.f, 2.f}, -90.f, {{"Drawer7", "lodaoldinne7"},
+                                                             {"Drawer8", "lodaoldinne8"}},
+        {0.3f, 0.2f, 0.12f});
+  {
+    // The box on the floor; its lid lifts ("Box").
+    // The body's walls leave the inside open for what lies in the box.
+    const Vec3 wood{0.4f, 0.25f, 0.12f};
+    Solid(s, &study, "StartBoxBody", {2.f, 0.03f, 4.f}, {0.8f, 0.06f, 0.6f}, wood);
+    for (float x : {-0.38f, 0.38f})
+      Solid(s, &study, "StartBoxBody", {2.f + x, 0.25f, 4.f}, {0.04f, 0.5f, 0.6f}, wood);
+    for (float z : {-0.28f, 0.28f})
+      Solid(s, &study, "StartBoxBody", {2.f, 0.25f, 4.f + z}, {0.8f, 0.5f, 0.04f}, wood);
+    Object& lid = s.Create("StartBox", &study);
+    lid.tag = "startbox";
+    const Vec3 hinge{2.f, 0.52f, 3.7f};
+    lid.transform.localPosition = hinge;
+    lid.AddComponent<BoxCollider>(Vec3(0.84f, 0.06f, 0.64f), Vec3(0.f, 0.f, 0.3f));
+    PoseAnimator(lid, "StartBox", {hinge, Vec3(0.f)},
+                 {{"Box", 0.8f, {hinge, Vec3(0.f)}, {hinge, {-100.f, 0.f, 0.f}}}});
+    Shape(s, &lid, "StartBoxLid", PrimitiveType::Box, {0.f, 0.f, 0.3f}, {0.84f, 0.06f, 0.64f},
+          {0.5f, 0.32f, 0.15f}, Vec3(0.f), 0.1f);
+  }
+  {
+    // The item panel on the wall: a plate over a niche, knocked off by a shot.
+    Shape(s, &study, "ItemPanelNiche", PrimitiveType::Box, {0.11f, 1.4f, 2.5f},
+          {0.02f, 0.8f, 0.9f}, {0.08f, 0.08f, 0.08f});
+    Object& panel = s.Create("ItemPanel", &study);
+    panel.tag = "itempanel";
+    panel.transform.localPosition = {0.55f, 1.4f, 2.5f};
+    panel.AddComponent<BoxCollider>(Vec3(0.06f, 0.7f, 0.8f));
+    Rigidbody& rb = panel.AddComponent<Rigidbody>();
+    rb.isKinematic = true;
+    Shape(s, &panel, "ItemPanelPlate", PrimitiveType::Box, Vec3(0.f), {0.06f, 0.7f, 0.8f},
+          {0.35f, 0.3f, 0.4f}, Vec3(0.f), 0.2f);
+    Shape(s, &panel, "ItemPanelSigil", PrimitiveType::Sphere, {0.04f, 0.f, 0.f},
+          {0.02f, 0.3f, 0.3f}, {0.5f, 0.2f, 0.8f}, Vec3(0.f), 0.8f);
+  }
+
+  // --- storage room: x 2..10, z -7..0 ---
+  RoomPlan storePlan{"StorageRoom", {2.f, kUp, -7.f}, {8.f, 7.f}};
+  storePlan.floor = {0.3f, 0.27f, 0.22f};
+  storePlan.walls = {0.36f, 0.36f, 0.34f};
+  storePlan.skipWest = storePlan.skipNorth = true;
+  Object& store = Room(h, storePlan);
+  Solid(s, &store, "OldCrates", {6.5f, 0.4f, 1.f}, {1.2f, 0.8f, 1.f}, {0.4f, 0.3f, 0.18f});
+  Solid(s, &store, "BrokenChair", {3.f, 0.3f, 2.f}, {0.5f, 0.6f, 0.5f}, {0.3f, 0.2f, 0.1f}, 30.f);
+  Locker(h, &store, "Locker3", "slock2", {7.5f, 0.f, 4.5f}, -90.f, {0.4f, 0.3f, 0.25f});
+  Shape(s, &store, "Mannequin", PrimitiveType::Capsule, {5.f, 0.9f, 5.5f}, {0.5f, 0.9f, 0.5f},
+        {0.6f, 0.55f, 0.5f});
+
+  // The roof over the whole house.
+  Solid(s, nullptr, "Roof", {0.f, kUp + kStorey + 0.2f, 0.f}, {20.4f, 0.3f, 14.4f},
+        {0.2f, 0.15f, 0.13f});
+}
+
+}  // namespace lh::game
