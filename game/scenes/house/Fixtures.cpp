@@ -36,7 +36,7 @@ constexpr PointSpec kNavPoints[] = {
     {"nav4", {5.f, 0.f, 5.5f}, 0.f},       // kitchen
     {"nav6", {5.f, 0.f, -3.5f}, 0.f},      // bathroom
     {"nav8", {-5.f, 3.f, 3.5f}, 0.f},      // second bedroom
-    {"nav9", {5.f, 3.f, 2.f}, 0.f},        // study
+    {"nav9", {5.f, 3.f, 4.8f}, 0.f},        // study
 };
 
 constexpr PointSpec kSpawnPoints[] = {

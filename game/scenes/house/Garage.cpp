@@ -93,16 +93,16 @@ void BuildGarage(HouseBuild& h) {
 
   // --- the padlocked blocker in front of the car; Navv keeps the chasers out of the bay ---
   {
-    Object& blocker = Solid(s, &garage, "Blocker", {6.4f, 0.6f, 3.f}, {0.3f, 1.2f, 2.8f},
+    Object& blocker = Solid(s, &garage, "Blocker", {7.f, 0.6f, 3.f}, {0.3f, 1.2f, 2.8f},
                             {0.4f, 0.3f, 0.15f});
     blocker.AddComponent<Rigidbody>().isKinematic = true;
     blocker.AddComponent<NavMeshObstacle>().setEnabled(false);  // falls away: not a wall
     // Navv covers the car's bay behind the blocker.
-    Object& bay = Point(s, &garage, "Navv", {4.3f, 0.f, 3.f});
+    Object& bay = Point(s, &garage, "Navv", {6.3f, 0.f, 3.f});
     NavMeshObstacle& navv = bay.AddComponent<NavMeshObstacle>();
     navv.center = {0.f, 0.6f, 0.f};
-    navv.size = {4.2f, 1.2f, 3.4f};
-    Object& lock = Shape(s, &garage, "Padlock", PrimitiveType::Box, {6.6f, 0.8f, 3.f},
+    navv.size = {1.4f, 1.2f, 3.4f};
+    Object& lock = Shape(s, &garage, "Padlock", PrimitiveType::Box, {7.2f, 0.8f, 3.f},
                          {0.1f, 0.16f, 0.12f}, {0.75f, 0.65f, 0.25f}, Vec3(0.f), 0.6f);
     lock.tag = "lock";
     lock.AddComponent<BoxCollider>();

@@ -110,14 +110,15 @@ void BuildUpstairs(HouseBuild& h) {
     // The box on the floor; its lid lifts ("Box").
     // The body's walls leave the inside open for what lies in the box.
     const Vec3 wood{0.4f, 0.25f, 0.12f};
-    Solid(s, &study, "StartBoxBody", {2.f, 0.03f, 4.f}, {0.8f, 0.06f, 0.6f}, wood);
+    const Vec3 at{4.5f, 0.f, 2.5f};
+    Solid(s, &study, "StartBoxBody", at + Vec3(0.f, 0.03f, 0.f), {0.8f, 0.06f, 0.6f}, wood);
     for (float x : {-0.38f, 0.38f})
-      Solid(s, &study, "StartBoxBody", {2.f + x, 0.25f, 4.f}, {0.04f, 0.5f, 0.6f}, wood);
+      Solid(s, &study, "StartBoxBody", at + Vec3(x, 0.25f, 0.f), {0.04f, 0.5f, 0.6f}, wood);
     for (float z : {-0.28f, 0.28f})
-      Solid(s, &study, "StartBoxBody", {2.f, 0.25f, 4.f + z}, {0.8f, 0.5f, 0.04f}, wood);
+      Solid(s, &study, "StartBoxBody", at + Vec3(0.f, 0.25f, z), {0.8f, 0.5f, 0.04f}, wood);
     Object& lid = s.Create("StartBox", &study);
     lid.tag = "startbox";
-    const Vec3 hinge{2.f, 0.52f, 3.7f};
+    const Vec3 hinge{4.5f, 0.52f, 2.2f};
     lid.transform.localPosition = hinge;
     lid.AddComponent<BoxCollider>(Vec3(0.84f, 0.06f, 0.64f), Vec3(0.f, 0.f, 0.3f));
     PoseAnimator(lid, "StartBox", {hinge, Vec3(0.f)},
@@ -127,11 +128,11 @@ void BuildUpstairs(HouseBuild& h) {
   }
   {
     // The item panel on the wall: a plate over a niche, knocked off by a shot.
-    Shape(s, &study, "ItemPanelNiche", PrimitiveType::Box, {0.11f, 1.4f, 2.5f},
+    Shape(s, &study, "ItemPanelNiche", PrimitiveType::Box, {0.11f, 1.4f, 5.5f},
           {0.02f, 0.8f, 0.9f}, {0.08f, 0.08f, 0.08f});
     Object& panel = s.Create("ItemPanel", &study);
     panel.tag = "itempanel";
-    panel.transform.localPosition = {0.55f, 1.4f, 2.5f};
+    panel.transform.localPosition = {0.55f, 1.4f, 5.5f};
     panel.AddComponent<BoxCollider>(Vec3(0.06f, 0.7f, 0.8f));
     Rigidbody& rb = panel.AddComponent<Rigidbody>();
     rb.isKinematic = true;

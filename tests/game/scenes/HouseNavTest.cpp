@@ -1,0 +1,109 @@
+// The house's navigation mesh as the chasers use it, and the player's mover against the
+// fixtures that must stop him.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/nav/NavMesh.hpp"
+#include "engine/nav/NavMeshObstacle.hpp"
+#include "engine/physics/CharacterController.hpp"
+#include "tests/game/scenes/HouseFixture.hpp"
+
+namespace lh::test {
+namespace {
+
+class HouseNavTest : public HouseFixture {
+ protected:
+  NavMesh& nav() { return scene().system<NavMesh>(); }
+  // True when a complete path runs from a to b and ends within 0.6 m of b (horizontally).
+  bool Reaches(Vec3 a, Vec3 b) {
+    nav().UpdateObstacles();
+    std::vector<Vec3> corners;
+    if (!nav().CalculatePath(a, b, &corners) || corners.empty()) return false;
+    const Vec3 end = corners.back();
+    return std::hypot(end.x - b.x, end.z - b.z) < 0.6f && std::fabs(end.y - b.y) < 1.f;
+  }
+  Vec3 At(const std::string& name) { return Get(name).transform.position(); }
+  void SetObstacle(const std::string& name, bool on) {
+    Get(name).GetComponent<NavMeshObstacle>()->setEnabled(on);
+  }
+};
+
+TEST_F(HouseNavTest, ChasersReachEveryRoutePointBothBedroomsAndTheBasement) {
+  ASSERT_TRUE(nav().baked());
+  const char* starts[] = {"RespawnPointVorla", "RespawnPointTobrek", "RespawnPointNOS"};
+  std::vector<std::string> targets = {"PlayerStartPosition", "nav8", "nav5"};
+  for (int i = 1; i <= 9; ++i) targets.push_back("nav" + std::to_string(i));
+  for (const char* from : starts)
+    for (const std::string& to : targets)
+      EXPECT_TRUE(Reaches(At(from), At(to))) << from << " -> " << to;
+}
+
+TEST_F(HouseNavTest, AnOpenedDoorKeepsItsOwnDoorwayOpen) {
+  for (int n = 1; n <= 12; ++n) {
+    Object& door = Get("Door" + std::to_string(n));
+    // Either side of the doorway's middle, taken with the door closed.
+    const Quat r = door.transform.rotation();
+    const Vec3 mid = door.transform.position() + r * Vec3(0.6f, 0.f, 0.f);
+    const Vec3 normal = r * Vec3(0.f, 0.f, 1.f);
+    const Vec3 a = mid + normal * 0.9f, b = mid - normal * 0.9f;
+    ASSERT_TRUE(Reaches(a, b)) << "door " << n << " closed";
+    door.GetComponent<Animator>()->Play("Open", 0, 0.f);
+    SetObstacle(door.name, true);
+    Frames(60);
+    EXPECT_TRUE(Get(door.name).GetComponent<NavMeshObstacle>()->carving()) << "door " << n;
+    EXPECT_TRUE(Reaches(a, b)) << "door " << n << " open";
+  }
+}
+
+TEST_F(HouseNavTest, ObsAndNavvKeepChasersOutUntilDisabled) {
+  const Vec3 kitchen = At("RespawnPointTobrek");
+  const Vec3 behindPlanks{11.f, 0.f, -1.f};
+  const Vec3 carBay{16.3f, 0.f, -4.f};
+  const Vec3 pastBlocker{17.6f, 0.f, -4.f};
+  EXPECT_FALSE(Reaches(kitchen, behindPlanks));
+  SetObstacle("Obs", false);
+  EXPECT_TRUE(Reaches(kitchen, behindPlanks));  // the planks themselves are no wall
+  EXPECT_FALSE(Reaches(kitchen, carBay));
+  SetObstacle("Navv", false);
+  EXPECT_TRUE(Reaches(kitchen, carBay));
+  EXPECT_TRUE(Reaches(kitchen, pastBlocker));  // nor is the padlocked blocker
+}
+
+TEST_F(HouseNavTest, TheLockBlockerOfDoorFourIsNoWallForTheChasers) {
+  // From the corridor down to the basement, through door 4's blocker and the closed door.
+  EXPECT_TRUE(Reaches(At("nav7"), At("nav5")));
+  EXPECT_TRUE(Get("DoorlockedCol").activeSelf());
+}
+
+// The player's mover, pushed for two seconds from a start toward a goal, must stay on the
+// start's side of the line at stop (a closed door 4, the nailed planks).
+TEST_F(HouseNavTest, ClosedDoorFourAndThePlanksStopThePlayer) {
+  struct Case {
+    const char* what;
+    Vec3 from;
+    Vec3 dir;
+    float stopAt;  // the coordinate along dir he must not pass
+  } cases[] = {
+      {"door 4", {9.05f, 0.05f, -1.f}, {0.f, 0.f, -1.f}, -2.1f},
+      {"planks", {8.8f, 0.05f, -1.f}, {1.f, 0.f, 0.f}, 10.f},
+  };
+  Object& player = Get("Player");
+  auto* mover = player.GetComponent<CharacterController>();
+  for (const Case& c : cases) {
+    player.transform.setPosition(c.from);
+    Frames(2);
+    for (int i = 0; i < 120; ++i) {
+      mover->Move(c.dir * (3.5f / 60.f) + Vec3(0.f, -0.05f, 0.f));
+      engine.Frame(1.f / 60.f);
+    }
+    const Vec3 at = player.transform.position();
+    const float along = c.dir.x != 0.f ? at.x * c.dir.x : at.z * c.dir.z;
+    EXPECT_LT(along, c.stopAt * (c.dir.x + c.dir.z)) << c.what << " at " << at.x << "," << at.z;
+  }
+}
+
+}  // namespace
+}  // namespace lh::test
