@@ -19,6 +19,7 @@
 #include "game/menu/LogoMotion.hpp"
 #include "game/menu/MainMenu.hpp"
 #include "game/menu/MediumQuality.hpp"
+#include "game/menu/MenuFlicker.hpp"
 #include "game/menu/MenuKeys.hpp"
 #include "game/menu/MusicToggle.hpp"
 #include "game/menu/NosSelector.hpp"
@@ -92,6 +93,9 @@ void BuildBackdrop(Scene& s) {
   glow.color = {1.f, 0.6f, 0.3f};
   glow.range = 6.f;
   glow.intensity = 1.2f;
+  MenuFlicker& flicker = windowGlow.AddComponent<MenuFlicker>();
+  flicker.Lamp = Ref<Light>(&glow);
+  flicker.Glass = Ref<MeshRenderer>(&lit);
 
   Object& moonlight = s.Create("Moonlight");
   moonlight.transform.localRotation = Euler(30, 20, 0);
