@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/Synth.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Registry.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/settings/Settings.hpp"
@@ -36,27 +37,31 @@ const std::array<Ref<Door> DI::*, 12> kDoors = {
     &DI::raycastedDoor1, &DI::raycastedDoor2,  &DI::raycastedDoor3,  &DI::raycastedDoor4,
     &DI::raycastedDoor5, &DI::raycastedDoor6,  &DI::raycastedDoor7,  &DI::raycastedDoor8,
     &DI::raycastedDoor9, &DI::raycastedDoor10, &DI::raycastedDoor11, &DI::raycastedDoor12};
-const std::array<void (DI::*)(), 12> kDoorOps = {
-    &DI::Door1, &DI::Door2, &DI::Door3,  &DI::Door4Normal, &DI::Door5,  &DI::Door6,
-    &DI::Door7, &DI::Door8, &DI::Door9,  &DI::Door10,      &DI::Door11, &DI::Door12};
+// Button operations by their registered names, as the buttons run them.
+const std::array<const char*, 12> kDoorOps = {"Door1", "Door2",  "Door3",  "Door4Normal",
+                                              "Door5", "Door6",  "Door7",  "Door8",
+                                              "Door9", "Door10", "Door11", "Door12"};
+void PressOp(Component& c, const std::string& op) {
+  Registry::instance().find(typeid(c))->ops.at(op)(c);
+}
 struct DrawerRow {
   const char* tag;
   Ref<Object> DR::*button;
   Ref<Drawers> DR::*target;
-  void (DR::*op)();
+  const char* op;
 };
 const DrawerRow kDrawerRows[] = {
-    {"lodaoldinne", &DR::DrawerButton1, &DR::Drawer1raycasted, &DR::Drawer1},
-    {"lodaoldinne2", &DR::DrawerButton2, &DR::Drawer2raycasted, &DR::Drawer2},
-    {"lodaoldinne3", &DR::DrawerButton3, &DR::Drawer3raycasted, &DR::Drawer3},
-    {"lodaoldinne4", &DR::DrawerButton4, &DR::Drawer4raycasted, &DR::Drawer4},
-    {"lodaoldinne5", &DR::DrawerButton5, &DR::Drawer5raycasted, &DR::Drawer5},
-    {"lodaoldinne6", &DR::DrawerButton6, &DR::Drawer6raycasted, &DR::Drawer6},
-    {"lodaoldinne7", &DR::DrawerButton7, &DR::Drawer7raycasted, &DR::Drawer7},
-    {"lodaoldinne8", &DR::DrawerButton8, &DR::Drawer8raycasted, &DR::Drawer8},
-    {"slock", &DR::LockerButton, &DR::Locker1raycasted, &DR::Locker1},
-    {"slock1", &DR::Locker2Button, &DR::Locker2raycasted, &DR::Locker2},
-    {"slock2", &DR::Locker3Button, &DR::Locker3raycasted, &DR::Locker3},
+    {"lodaoldinne", &DR::DrawerButton1, &DR::Drawer1raycasted, "Drawer1"},
+    {"lodaoldinne2", &DR::DrawerButton2, &DR::Drawer2raycasted, "Drawer2"},
+    {"lodaoldinne3", &DR::DrawerButton3, &DR::Drawer3raycasted, "Drawer3"},
+    {"lodaoldinne4", &DR::DrawerButton4, &DR::Drawer4raycasted, "Drawer4"},
+    {"lodaoldinne5", &DR::DrawerButton5, &DR::Drawer5raycasted, "Drawer5"},
+    {"lodaoldinne6", &DR::DrawerButton6, &DR::Drawer6raycasted, "Drawer6"},
+    {"lodaoldinne7", &DR::DrawerButton7, &DR::Drawer7raycasted, "Drawer7"},
+    {"lodaoldinne8", &DR::DrawerButton8, &DR::Drawer8raycasted, "Drawer8"},
+    {"slock", &DR::LockerButton, &DR::Locker1raycasted, "Locker1"},
+    {"slock1", &DR::Locker2Button, &DR::Locker2raycasted, "Locker2"},
+    {"slock2", &DR::Locker3Button, &DR::Locker3raycasted, "Locker3"},
 };
 
 std::shared_ptr<AnimatorController> OpenClose() {
@@ -156,12 +161,12 @@ TEST_F(DoorsTest, EveryDoorToggleFlipsStateAnimationAndObstacle) {
     SCOPED_TRACE(i + 1);
     Door& d = DoorN(i);
     EXPECT_EQ(d.doorAnim.get(), d.object().GetComponent<Animator>());  // found when created
-    (doors->*kDoorOps[i])();
+    PressOp(*doors, kDoorOps[i]);
     EXPECT_TRUE(d.doorOpen);
     EXPECT_EQ(d.doorAnim->currentState(), "Open");
     EXPECT_TRUE(d.Nav->enabled());
     Frames(10);
-    (doors->*kDoorOps[i])();
+    PressOp(*doors, kDoorOps[i]);
     EXPECT_FALSE(d.doorOpen);
     EXPECT_EQ(d.doorAnim->currentState(), "Close");
     EXPECT_FLOAT_EQ(d.doorAnim->stateTime(), 0.f);  // no cooldown, from the start
@@ -173,10 +178,10 @@ TEST_F(DoorsTest, DrawersAndLockersToggleWithoutAnObstacle) {
   for (const DrawerRow& row : kDrawerRows) {
     SCOPED_TRACE(row.tag);
     Drawers& d = *(drawers->*row.target);
-    (drawers->*row.op)();
+    PressOp(*drawers, row.op);
     EXPECT_TRUE(d.DrawerOpen);
     EXPECT_EQ(d.DrawerAnim->currentState(), "Open");
-    (drawers->*row.op)();
+    PressOp(*drawers, row.op);
     EXPECT_FALSE(d.DrawerOpen);
     EXPECT_EQ(d.DrawerAnim->currentState(), "Close");
   }

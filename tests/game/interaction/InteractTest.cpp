@@ -147,8 +147,8 @@ TEST_F(LookTest, ToiletSoundsEveryPressAndTheCollectibleIsTakenOnce) {
 
 class HandsTest : public ItemRig {
  protected:
-  void Pick(int item) { (pickup->*kItemDefs[item].pick)(); }
-  void DropItem(int item) { (pickup->*kItemDefs[item].drop)(); }
+  void Pick(int item) { Press(*pickup, kItemDefs[item].pick); }
+  void DropItem(int item) { Press(*pickup, kItemDefs[item].drop); }
   bool Up(int item, ObjField f) { return Field(item, f).activeSelf(); }
   bool DropUp(int item) { return Up(item, kItemDefs[item].dropButton); }
   bool HandUp(int item) { return Up(item, kItemDefs[item].hand); }

@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/Synth.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Registry.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -33,46 +34,51 @@ struct ItemDef {
   const char* tag;
   const char* house;  // name of the house object and of its template
   bool Interact::*flag;
-  void (Interact::*pick)();
-  void (Interact::*drop)();
+  const char* pick;  // operation names
+  const char* drop;
   ObjField world, button, text, dropButton, hand;
   Ref<Rigidbody> Interact::*rig;
   ObjField tmpl, second, ring;
   Ref<AudioSource> Interact::*sound;
 };
 
+// Runs a button operation through the registry, as the canvas buttons do.
+inline void Press(Component& c, const std::string& op) {
+  Registry::instance().find(typeid(c))->ops.at(op)(c);
+}
+
 using I = Interact;
 inline const std::array<ItemDef, 10> kItemDefs{{
-    {"battery", "Battery", "BatteryObj", &I::HasBattery, &I::PickBattery, &I::DropBattery,
+    {"battery", "Battery", "BatteryObj", &I::HasBattery, "PickBattery", "DropBattery",
      &I::Battery, &I::BatteryButton, &I::BatteryText, &I::BatteryDropButton, &I::BatteryHand,
      &I::BatteryRig, &I::newBattery, &I::newBatteryOG, &I::RingBattery, &I::BatterySound},
-    {"chaincutter", "chaincutter", "ChainCutterObj", &I::HasChainCutter, &I::PickChainCutter,
-     &I::DropChainCutter, &I::ChainCutter, &I::ChainCutterButton, &I::ChainCutterText,
+    {"chaincutter", "chaincutter", "ChainCutterObj", &I::HasChainCutter, "PickChainCutter",
+     "DropChainCutter", &I::ChainCutter, &I::ChainCutterButton, &I::ChainCutterText,
      &I::ChainCutterDropButton, &I::ChainCutterHand, &I::ChainCutterRig, &I::newChainCutter,
      &I::newChainCutterOG, &I::RingChain, &I::ChainCutterSound},
-    {"oldkey", "oldkey", "KeyObj", &I::HasOldKey, &I::PickOldKey, &I::DropOldKey, &I::OldKey,
+    {"oldkey", "oldkey", "KeyObj", &I::HasOldKey, "PickOldKey", "DropOldKey", &I::OldKey,
      &I::OldKeyButton, &I::OldKeyText, &I::OldkeyDropButton, &I::OldKeyHand, &I::OldKeyRig,
      &I::newOldKey, &I::newOldKeyOG, &I::RingOldKey, &I::OldKeySound},
-    {"secretkey", "secretkey", "SecretkeyObj", &I::HasSecretKey, &I::PickSecretKey,
-     &I::DropSecretKey, &I::SecretKey, &I::SecretKeyButton, &I::SecretKeyText,
+    {"secretkey", "secretkey", "SecretkeyObj", &I::HasSecretKey, "PickSecretKey",
+     "DropSecretKey", &I::SecretKey, &I::SecretKeyButton, &I::SecretKeyText,
      &I::SecretkeyDropButton, &I::SecretKeyHand, &I::SecretKeyRig, &I::newSecretKey,
      &I::newSecretKeyOG, &I::RingSecretKey, &I::SecretKeySound},
-    {"screwdriver", "screwdriver", "ScrewdriverObj", &I::HasScrew, &I::PickUpScrewdriver,
-     &I::DropScrewdriver, &I::screw, &I::screwbutton, &I::screwtext, &I::screwdrop,
+    {"screwdriver", "screwdriver", "ScrewdriverObj", &I::HasScrew, "PickUpScrewdriver",
+     "DropScrewdriver", &I::screw, &I::screwbutton, &I::screwtext, &I::screwdrop,
      &I::screwhand, &I::screwrig, &I::newScrew, &I::newScrewOG, &I::Screwring, &I::screwsound},
-    {"padlock", "padlock", "PadlockKeyObj", &I::HasPadlock, &I::PickUpPadlock, &I::DropPadlock,
+    {"padlock", "padlock", "PadlockKeyObj", &I::HasPadlock, "PickUpPadlock", "DropPadlock",
      &I::Padlock, &I::PadlockButton, &I::padlocktext, &I::droppadlock, &I::handpadlock,
      &I::rigpadlock, &I::newPadlock, &I::newPadlockOG, &I::ringpadlock, &I::padlocksound},
-    {"teddy", "teddy", "BookObj", &I::HasTeddy, &I::PickTeddy, &I::Dropteddy, &I::Teddy,
+    {"teddy", "teddy", "BookObj", &I::HasTeddy, "PickTeddy", "Dropteddy", &I::Teddy,
      &I::TeddyButton, &I::TeddyText, &I::DropTeddy, &I::HandTeddy, &I::rigTeddy, &I::newTeddy,
      &I::newTeddyOG, &I::ringTeddy, &I::TeddySound},
-    {"hammer", "hammer", "HammerObj", &I::HasHammer, &I::PickHammer, &I::DroppHammmmmerrr,
+    {"hammer", "hammer", "HammerObj", &I::HasHammer, "PickHammer", "DroppHammmmmerrr",
      &I::Hammer, &I::HammerButton, &I::HammerText, &I::DropHammer, &I::HandHammer,
      &I::rigHammer, &I::newHammer, &I::newHammerOG, &I::ringHammer, &I::HammerSound},
-    {"shotgun", "shotgun", "GunObj", &I::HasShootgun, &I::PickShotgun, &I::DropshooootGun,
+    {"shotgun", "shotgun", "GunObj", &I::HasShootgun, "PickShotgun", "DropshooootGun",
      &I::Shotgun, &I::ShotgunButton, &I::ShotgunText, &I::DropShotgun, &I::HandShotgun,
      &I::rigShotgun, &I::newShotgun, &I::newShotgunOG, &I::ringShotgun, &I::ShotgunSound},
-    {"lever", "lever", "LeverObj", &I::HasLever, &I::PickUpLever, &I::DropppLever, &I::Lever,
+    {"lever", "lever", "LeverObj", &I::HasLever, "PickUpLever", "DropppLever", &I::Lever,
      &I::LeverButton, &I::LeverText, &I::DropLever, &I::HandLever, &I::RigLever, &I::newLever,
      &I::newLeverOG, &I::RingLevel, &I::LeverSound},
 }};
