@@ -55,6 +55,7 @@ Object* Opt(HouseBuild& h, const std::string& name) { return h.scene.FindAny(nam
 Ref<Object> Eye(HouseBuild& h) {
   return Ref<Object>(h.player ? h.player->FindChild("SeeRay") : nullptr);
 }
+
 Ref<Interact> Hands(HouseBuild& h) {
   return Ref<Interact>(h.player ? h.player->GetComponent<Interact>() : nullptr);
 }
@@ -101,7 +102,7 @@ void WireLocks(HouseBuild& h, Object& mgr, Locks& l, Planks& planks, LeverUPGara
 
   // Jail: the lever goes into its place.
   l.CantOpenLeverText = Message(h, "CantOpenLeverText", "The jail needs a lever.");
-  l.LeverButton = Prompt(h, "LeverButton", "Place lever", mgr, "Locks.ActivateLever");
+  l.LeverButton = Prompt(h, "PlaceLeverButton", "Place lever", mgr, "Locks.ActivateLever");
   l.RingLever = Ring(h, "RingLever");
   l.AnimatedLever = OptObj(h, "AnimatedLever");
   l.PanelCol = OptOn<Collider>(h, "LeverPlace");
@@ -128,7 +129,7 @@ void WireLocks(HouseBuild& h, Object& mgr, Locks& l, Planks& planks, LeverUPGara
 
   // Padlock on the blocker in front of the car.
   l.NeedPadlockText = Message(h, "NeedPadlockText", "It is locked. A padlock key would open it.");
-  l.PadlockButton = Prompt(h, "PadlockButton", "Unlock padlock", mgr, "Locks.Padlock");
+  l.PadlockButton = Prompt(h, "UnlockPadlockButton", "Unlock padlock", mgr, "Locks.Padlock");
   l.RingLock = Ring(h, "RingLock");
   l.LockRig = OptOn<Rigidbody>(h, "Padlock");
   l.BlockerRig = OptOn<Rigidbody>(h, "Blocker");
@@ -218,8 +219,9 @@ void WirePlanks(HouseBuild& h, Object& mgr, Planks& p, Locks& locks) {
 }
 
 void WireShotgun(HouseBuild& h) {
-  if (!h.player) return;
-  Object& gun = h.Need(*h.player, "HandShotgun");
+  Object* hand = Opt(h, "HandShotgun");
+  if (!hand) return;
+  Object& gun = *hand;
   Shotgun& s = gun.AddComponent<Shotgun>();
   Object& muzzle = h.scene.Create("BulletSpawn", &gun);
   muzzle.transform.localPosition = {0.f, 0.05f, 0.6f};

@@ -1,0 +1,315 @@
+// The locks on the real house: the player stands by each fixture, looks at it, sees its
+// prompt, presses it with and without the item, and the fixture visibly opens.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/settings/Settings.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/interaction/Interact.hpp"
+#include "game/player/CharacterControl.hpp"
+#include "game/puzzles/LeverUPGarageRoom.hpp"
+#include "game/puzzles/Locks.hpp"
+#include "game/scenes/SceneList.hpp"
+
+namespace lh::test {
+namespace {
+
+using namespace lh::game;
+
+class HouseLocksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.setSettings(std::make_unique<Settings>(""));
+    if (difficulty >= 0) engine.settings().SetInt("Difficulty", difficulty);
+    game::RegisterScenes(engine);
+    ASSERT_TRUE(engine.LoadScene(2));
+    player = scene().FindAny("Player");
+    ASSERT_NE(player, nullptr);
+    inv = player->GetComponent<Interact>();
+    control = player->GetComponent<CharacterControl>();
+    locks = scene().FindComponent<Locks>();
+    garage = scene().FindComponent<LeverUPGarageRoom>();
+    ASSERT_TRUE(inv && control && locks && garage);
+    Seconds(9.5f);  // the opening camera hands control over
+    // The chasers and the ghost stay out of it: a capture or the ghost's gaze would move
+    // the player between the steps.
+    for (const char* name : {"Vorla", "Tobrek", "NOS", "Quilleth"})
+      if (Object* o = scene().FindAny(name)) o->SetActive(false);
+    for (Component* c : player->GetComponents<Component>())
+      if (c->className() == "Lookat") c->setEnabled(false);
+  }
+  Scene& scene() { return *engine.scene(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.Frame(1.f / 60.f);
+  }
+  void Seconds(float s) { Frames(int(s * 60.f + 0.5f)); }
+  Object& Get(const std::string& name) {
+    Object* o = scene().FindAny(name);
+    if (!o) throw std::runtime_error("no object " + name);
+    return *o;
+  }
+  // Where the look ray aims at a fixture: the middle of its collider.
+  Vec3 Aim(Object& target) {
+    if (auto* c = target.GetComponent<Collider>()) {
+      const Aabb b = c->bounds();
+      return (b.min + b.max) * 0.5f;
+    }
+    return target.transform.position();
+  }
+  // Stands the player at a spot and turns his view onto a point.
+  void StandAndLook(Vec3 at, Vec3 to) {
+    player->transform.setPosition(at);
+    Vec3 flat = to - at;
+    flat.y = 0.f;
+    player->transform.setRotation(LookRotation(flat));
+    Object& cam = control->playerCamera->object();
+    const Vec3 d = to - cam.transform.position();
+    const float pitch = -glm::degrees(std::atan2(d.y, glm::length(Vec2(d.x, d.z))));
+    control->rotationX = pitch;
+    cam.transform.localRotation = Euler(pitch, 0.f, 0.f);
+    Frames(2);
+  }
+  Object* Hit() {
+    Object& eye = *locks->SeeRay;
+    RaycastHit hit;
+    if (!Physics::Raycast(scene(), eye.transform.position(), eye.transform.forward(), 3.f,
+                          ~256u, hit))
+      return nullptr;
+    return hit.object;
+  }
+  // Walks round the fixture for a spot on the floor from which the look ray meets it first,
+  // as a player searching with the flashlight would, and stands there looking at it.
+  bool Approach(const std::string& name) {
+    Object& target = Get(name);
+    const Vec3 aim = Aim(target);
+    for (float dist : {1.4f, 2.f, 1.0f})
+      for (int k = 0; k < 16; ++k) {
+        const float a = glm::radians(22.5f * float(k));
+        Vec3 p = aim + Vec3(std::sin(a), 0.f, std::cos(a)) * dist;
+        RaycastHit floor;
+        if (!Physics::Raycast(scene(), {p.x, aim.y + 0.2f, p.z}, -kUp, 3.5f, ~256u, floor))
+          continue;
+        if (floor.distance < 0.25f) continue;  // inside furniture
+        p.y = floor.point.y;
+        StandAndLook(p, aim);
+        if (Hit() == &target) return true;
+      }
+    ADD_FAILURE() << "no spot to see " << name << " from";
+    return false;
+  }
+  // What the look ray meets now, for the failure message.
+  std::string Seen() {
+    Object& eye = *locks->SeeRay;
+    RaycastHit hit;
+    if (!Physics::Raycast(scene(), eye.transform.position(), eye.transform.forward(), 3.f,
+                          ~256u, hit))
+      return "nothing";
+    return hit.object->name + " (tag " + hit.object->tag + ")";
+  }
+  void ExpectPrompt(const std::string& button) {
+    EXPECT_TRUE(Get(button).activeSelf()) << button << " hidden; the ray meets " << Seen()
+                                          << "; yaw " << player->transform.eulerAngles().y;
+  }
+  void Press(const std::string& button) {
+    Button* b = Get(button).GetComponent<Button>();
+    ASSERT_NE(b, nullptr);
+    b->Press();
+  }
+  float Y(const std::string& name) { return Get(name).transform.position().y; }
+
+  Engine engine{7};
+  int difficulty = -1;  // left unwritten unless a test sets it
+  Object* player = nullptr;
+  Interact* inv = nullptr;
+  CharacterControl* control = nullptr;
+  Locks* locks = nullptr;
+  LeverUPGarageRoom* garage = nullptr;
+};
+
+TEST_F(HouseLocksTest, BoxPanelAndPianoNeedNoItem) {
+  ASSERT_TRUE(Approach("StartBox"));
+  ExpectPrompt("BoxButt0on");
+  const float lid = Y("StartBoxLid");
+  Press("BoxButt0on");
+  Seconds(1.5f);
+  EXPECT_GT(Y("StartBoxLid"), lid + 0.2f);
+  EXPECT_FALSE(Get("BoxButt0on").activeSelf());
+
+  ASSERT_TRUE(Approach("ItemPanel"));
+  ExpectPrompt("PanelButton");
+  Press("PanelButton");
+  EXPECT_TRUE(Get("NeedShotButton").activeSelf());
+  Seconds(3.2f);
+  EXPECT_FALSE(Get("NeedShotButton").activeSelf());
+
+  ASSERT_TRUE(Approach("PianoDoor"));
+  ExpectPrompt("PainodoorButton");
+  const float yaw = Get("PianoDoor").transform.eulerAngles().y;
+  Press("PainodoorButton");
+  Seconds(1.5f);
+  EXPECT_TRUE(Get("PlayPianoCol").activeSelf());
+  EXPECT_GT(std::abs(std::remainder(Get("PianoDoor").transform.eulerAngles().y - yaw, 360.f)),
+            60.f);
+  ASSERT_TRUE(Approach("PlayPianoCol"));
+  ExpectPrompt("PianoButton");
+}
+
+TEST_F(HouseLocksTest, BookAndLeverOpenTheShelfAndTheJail) {
+  ASSERT_TRUE(Approach("BookPlace"));
+  ExpectPrompt("BookButton");
+  Press("BookButton");
+  EXPECT_TRUE(Get("NeedBookText").activeSelf());
+  EXPECT_FALSE(locks->SetBook);
+  inv->HasTeddy = true;
+  Get("HandTeddy").SetActive(true);
+  const Vec3 shelf = Get("BookShelf").transform.position();
+  Press("BookButton");
+  EXPECT_TRUE(locks->SetBook);
+  EXPECT_FALSE(inv->HasTeddy);
+  EXPECT_FALSE(Get("HandTeddy").activeSelf());
+  EXPECT_TRUE(Get("PlacedBook").activeSelf());
+  Seconds(2.5f);
+  EXPECT_GT(glm::length(Get("BookShelf").transform.position() - shelf), 1.f);  // slid away
+
+  ASSERT_TRUE(Approach("LeverPlace"));
+  ExpectPrompt("PlaceLeverButton");
+  Press("PlaceLeverButton");
+  EXPECT_TRUE(Get("CantOpenLeverText").activeSelf());
+  inv->HasLever = true;
+  Get("HandLever").SetActive(true);
+  const float jailYaw = Get("Jail").transform.eulerAngles().y;
+  Press("PlaceLeverButton");
+  EXPECT_TRUE(locks->SetLever);
+  EXPECT_FALSE(inv->HasLever);
+  EXPECT_FALSE(Get("HandLever").activeSelf());
+  EXPECT_TRUE(Get("AnimatedLever").activeSelf());
+  Seconds(2.f);  // the lever cutscene runs; the jail swings meanwhile
+  EXPECT_GT(std::abs(std::remainder(Get("Jail").transform.eulerAngles().y - jailYaw, 360.f)),
+            60.f);
+}
+
+TEST_F(HouseLocksTest, ScrewdriverDropsTheFirstPlate) {
+  inv->HasScrew = true;
+  const float plate = Y("Panel");
+  for (const char* screw : {"Screw1", "Screw2"}) {
+    SCOPED_TRACE(screw);
+    ASSERT_TRUE(Approach(screw));
+    ExpectPrompt(std::string(screw) + "Button");
+    Press(std::string(screw) + "Button");
+  }
+  EXPECT_TRUE(locks->Screw1Removed && locks->Screw2Removed);
+  Seconds(2.f);
+  EXPECT_EQ(scene().Find("Screws1"), nullptr);
+  EXPECT_EQ(scene().Find("Screws2"), nullptr);
+  EXPECT_LT(Y("Panel"), plate - 0.3f);
+}
+
+TEST_F(HouseLocksTest, HammerKnocksThePlanksDown) {
+  ASSERT_TRUE(Approach("Plank4"));
+  ExpectPrompt("HammerButton4");
+  Press("HammerButton4");
+  EXPECT_TRUE(Get("NeedHammerText").activeSelf());
+  inv->HasHammer = true;
+  for (int i = 4; i >= 1; --i) {
+    const std::string n = std::to_string(i);
+    SCOPED_TRACE("plank " + n);
+    ASSERT_TRUE(Approach("Plank" + n));
+    ExpectPrompt("HammerButton" + n);
+    const float y = Y("Plank" + n);
+    Press("HammerButton" + n);
+    Seconds(1.5f);
+    if (i > 1) EXPECT_LT(Y("Plank" + n), y - 0.3f);
+    EXPECT_EQ(Get("Plank" + n).tag, "Untagged");
+  }
+}
+
+TEST_F(HouseLocksTest, GarageOpensWithTheBatteryThenThePull) {
+  ASSERT_TRUE(Approach("GarageLever"));
+  ExpectPrompt("GarageLeverButton");
+  const float door = Y("GarageDooooor");
+  Press("GarageLeverButton");
+  EXPECT_FALSE(garage->GarageOpened);
+  ASSERT_TRUE(Approach("BatteryTrigger"));
+  ExpectPrompt("BatterySocketButton");
+  Press("BatterySocketButton");
+  EXPECT_TRUE(Get("NeedBatteryText").activeSelf());
+  inv->HasBattery = true;
+  Press("BatterySocketButton");
+  EXPECT_FALSE(inv->HasBattery);
+  EXPECT_TRUE(Get("PlacedBattery").activeSelf());
+  Seconds(6.2f);
+  EXPECT_LT(std::abs(Y("GarageDooooor") - door), 0.3f);  // the pull without power only jolted it
+  ASSERT_TRUE(Approach("GarageLever"));
+  ExpectPrompt("GarageLeverButton");
+  Press("GarageLeverButton");
+  EXPECT_TRUE(garage->GarageOpened);
+  Seconds(4.f);
+  EXPECT_GT(Y("GarageDooooor"), door + 1.5f);
+}
+
+TEST_F(HouseLocksTest, PadlockKeyDropsTheBlockerAndTheCutterBringsTheCarDown) {
+  ASSERT_TRUE(Approach("Padlock"));
+  ExpectPrompt("UnlockPadlockButton");
+  inv->HasPadlock = true;
+  const float lock = Y("Padlock");
+  Press("UnlockPadlockButton");
+  EXPECT_TRUE(locks->RemovedBlocker);
+  Seconds(2.f);
+  EXPECT_LT(Y("Padlock"), lock - 0.3f);
+  inv->HasPadlock = false;
+
+  ASSERT_TRUE(Approach("Rope"));
+  ExpectPrompt("RopeButton");
+  Press("RopeButton");
+  EXPECT_TRUE(Get("NeedRopeText").activeSelf());
+  inv->HasChainCutter = true;
+  const float car = Y("Carel");
+  Press("RopeButton");
+  EXPECT_TRUE(locks->CarOnGround);
+  EXPECT_FALSE(locks->ChainCutted);
+  Seconds(3.f);
+  EXPECT_LT(Y("Carel"), car - 0.5f);
+  EXPECT_TRUE(Get("Dust").activeSelf());
+  Frames(2);
+  EXPECT_FALSE(Get("RopeButton").activeSelf());
+}
+
+class HouseExtremeLocksTest : public HouseLocksTest {
+ protected:
+  // Extreme shows the second plate with its screws and the chain.
+  HouseExtremeLocksTest() { difficulty = 3; }
+};
+
+TEST_F(HouseExtremeLocksTest, SecondPlateFallsOnlyOnceTheChainIsCutToo) {
+  ASSERT_TRUE(Get("ExtremeLocks").activeInHierarchy());
+  inv->HasScrew = true;
+  for (const char* screw : {"Screw11", "Screw22"}) {
+    SCOPED_TRACE(screw);
+    ASSERT_TRUE(Approach(screw));
+    ExpectPrompt(std::string(screw) == "Screw11" ? "ScrewMine1Button" : "ScrewMine2Button");
+    Press(std::string(screw) == "Screw11" ? "ScrewMine1Button" : "ScrewMine2Button");
+  }
+  const float plate = Y("Plate");
+  Seconds(1.f);
+  EXPECT_NEAR(Y("Plate"), plate, 0.01f);
+  inv->HasScrew = false;
+  inv->HasChainCutter = true;
+  ASSERT_TRUE(Approach("Chain"));
+  ExpectPrompt("ChainnButton");
+  Press("ChainnButton");
+  EXPECT_TRUE(locks->ChainCutted);
+  EXPECT_FALSE(locks->CarOnGround);
+  Seconds(2.f);
+  EXPECT_LT(Y("Plate"), plate - 0.3f);
+}
+
+}  // namespace
+}  // namespace lh::test
