@@ -14,6 +14,7 @@
 #include <climits>
 
 #include "app/Options.hpp"
+#include "app/WalkTo.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Registry.hpp"
@@ -553,24 +554,9 @@ class Runner {
     if (int rc = FindObject(Unquote(s.args[0]), target, msg)) return rc;
     Object* player = nullptr;
     if (int rc = FindPlayer(player, msg)) return rc;
-    Input& in = engine_.service<Input>();
-    // Walks with the game's own controls: face the target and hold "w" (the stick forward).
-    const long limit = static_cast<long>(30.0 / dt_);
-    for (long i = 0; i < limit; ++i) {
-      Vec3 d = target->transform.position() - player->transform.position();
-      d.y = 0;
-      if (glm::length(d) <= 1.0f) {
-        in.SetKey("w", false);
-        Frames(1);
-        return 0;
-      }
-      LookAt(*player, target->transform.position());
-      in.SetKey("w", true);
-      Frames(1);
-    }
-    in.SetKey("w", false);
-    msg = "walk-to " + s.args[0] + " did not arrive within 30 s";
-    return 1;
+    // Along the navigation mesh with the player's own controls (app/WalkTo.hpp).
+    WalkToRun run{engine_, dt_, [&](Vec3 p) { LookAt(*player, p); }, [&](long n) { Frames(n); }};
+    return lh::WalkTo(run, *player, *target, s.args[0], msg);
   }
 
   Engine& engine_;

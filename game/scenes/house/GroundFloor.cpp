@@ -108,7 +108,7 @@ void BuildGroundFloor(HouseBuild& h) {
   Shape(s, &living, "LivingRug", PrimitiveType::Box, {5.f, 0.005f, 2.f}, {3.4f, 0.01f, 2.4f},
         {0.2f, 0.22f, 0.35f});
   Solid(s, &living, "Tv", {5.5f, 0.55f, 6.6f}, {1.2f, 0.7f, 0.3f}, {0.05f, 0.05f, 0.06f});
-  Chest(h, &living, "LivingChest", {7.4f, 0.f, 5.6f}, -90.f,
+  Chest(h, &living, "LivingChest", {7.4f, 0.f, 2.8f}, -90.f,
         {{"Drawer1", "lodaoldinne"}, {"Drawer2", "lodaoldinne2"}}, {0.35f, 0.22f, 0.12f});
   Lamp(s, &living, "LivingLamp", {7.4f, 1.4f, 6.6f}, {1.f, 0.6f, 0.35f}, 6.f, 0.8f);
 
@@ -212,8 +212,9 @@ void BuildGroundFloor(HouseBuild& h) {
   corridorPlan.skipWest = corridorPlan.skipNorth = corridorPlan.skipEast = true;
   corridorPlan.south = {{2.f, 1.2f}, {7.05f, 1.2f}};  // door 10 (bathroom), door 4 (basement)
   Object& corridor = Room(h, corridorPlan);
-  Door(h, &corridor, 10, {1.4f, 0.f, 0.f}, 0.f, 1.2f);
-  Door(h, &corridor, 4, {6.45f, 0.f, 0.f}, 0.f, 1.2f);
+  // Both open away from the corridor, so an open leaf never closes it off.
+  Door(h, &corridor, 10, {1.4f, 0.f, 0.f}, 0.f, 1.2f, 100.f);
+  Door(h, &corridor, 4, {6.45f, 0.f, 0.f}, 0.f, 1.2f, 100.f);
   {
     // Door 4's lock blocker: what the look ray meets first in front of the door; removed
     // for good once the old key has opened it. Not a wall for the chasers.

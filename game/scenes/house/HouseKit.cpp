@@ -125,7 +125,7 @@ Animator& PoseAnimator(Object& o, const std::string& controller, Pose rest,
 }
 
 Object& Door(HouseBuild& h, Object* parent, int n, Vec3 hinge, float yaw, float width,
-             Vec3 color) {
+             float swing, Vec3 color) {
   Scene& s = h.scene;
   const std::string name = "Door" + std::to_string(n);
   Object& d = s.Create(name, parent);
@@ -141,7 +141,7 @@ Object& Door(HouseBuild& h, Object* parent, int n, Vec3 hinge, float yaw, float 
   obstacle.size = size;
   obstacle.setEnabled(false);  // a closed door is walked through by the chasers: they open it
   const Pose closed{hinge, {0.f, yaw, 0.f}};
-  const Pose open{hinge, {0.f, yaw - 100.f, 0.f}};
+  const Pose open{hinge, {0.f, yaw + swing, 0.f}};
   PoseAnimator(d, name, closed, {{"Open", 0.7f, closed, open}, {"Close", 0.7f, open, closed}});
   Shape(s, &d, name + "Leaf", PrimitiveType::Box, centre, size, color);
   Shape(s, &d, name + "Knob", PrimitiveType::Sphere, {leaf - 0.1f, 1.0f, 0.06f}, Vec3(0.07f),

@@ -83,8 +83,9 @@ inline Vec3 At(const Object& room, Vec3 local) { return room.transform.localPosi
 // A swinging door: the object "Door<n>" (tag "Door<n>") is the hinge; it carries the
 // animator (rest state "Idle", "Open", "Close"), a path obstacle over the leaf (off while
 // closed) and the leaf's collider. yaw turns the closed leaf (0: leaf runs toward +x).
+// swing: degrees the leaf turns to open (negative swings toward +z of the closed leaf).
 Object& Door(HouseBuild& h, Object* parent, int n, Vec3 hinge, float yaw, float width = 1.f,
-             Vec3 color = col::DoorWood);
+             float swing = -100.f, Vec3 color = col::DoorWood);
 // A drawer or locker door that slides (drawer) or swings (locker) with "Open"/"Close".
 Object& Drawer(HouseBuild& h, Object* parent, const std::string& name, const std::string& tag,
                Vec3 pos, float yaw, Vec3 color);

@@ -1,5 +1,9 @@
 // The canvas root and the player rig in the day-start bedroom, linked to the house's hiding
 // places, traps, crouch zones and push props; the day manager, tracker and quality objects.
+#include <memory>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/anim/AnimatorController.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/enemies/PITIO.hpp"
 #include "game/flow/DaysManager.hpp"
@@ -15,6 +19,16 @@ namespace lh::game {
 
 void BuildHouseCanvas(HouseBuild& h) {
   h.canvas = &ui::MakeCanvas(h.scene, "Canvas").object();
+  // Covers several subsystems share: the black under the bed, the ghost's blood, and the
+  // black fade covers ("black" fades in, "blackL" fades out; their owners play them).
+  h.Overlay("BlackScreenUnderbed", Vec4(0.f, 0.f, 0.f, 1.f));
+  h.Overlay("QuillethBlood", Vec4(0.45f, 0.f, 0.f, 0.55f));
+  Image& cover = h.Overlay("Blacks", Vec4(0.f, 0.f, 0.f, 1.f));
+  auto fades = std::make_shared<AnimatorController>("Blacks");
+  fades->AddState("Idle");
+  fades->AddState("black", 1.f);
+  fades->AddState("blackL", 1.f);
+  cover.object().AddComponent<Animator>(fades);
 }
 
 void BuildHousePlayer(HouseBuild& h) {

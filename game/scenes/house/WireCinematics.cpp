@@ -166,14 +166,23 @@ void WireOpening(HouseBuild& h) {
   sweep.Pose(0.f, high, eHigh)
       .Pose(2.5f, at + face * Vec3(0.8f, 2.f, -0.6f), unwrap((eHigh + unwrap(eEye, eHigh)) * 0.5f, eHigh))
       .Pose(4.4f, eye, unwrap(eEye, eHigh));
-  Animator& camAnim = States(startCam, "StartCamera", {{"StartAnimation", State(4.5f, {sweep})}});
+  // A black plate on the lens until the sweep starts; each day the camera comes back to its
+  // resting state, plate in front.
+  Object& lens = Shape(s, &startCam, "LensCover", PrimitiveType::Box, {0.f, 0.f, 0.08f},
+                       {0.6f, 0.6f, 0.005f}, Vec3(0.f));
+  lens.GetComponent<MeshRenderer>()->specular = 0.f;
+  const TransformTrack shut = TransformTrack("LensCover").Position(0.f, {0.f, 0.f, 0.08f});
+  const TransformTrack open = TransformTrack("LensCover").Position(0.f, {0.f, 0.f, -0.5f});
+  auto camCtrl = std::make_shared<AnimatorController>("StartCamera");
+  camCtrl->AddState("Resting", 0.f).tracks = {shut};
+  camCtrl->AddState("StartAnimation", 4.5f).tracks = {sweep, open};
+  Animator& camAnim = startCam.AddComponent<Animator>(camCtrl);
   startCam.SetActive(false);
 
-  // The black screen of the opening; the day titles go on it.
+  // The opening's screen layer: the day titles go on it; it carries nothing opaque of its
+  // own, so the sweep shows under the title once the lens is open.
   Object& canvas = h.Canvas();
   Object& black = ui::MakeRect(canvas, "BlackScreen", ui::Place::Fill()).object();
-  Image& cover = ui::MakeImage(black, "BlackCover", ui::Place::Fill(), {0.f, 0.f, 0.f, 1.f});
-  cover.raycastTarget = false;
   Animator& blackAnim = States(black, "BlackScreen", {{"black", State(0.f, {})}});
 
   cam.StartCamera = Ref<Object>(&startCam);

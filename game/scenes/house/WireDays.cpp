@@ -166,10 +166,13 @@ void WireDays(HouseBuild& h) {
   const float yaw = start.transform.eulerAngles().y;
   const Quat face = AngleAxis(yaw, kUp);
   auto around = [&](Vec3 local) { return at + face * local; };
-  Point(s, &over, "VorlaGameoverPos", around({-1.2f, 0.f, 2.2f}), yaw + 180.f);
-  Point(s, &over, "TobrekGameoverPos", around({1.2f, 0.f, 2.2f}), yaw + 180.f);
-  Point(s, &over, "NOSGameoverPos", around({0.f, 0.f, 3.f}), yaw + 180.f);
-  Point(s, &over, "QuillethGameoverPos", around({0.f, 0.f, 1.4f}), yaw + 180.f);
+  // Where the enemies stand at game over, unless the house has placed them.
+  const std::pair<const char*, Vec3> overPoints[] = {{"VorlaGameoverPos", {-1.2f, 0.f, 2.2f}},
+                                                     {"TobrekGameoverPos", {1.2f, 0.f, 2.2f}},
+                                                     {"NOSGameoverPos", {0.f, 0.f, 3.f}},
+                                                     {"QuillethGameoverPos", {0.f, 0.f, 1.4f}}};
+  for (const auto& [name, local] : overPoints)
+    if (!Find(h, name)) Point(s, &over, name, around(local), yaw + 180.f);
   Object& camObj = Point(s, &over, "GameOverCam", around({0.f, 1.5f, -0.6f}), yaw);
   camObj.AddComponent<Camera>();
   auto still = std::make_shared<AnimatorController>("GameOverBox");
@@ -184,6 +187,9 @@ void WireDays(HouseBuild& h) {
   Figure(s, figures, "GameOverNOS", around({0.f, 0.f, 2.6f}), yaw + 180.f, {0.05f, 0.05f, 0.08f});
   Figure(s, figures, "GameOverJumper", around({0.f, 0.f, 0.9f}), yaw + 180.f, dark);
   figures.SetActive(false);
+
+  // The ghost's blood over the screen, hidden by every day start.
+  if (!Find(h, "QuillethBlood")) h.Overlay("QuillethBlood", {0.45f, 0.02f, 0.02f, 0.55f});
 
   // The player camera's body and collider, which the capture effects let fall.
   Object& playerCam = h.Need("PlayerCamera");
@@ -304,8 +310,18 @@ void LinkDays(HouseBuild& h) {
     *points[i] = Want(p, pointNames[i]);
   }
   d.VorlaRig = bodyOf(vorla);
+  for (Component* c : {static_cast<Component*>(vorla), static_cast<Component*>(tobrek),
+                       static_cast<Component*>(nos)})
+    if (c && !c->object().GetComponent<Rigidbody>()) Missing().push_back(c->object().name + " body");
   d.TobrekRig = bodyOf(tobrek);
   d.NOSRig = bodyOf(nos);
+  // Every enemy is frozen at game over through its body; the ghost floats without one, so it
+  // gets a kinematic body that does nothing else.
+  if (ghost && !ghost->object().GetComponent<Rigidbody>()) {
+    Rigidbody& rb = ghost->object().AddComponent<Rigidbody>();
+    rb.isKinematic = true;
+    rb.useGravity = false;
+  }
   d.QuillethRig = bodyOf(ghost);
   d.VorlaSpawner = Want(s.FindComponent<EnemySpawner>(), "EnemySpawner");
   d.TobrekRespawner = Want(s.FindComponent<TobrekRespawn>(), "TobrekRespawn");

@@ -484,17 +484,24 @@ void WireEnemies(HouseBuild& h) {
   theme.TobrekAI = R(&tobrek);
   theme.NosAI = R(&nos);
 
-  // Doors 1-9, 11 and 12 open for chasers: a sensor on layer 8 under each hinge, so it
-  // neither blocks a sight ray through the doorway nor takes the look ray from the door.
+  // Doors 1-9, 11 and 12 open for chasers: a sensor on layer 8 standing in the doorway (not
+  // on the swinging leaf, which would sweep it back into a chaser), so it neither blocks a
+  // sight ray through the doorway nor takes the look ray from the door. Its own obstacle is
+  // the hinge post only: carving the swinging leaf traps a chaser standing in the doorway.
   for (int n = 1; n <= 12; ++n) {
     if (n == 10) continue;
     Object* door = Want(h, "Door" + std::to_string(n));
     if (!door) continue;
-    Object& sensor = s.Create("Door" + std::to_string(n) + "Sensor", door);
+    Object& sensor = s.Create("Door" + std::to_string(n) + "Sensor", door->parent());
     sensor.layer = kUnseen;
-    sensor.transform.localPosition = {0.5f, 1.f, 0.f};
-    auto& vol = sensor.AddComponent<BoxCollider>(Vec3(1.2f, 2.f, 1.6f));
+    sensor.transform.localPosition = door->transform.localPosition;
+    sensor.transform.localRotation = door->transform.localRotation;
+    auto& vol = sensor.AddComponent<BoxCollider>(Vec3(1.2f, 2.f, 1.6f), Vec3(0.55f, 1.f, 0.f));
     vol.isTrigger = true;
+    auto& post = sensor.AddComponent<NavMeshObstacle>();
+    post.size = {0.05f, 2.f, 0.05f};
+    post.center = {0.f, 1.f, 0.f};
+    post.setEnabled(false);
     sensor.AddComponent<EnemyOpenDoor>();
   }
 
@@ -634,9 +641,11 @@ void LinkEnemies(HouseBuild& h) {
     hp->NosAI = R(s.FindComponent<NOS>());
   }
 
-  // Doors: each sensor drives its hinge's door.
-  for (EnemyOpenDoor* e : s.FindComponents<EnemyOpenDoor>())
-    if (Object* hinge = e->object().parent()) e->DoorScript = R(hinge->GetComponent<Door>());
+  // Doors: each sensor drives the door it stands in.
+  for (EnemyOpenDoor* e : s.FindComponents<EnemyOpenDoor>()) {
+    const std::string name = e->object().name.substr(0, e->object().name.size() - 6);  // "Sensor"
+    if (Object* hinge = Find(h, name)) e->DoorScript = R(hinge->GetComponent<Door>());
+  }
 
   // The ghost: the player's camera watches it, the player turns toward it.
   if (QuillethAI* g = s.FindComponent<QuillethAI>()) {

@@ -8,6 +8,7 @@
 #include "engine/anim/AnimationClipPlayer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/Synth.hpp"
+#include "engine/physics/CharacterController.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Button.hpp"
@@ -31,6 +32,7 @@
 #include "game/interaction/rivNerTavla.hpp"
 #include "game/interaction/rivObjects.hpp"
 #include "game/player/CharacterControl.hpp"
+#include "game/player/CharacterControllerHidePlayer.hpp"
 #include "game/player/CrouchBlock.hpp"
 #include "game/player/HidePlayer.hpp"
 #include "game/player/JoyStick.hpp"
@@ -274,21 +276,35 @@ void WireDoors(HouseBuild& h, Interact& in, Object& seeRay) {
   }
 }
 
-// The hidden view of a hiding place: a camera at the place's camera point, looking out.
+// The hidden view of a hiding place: a small body at the place's camera point that settles
+// under gravity (its cut-down controller), with the camera on it. Its CharacterControl is
+// only the look settings the chasers freeze at a bed capture; it never runs.
 Object& HideCamera(HouseBuild& h, const std::string& name, const std::string& point,
                    Vec3 fallback) {
-  Object& cam = h.scene.Create(name);
+  Scene& s = h.scene;
+  Object& view = s.Create(name);
   if (Object* p = Opt(h, point)) {
-    cam.transform.setPosition(p->transform.position());
-    cam.transform.setRotation(p->transform.rotation());
+    view.transform.setPosition(p->transform.position());
+    view.transform.setRotation(p->transform.rotation());
   } else {
-    cam.transform.setPosition(fallback);
+    view.transform.setPosition(fallback);
   }
+  CharacterController& body = view.AddComponent<CharacterController>();
+  body.radius = 0.12f;
+  body.height = 0.3f;
+  body.center = {0.f, 0.15f, 0.f};
+  Object& cam = s.Create(name + "View", &view);
+  cam.transform.localPosition = {0.f, 0.2f, 0.f};
   Camera& c = cam.AddComponent<Camera>();
   c.fieldOfView = 70.f;
-  c.nearClipPlane = 0.05f;
-  cam.SetActive(false);
-  return cam;
+  c.nearClipPlane = 0.03f;
+  CharacterControllerHidePlayer& ctl = view.AddComponent<CharacterControllerHidePlayer>();
+  ctl.playerCamera = Ref<Camera>(&c);
+  CharacterControl& look = view.AddComponent<CharacterControl>();
+  look.playerCamera = Ref<Camera>(&c);
+  look.setEnabled(false);
+  view.SetActive(false);
+  return view;
 }
 
 void WireZones(HouseBuild& h) {
@@ -386,17 +402,22 @@ void WireProps(HouseBuild& h) {
   if (Object* piano = Opt(h, "Piano"))
     if (!piano->GetComponent<PianoSound>()) piano->AddComponent<PianoSound>().Piano = Ref<Object>(piano);
 
-  if (Object* pit = Opt(h, "RestoreVolume")) {
-    Restore& r = pit->GetComponent<Restore>() ? *pit->GetComponent<Restore>()
-                                              : pit->AddComponent<Restore>();
-    r.player = Ref<Object>(h.player);
-    r.respawnPoint = Ref<Object>(Opt(h, "RestorePoint"));
-    Ref<Object>* items[] = {&r.padlock, &r.chain,  &r.battery, &r.teddy,     &r.gun,
-                            &r.lever,   &r.hammer, &r.oldkey,  &r.secretkey, &r.screwdriver};
-    const char* names[] = {"PadlockKeyObj", "ChainCutterObj", "BatteryObj", "BookObj",
-                           "GunObj",        "LeverObj",       "HammerObj",  "KeyObj",
-                           "SecretkeyObj",  "ScrewdriverObj"};
-    for (int k = 0; k < 10; ++k) *items[k] = Ref<Object>(PresetItem(h, 0, names[k]));
+  // Each preset group has its own catch volume under the house, bringing back that group's
+  // items with whatever fell in.
+  const char* names[] = {"PadlockKeyObj", "ChainCutterObj", "BatteryObj", "BookObj",
+                         "GunObj",        "LeverObj",       "HammerObj",  "KeyObj",
+                         "SecretkeyObj",  "ScrewdriverObj"};
+  for (Object* group : h.presets) {
+    if (!group) continue;
+    Object* pit = group->FindChild("RestoreVolume");
+    if (!pit) continue;
+    Restore* r = pit->GetComponent<Restore>();
+    if (!r) r = &pit->AddComponent<Restore>();
+    r->player = Ref<Object>(h.player);
+    r->respawnPoint = Ref<Object>(group->FindChild("RestorePoint"));
+    Ref<Object>* items[] = {&r->padlock, &r->chain,  &r->battery, &r->teddy,     &r->gun,
+                            &r->lever,   &r->hammer, &r->oldkey,  &r->secretkey, &r->screwdriver};
+    for (int k = 0; k < 10; ++k) *items[k] = Ref<Object>(group->FindChild(names[k]));
   }
 
   // The ten push props, for the controller's DropAll.

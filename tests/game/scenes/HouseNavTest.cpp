@@ -18,6 +18,16 @@ class HouseNavTest : public HouseFixture {
  protected:
   NavMesh& nav() { return scene().system<NavMesh>(); }
   // True when a complete path runs from a to b and ends within 0.6 m of b (horizontally).
+  // Through the doorway itself, not round by another door: the path is short.
+  bool ReachesDirectly(Vec3 a, Vec3 b) {
+    nav().UpdateObstacles();
+    std::vector<Vec3> corners;
+    const bool ok = nav().CalculatePath(a, b, &corners);
+    if (ok && NavMesh::PathLength(corners) < 3.f) return true;
+    ADD_FAILURE() << "path " << ok << " of " << NavMesh::PathLength(corners) << " m from (" << a.x
+                  << "," << a.z << ") to (" << b.x << "," << b.z << ")";
+    return false;
+  }
   bool Reaches(Vec3 a, Vec3 b) {
     nav().UpdateObstacles();
     std::vector<Vec3> corners;
@@ -42,6 +52,7 @@ TEST_F(HouseNavTest, ChasersReachEveryRoutePointBothBedroomsAndTheBasement) {
 }
 
 TEST_F(HouseNavTest, AnOpenedDoorKeepsItsOwnDoorwayOpen) {
+  Frames(2);  // the doors' own start
   for (int n = 1; n <= 12; ++n) {
     Object& door = Get("Door" + std::to_string(n));
     // Either side of the doorway's middle, taken with the door closed.
@@ -49,12 +60,12 @@ TEST_F(HouseNavTest, AnOpenedDoorKeepsItsOwnDoorwayOpen) {
     const Vec3 mid = door.transform.position() + r * Vec3(0.6f, 0.f, 0.f);
     const Vec3 normal = r * Vec3(0.f, 0.f, 1.f);
     const Vec3 a = mid + normal * 0.9f, b = mid - normal * 0.9f;
-    ASSERT_TRUE(Reaches(a, b)) << "door " << n << " closed";
+    ASSERT_TRUE(ReachesDirectly(a, b)) << "door " << n << " closed";
     door.GetComponent<Animator>()->Play("Open", 0, 0.f);
     SetObstacle(door.name, true);
     Frames(60);
     EXPECT_TRUE(Get(door.name).GetComponent<NavMeshObstacle>()->carving()) << "door " << n;
-    EXPECT_TRUE(Reaches(a, b)) << "door " << n << " open";
+    EXPECT_TRUE(ReachesDirectly(a, b)) << "door " << n << " open";
   }
 }
 
