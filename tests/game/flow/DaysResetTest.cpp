@@ -50,8 +50,9 @@ TEST_F(DaysReset, EveryPieceEndsClosedAndTheObstaclesComeOff) {
   RunTo(11.95);
   EXPECT_TRUE(doorObs[0]->enabled());
   RunTo(12.0);
-  for (int i = 0; i < 12; ++i)
+  for (int i = 0; i < 12; ++i) {
     if (i != 9) EXPECT_FALSE(doorObs[i]->enabled()) << "door " << i + 1;
+  }
   for (int i = 0; i < 11; ++i) EXPECT_TRUE(drawerAnim[i]->IsInState("Close"));
   EXPECT_TRUE(agents[0]->enabled() && agents[1]->enabled() && agents[2]->enabled());
 }

@@ -1,0 +1,112 @@
+// The day cycle on the real house: five captures by the player's own DeadPlayer, each new day
+// starting in the day-start bedroom with its title and flag, the fifth ending in game over.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Engine.hpp"
+#include "engine/settings/Settings.hpp"
+#include "game/flow/DaysManager.hpp"
+#include "game/flow/StartNewDay.hpp"
+#include "game/player/CharacterControl.hpp"
+#include "game/scenes/SceneList.hpp"
+
+#include "engine/platform/RunWindowed.hpp"
+
+namespace lh {
+namespace {
+
+using game::CharacterControl;
+using game::DaysManager;
+
+class DaysHouse : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.setSettings(std::make_unique<Settings>(""));
+    game::RegisterScenes(engine);
+    ASSERT_TRUE(engine.LoadScene(2));
+    Scene& s = *engine.scene();
+    days = s.FindComponent<DaysManager>();
+    ASSERT_NE(days, nullptr);
+    Object* p = s.FindAny("Player");
+    ASSERT_NE(p, nullptr);
+    player = p;
+    control = p->GetComponent<CharacterControl>();
+    ASSERT_NE(control, nullptr);
+    start = s.FindAny("PlayerStartPosition");
+    ASSERT_NE(start, nullptr);
+  }
+  void Run(double seconds) {
+    const double until = engine.time().time + seconds;
+    // Coarse frames keep the whole-house run short; the timeline runs on game time.
+    while (engine.time().time < until - 1e-6) engine.Frame(1.f / 30.f);
+  }
+  Object* Title(int day) { return engine.scene()->FindAny("Day" + std::to_string(day) + "Text"); }
+  bool AtStart() const {
+    const Vec3 a = player->transform.position(), b = start->transform.position();
+    return std::abs(a.x - b.x) < 0.05f && std::abs(a.z - b.z) < 0.05f;
+  }
+
+  Engine engine{3};
+  DaysManager* days = nullptr;
+  Object* player = nullptr;
+  CharacterControl* control = nullptr;
+  Object* start = nullptr;
+};
+
+TEST_F(DaysHouse, FiveCapturesWalkThroughTheDaysToGameOver) {
+  Run(10.0);  // the first day's opening camera
+  EXPECT_TRUE(days->Day1);
+  game::StartNewDay* dayStart = engine.scene()->FindComponent<game::StartNewDay>();
+  ASSERT_NE(dayStart, nullptr);
+  for (int day = 2; day <= 5; ++day) {
+    SCOPED_TRACE(day);
+    player->transform.setPosition(player->transform.position() + Vec3(1.5f, 0.f, 0.f));
+    control->DeadPlayer();
+    EXPECT_FLOAT_EQ(days->DaysCounter, float(day));
+    EXPECT_EQ(player->tag, "Untagged");
+    Run(10.04);
+    const bool flags[] = {days->Day1, days->Day2, days->Day3, days->Day4, days->Day5};
+    for (int d = 1; d <= 5; ++d) EXPECT_EQ(flags[d - 1], d == day) << "Day" << d;
+    ASSERT_NE(Title(day), nullptr);
+    EXPECT_TRUE(Title(day)->activeSelf());
+    EXPECT_TRUE(AtStart());
+    EXPECT_EQ(player->tag, "Player");
+    // The routine ran to its end: the day-start check is running for its one second.
+    Run(3.0);
+    EXPECT_EQ(dayStart->RoutineCount("CheckDays"), 1);
+    EXPECT_EQ(days->RoutineCount("newDay"), 0);
+  }
+  control->DeadPlayer();
+  EXPECT_FLOAT_EQ(days->DaysCounter, 6.f);
+  EXPECT_TRUE(days->GameOver);
+  EXPECT_FALSE(player->activeSelf());
+  Run(10.04);
+  Object* overCam = engine.scene()->FindAny("GameOverCam");
+  ASSERT_NE(overCam, nullptr);
+  EXPECT_TRUE(overCam->activeSelf());
+  Run(3.0);
+  EXPECT_EQ(days->RoutineCount("newDay"), 0);
+  EXPECT_FALSE(days->Day5);
+}
+
+// What a player sees 10.2 s after a capture: the opening camera's black screen with the new
+// day's title. Run by hand under Xvfb with LH_DAYS_SHOT=<png path>.
+TEST_F(DaysHouse, ScreenshotOfTheNewDayTitle) {
+  const char* path = std::getenv("LH_DAYS_SHOT");
+  if (!path) GTEST_SKIP() << "set LH_DAYS_SHOT to a png path";
+  Run(10.0);
+  control->DeadPlayer();
+  Run(std::getenv("LH_DAYS_SHOT_AT") ? std::atof(std::getenv("LH_DAYS_SHOT_AT")) : 10.2);
+  WindowOptions opt;
+  opt.seconds = 1.f / 60.f;
+  opt.fixedDt = 1.f / 60.f;
+  opt.screenshotPath = path;
+  ASSERT_EQ(RunWindowed(engine, opt), 0);
+  EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+}  // namespace
+}  // namespace lh
