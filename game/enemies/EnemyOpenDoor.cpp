@@ -9,9 +9,7 @@
 namespace lh::game {
 
 void EnemyOpenDoor::Start() {
-  // The sensor may sit on a child of the door (out of the rays); the door's obstacle is then
-  // the nearest one up the hierarchy.
-  Nav = Ref<lh::NavMeshObstacle>(object().GetComponentInParent<lh::NavMeshObstacle>());
+  Nav = Ref<lh::NavMeshObstacle>(object().GetComponent<lh::NavMeshObstacle>());
   Nav->setEnabled(false);
   DoorScript->doorOpen = false;
   Open = false;

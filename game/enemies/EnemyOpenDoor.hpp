@@ -16,9 +16,8 @@ class Door;
 class EnemyOpenDoor : public Component {
  public:
   Ref<Door> DoorScript;
-  Ref<lh::NavMeshObstacle>
-      Nav;            // found on this object (or the door above it) before the first frame
-  bool Open = false;  // true for 1 s after a chaser opened the door
+  Ref<lh::NavMeshObstacle> Nav;  // found on this object before the first frame
+  bool Open = false;             // true for 1 s after a chaser opened the door
 
   void Start() override;
   void OnTriggerEnter(Collider& other) override;

@@ -233,7 +233,7 @@ TEST_F(AroundChasersTest, ChaserReplaysTheDoorOpeningAndTheCooldownHoldsTheColli
 }
 
 TEST_F(AroundChasersTest, AChaserBodyWalkingIntoTheSensorUnderADoorOpensIt) {
-  // As the house builds it: the sensor is a layer-8 trigger on a child of the hinge, the
+  // As the house builds it: the sensor is a layer-8 trigger standing in the doorway, the
   // chaser's own kinematic capsule carries the "DoorActivator" tag.
   auto ctrl = std::make_shared<AnimatorController>("door");
   ctrl->AddState("Close", 1.f);
@@ -241,12 +241,13 @@ TEST_F(AroundChasersTest, AChaserBodyWalkingIntoTheSensorUnderADoorOpensIt) {
   Object& hinge = scene().Create("Door1");
   hinge.transform.localPosition = {-10.f, 0.f, 5.f};
   hinge.AddComponent<Animator>(ctrl);
-  auto& obstacle = hinge.AddComponent<NavMeshObstacle>();
-  obstacle.setEnabled(false);
   auto& door = hinge.AddComponent<Door>();
-  Object& sensor = scene().Create("Door1Sensor", &hinge);
+  Object& sensor = scene().Create("Door1Sensor");
   sensor.layer = 8;
+  sensor.transform.localPosition = hinge.transform.localPosition;
   sensor.AddComponent<BoxCollider>(Vec3(1.2f, 2.f, 1.6f)).isTrigger = true;
+  auto& obstacle = sensor.AddComponent<NavMeshObstacle>();
+  obstacle.size = Vec3(0.05f, 2.f, 0.05f);
   auto& e = sensor.AddComponent<EnemyOpenDoor>();
   e.DoorScript = Ref<Door>(&door);
   Vorla& v = AddChaser<Vorla>("Vorla", {-10.f, 0.f, -2.f});
