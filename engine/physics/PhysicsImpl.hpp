@@ -37,6 +37,7 @@ struct ColliderRec {
   PhysicsOwner owner;
   std::unique_ptr<btTriangleMesh> mesh;
   std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCollisionShape> offsetChild;  // the real shape when `shape` only offsets it
   std::unique_ptr<btCollisionObject> obj;
   Vec3 lastPos{0};
   Quat lastRot = Identity();

@@ -110,9 +110,11 @@ void AddStatic(PhysicsWorld::Impl& im, Collider& c, Object& o) {
   rec->shape = BuildShape(d, scale, &rec->mesh);
   // The shape's centre offset is applied by putting it in a compound when needed.
   if (d.center != Vec3(0.f)) {
+    // A compound does not own its children: the record keeps the offset one alive.
     auto comp = std::make_unique<btCompoundShape>(false, 1);
+    rec->offsetChild = std::move(rec->shape);
     comp->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(d.center * scale)),
-                        rec->shape.release());
+                        rec->offsetChild.get());
     rec->shape = std::move(comp);
   }
   rec->obj = std::make_unique<btCollisionObject>();
