@@ -260,6 +260,7 @@ bool CheckStep(const Step& s, std::string& error) {
     return true;
   }
   if (v == "expect") {
+    if (s.args.size() == 2 && s.args[0] == "scene") return true;
     if (s.args.size() == 2 && (s.args[0] == "active" || s.args[0] == "inactive")) {
       // A [OBJECT.]Class.field address of a known class must name a reference field of it.
       const std::string x = Unquote(s.args[1]);
@@ -479,6 +480,17 @@ class Runner {
   }
 
   int Expect(const Step& s, std::string& msg) {
+    if (s.args[0] == "scene") {
+      const std::string want = Unquote(s.args[1]);
+      const int index = ResolveScene(want, engine_);
+      if (index < 0) return Bad(msg, "unknown scene '" + Shown(want) + "'");
+      if (engine_.scene()->index() != index) {
+        msg = "expect failed: scene is " + std::to_string(engine_.scene()->index()) + " \"" +
+              engine_.scene()->name() + "\"";
+        return 1;
+      }
+      return 0;
+    }
     if (s.args[0] == "active" || s.args[0] == "inactive") {
       const std::string x = Unquote(s.args[1]);
       Object* o = nullptr;

@@ -7,6 +7,7 @@
 //   expect [OBJECT.]Class.field OP VALUE     OP: == != < <= > >=
 //   expect active X | expect inactive X      X: object name or reference field
 //   expect setting KEY OP VALUE
+//   expect scene SCENE                       the current scene, by index or exact name
 //   pointer down|drag|up X Y [ID]            screen pixels, bottom-left origin; ID 0 default
 //   key NAME down|up                         "left_shift" or "left shift" (quoted)
 //   look-at OBJECT | walk-to OBJECT | place OBJECT X Y Z [YAW]

@@ -106,7 +106,9 @@ TEST_F(ScenarioTest, ScriptsAreRunRefusedOrFailedNamingTheLine) {
       {"load \"\"\n", 2, "unknown scene ''"},
       {"load 4294967297\n", 2, "unknown scene '4294967297'"},
       {"load \" 1\"\n", 2, "unknown scene ' 1'"},
-      {"load Next\nexpect active NextMarker\n", 0, ""},
+      {"load Next\nexpect active NextMarker\nexpect scene Next\nexpect scene 1\n", 0, ""},
+      {"expect scene Next\n", 1, "line 1: expect failed: scene is 0 \"Start\""},
+      {"expect scene Nowhere\n", 2, "unknown scene 'Nowhere'"},
       // expect setting reads the slot the key holds, however the number is written.
       {"setting sens 0.75\nexpect setting sens == 0\n", 1, "line 2: expect failed: setting sens is 0.75"},
       {"setting Difficulty 2\nexpect setting Difficulty == 2.0\n", 0, ""},
