@@ -324,7 +324,8 @@ C& BuildChaser(HouseBuild& h, Object& parent, const Look& l, Vec3 at, float yaw,
   c.walkSpeed = 1.6f;
   c.chaseSpeed = 3.2f;
   c.detectionDistance = 20.f;
-  c.rayCastOffset = {0.f, l.height * 0.9f, 0.f};
+  // The ray runs level at this height: below a crouching player's head, above most furniture.
+  c.rayCastOffset = {0.f, 1.f, 0.f};
   c.VorlaV1 = Voice(s, root, l.name + "V1", SynthSound::EerieVoice, 0.8f);
   c.VorlaV2 = Voice(s, root, l.name + "V2", SynthSound::EerieVoice, 0.65f);
   c.VorlaV3 = Voice(s, root, l.name + "V3", SynthSound::EerieVoice, 0.95f);
