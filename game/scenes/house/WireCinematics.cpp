@@ -289,8 +289,11 @@ void WireCar(HouseBuild& h) {
     l.spotAngle = 60.f;
     l.intensity = 1.6f;
     l.color = {1.f, 0.95f, 0.8f};
-    // The seat view rides with the car.
-    if (Object* seat = Opt(h, "HideCam3")) seat->SetParent(body, true);
+    // The seat view rides with the car, looking out through the windscreen.
+    if (Object* seat = Opt(h, "HideCam3")) {
+      seat->SetParent(body, true);
+      seat->transform.setRotation(LookRotation(body->transform.right()));
+    }
   } else {
     Missing().push_back("Car");
   }
@@ -312,7 +315,7 @@ void WireCar(HouseBuild& h) {
   esc.PlatForm = Want(On<Animator>(Opt(h, "Platform")), "Platform animator");
 
   // The ending: the car rolls away down the lane while the chasers watch from the garage.
-  Object& endCam = ViewCamera(s, "EndingCam", {27.f, 2.4f, 5.f}, {20.5f, 0.8f, -7.f},
+  Object& endCam = ViewCamera(s, "EndingCam", {25.5f, 1.7f, 1.5f}, {21.f, 0.6f, -9.f},
                               kScriptedDepth + 1.f, 58.f);
   endCam.SetActive(false);
   Object& watchers = s.Create("EndingEnemies");

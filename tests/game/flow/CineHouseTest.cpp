@@ -1,0 +1,109 @@
+// The cinematics in the house as built: the day-1 opening camera hands control back at
+// 8.6 s, and the car escape with its four conditions drives out to the ending.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/settings/Settings.hpp"
+#include "game/flow/Escape.hpp"
+#include "game/interaction/Interact.hpp"
+#include "game/menu/SettingsKeys.hpp"
+#include "game/player/CharacterControl.hpp"
+#include "game/player/HidePlayer.hpp"
+#include "game/puzzles/LeverUPGarageRoom.hpp"
+#include "game/puzzles/Locks.hpp"
+#include "game/scenes/SceneList.hpp"
+
+namespace lh::test {
+namespace {
+
+using namespace lh::game;
+
+class CineHouse : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.setSettings(std::make_unique<Settings>(""));
+    engine.settings().SetInt(SettingsKeys::Quilleth, 0);
+    RegisterScenes(engine);
+    ASSERT_TRUE(engine.LoadScene("House"));
+    engine.Frame(kDt);
+    t0 = engine.time().time;
+    control = s().FindComponent<CharacterControl>();
+    ASSERT_NE(control, nullptr);
+  }
+  Scene& s() { return *engine.scene(); }
+  Object& Named(const char* name) { return Need(s().FindAny(name)); }
+  // Runs until t seconds after the first frame.
+  void RunTo(double t) {
+    while (engine.time().time < t0 + t - 1e-6) engine.Frame(kDt);
+  }
+  void Seconds(double d) { RunTo(engine.time().time - t0 + d); }
+  Object* ViewedFrom() {
+    Camera* c = Camera::ActiveIn(s());
+    return c ? &c->object() : nullptr;
+  }
+
+  static constexpr float kDt = 1.f / 30.f;
+  Engine engine{5};
+  double t0 = 0.0;
+  CharacterControl* control = nullptr;
+};
+
+// With the ghost off the day start frees the pitch limit every frame, so here it is the
+// frozen controls that hold the view.
+TEST_F(CineHouse, DayOneOpensOnTheOpeningCameraAndHandsBackControlAt8Point6Seconds) {
+  EXPECT_FALSE(control->canMove);
+  EXPECT_TRUE(Named("StartCamera").activeSelf());
+  EXPECT_TRUE(Named("BlackScreen").activeSelf());
+  EXPECT_TRUE(Named("Day1Text").activeSelf());
+  EXPECT_EQ(ViewedFrom(), &Named("StartCamera"));
+  RunTo(8.5);
+  EXPECT_FALSE(control->canMove);
+  EXPECT_TRUE(Named("StartCamera").activeSelf());
+  RunTo(8.7);
+  EXPECT_TRUE(control->canMove);
+  EXPECT_FALSE(Named("StartCamera").activeSelf());
+  EXPECT_FALSE(Named("BlackScreen").activeSelf());
+  EXPECT_TRUE(Named("Joystick").activeSelf());
+  EXPECT_EQ(ViewedFrom(), &Named("PlayerCamera"));
+  EXPECT_TRUE(Named("Hud").activeSelf());
+}
+
+TEST_F(CineHouse, TheCarEscapeWaitsForAllFourConditionsThenDrivesOutToTheEnding) {
+  RunTo(9.0);
+  Locks& locks = Need(s().FindComponent<Locks>());
+  LeverUPGarageRoom& lever = Need(s().FindComponent<LeverUPGarageRoom>());
+  Interact& pickup = Need(control->object().GetComponent<Interact>());
+  Escape& escape = Need(s().FindComponent<Escape>());
+  HidePlayer& seat = Need(Named("CarHide").GetComponent<HidePlayer>());
+  locks.CarOnGround = true;
+  locks.RemovedBlocker = true;
+  lever.GarageOpened = true;
+  seat.Hide();
+  EXPECT_TRUE(Named("CarStartButton").activeInHierarchy());
+
+  // The key is not in hand: the message, hidden again by the shared timer.
+  escape.EscapeCar();
+  EXPECT_TRUE(Named("CantEscapeyet").activeSelf());
+  Seconds(3.3);
+  EXPECT_FALSE(Named("CantEscapeyet").activeSelf());
+
+  pickup.HasSecretKey = true;
+  Object& car = Named("Car");
+  const float x0 = car.transform.position().x;
+  escape.EscapeCar();
+  EXPECT_FALSE(Named("CarStartButton").activeInHierarchy());
+  Seconds(2.0);
+  EXPECT_GT(car.transform.position().x, x0 + 1.f);
+  Seconds(6.0);
+  EXPECT_TRUE(Named("EndingCam").activeSelf());
+  EXPECT_TRUE(Named("EndingCanvas").activeSelf());
+  EXPECT_FALSE(Named("Player").activeSelf());
+  EXPECT_EQ(ViewedFrom(), &Named("EndingCam"));
+  EXPECT_FALSE(Named("CeE").activeSelf());
+  Seconds(7.6);
+  EXPECT_TRUE(Named("CeE").activeSelf());
+}
+
+}  // namespace
+}  // namespace lh::test
