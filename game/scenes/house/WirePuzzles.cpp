@@ -303,10 +303,13 @@ void WireTraps(HouseBuild& h) {
     t->TrapRig = Ref<Rigidbody>(root.GetComponentInChildren<Rigidbody>());
     if (t->BearTrapAnim)
       t->BearTrapCol = Ref<Collider>(t->BearTrapAnim->object().GetComponent<Collider>());
+    // The trap's sounds stand beside it, not in it: the release sound plays as the trap goes.
     auto sound = [&](const char* name, SynthSound clip) {
       if (Object* o = root.FindChild(name))
         if (auto* src = o->GetComponent<AudioSource>()) return Ref<AudioSource>(src);
-      AudioSource& src = h.scene.Create(name, &root).AddComponent<AudioSource>(Synth::Get(clip));
+      Object& at = h.scene.Create(root.name + name, root.parent());
+      at.transform.setPosition(root.transform.position());
+      AudioSource& src = at.AddComponent<AudioSource>(Synth::Get(clip));
       src.playOnAwake = false;
       src.setSpatialBlend(1.f);
       src.minDistance = 3.f;

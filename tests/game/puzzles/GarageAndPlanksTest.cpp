@@ -1,6 +1,7 @@
 // The garage (battery socket, wall lever, door) and the four planks.
 #include <gtest/gtest.h>
 
+#include "engine/core/Registry.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "game/interaction/Interact.hpp"
 #include "game/puzzles/LeverUPGarageRoom.hpp"
@@ -172,14 +173,13 @@ class PlanksTest : public PuzzleRig {
 };
 
 TEST_F(PlanksTest, HammerKnocksEachPlankLooseAndWithoutItTheMessageShowsForThreeSeconds) {
-  void (Planks::*ops[])() = {&Planks::REMOVE1, &Planks::REMOVE2, &Planks::REMOVE3,
-                             &Planks::REMOVE4};
+  const ClassInfo& planks = *Registry::instance().find("Planks");
   Ref<Rigidbody> bodies[] = {P->Plank1, P->Plank2, P->Plank3, P->Plank4};
   Frames(1);
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(testing::Message() << "plank " << i + 1);
     inv->HasHammer = false;
-    (P->*ops[i])();
+    planks.ops.at("REMOVE" + std::to_string(i + 1))(*P);
     EXPECT_TRUE(P->NeedHammerText->activeSelf());
     EXPECT_TRUE(locks->textTimerOnOff);
     EXPECT_TRUE(bodies[i]->isKinematic);
@@ -190,7 +190,7 @@ TEST_F(PlanksTest, HammerKnocksEachPlankLooseAndWithoutItTheMessageShowsForThree
 
     inv->HasHammer = true;
     const float y0 = bodies[i]->transform().position().y;
-    (P->*ops[i])();
+    planks.ops.at("REMOVE" + std::to_string(i + 1))(*P);
     EXPECT_FALSE(bodies[i]->isKinematic);
     EXPECT_EQ(bodies[i]->object().tag, "Untagged");
     EXPECT_TRUE(P->BreakS->isPlaying());

@@ -2,6 +2,7 @@
 // need-message timer and the plate routines.
 #include <gtest/gtest.h>
 
+#include "engine/core/Registry.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "game/flow/CutsceneManager.hpp"
 #include "game/flow/Escape.hpp"
@@ -135,6 +136,8 @@ class LocksTest : public PuzzleRig {
       if ((*ref)->activeSelf()) out.push_back(name);
     return out;
   }
+  // Runs an operation by name, as its button does.
+  void Press(const std::string& op) { Registry::instance().find("Locks")->ops.at(op)(*L); }
   void Look(const std::string& tag) {
     target->tag = tag;
     Frames(1);
@@ -214,26 +217,25 @@ TEST_F(LocksTest, PlayerTakenSkipsPromptsAndPlateChecks) {
 TEST_F(LocksTest, EachLockWithoutItsItemShowsItsMessageAndStaysShut) {
   struct Case {
     const char* op;
-    void (Locks::*fn)();
     const char* message;
   } cases[] = {
-      {"ActivateLever", &Locks::ActivateLever, "CantOpenLeverText"},
-      {"PlaceBook", &Locks::PlaceBook, "NeedBookText"},
-      {"Padlock", &Locks::Padlock, "NeedPadlockText"},
-      {"Rope", &Locks::Rope, "NeedRopeText"},
-      {"ERopeChain", &Locks::ERopeChain, "NeedRopeText"},
-      {"panel", &Locks::panel, "NeedShotButton"},
-      {"Screw1", &Locks::Screw1, "NeedScrewdriverButton"},
-      {"Screw2", &Locks::Screw2, "NeedScrewdriverButton"},
-      {"Screw1Mine", &Locks::Screw1Mine, "NeedScrewdriverButton"},
-      {"Screw2Mine", &Locks::Screw2Mine, "NeedScrewdriverButton"},
+      {"ActivateLever", "CantOpenLeverText"},
+      {"PlaceBook", "NeedBookText"},
+      {"Padlock", "NeedPadlockText"},
+      {"Rope", "NeedRopeText"},
+      {"ERopeChain", "NeedRopeText"},
+      {"panel", "NeedShotButton"},
+      {"Screw1", "NeedScrewdriverButton"},
+      {"Screw2", "NeedScrewdriverButton"},
+      {"Screw1Mine", "NeedScrewdriverButton"},
+      {"Screw2Mine", "NeedScrewdriverButton"},
   };
   Frames(1);
   // Holding some other item changes nothing.
   inv->HasOldKey = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.op);
-    (L->*c.fn)();
+    Press(c.op);
     EXPECT_EQ(Shown(), Names{c.message});
     EXPECT_TRUE(L->textTimerOnOff);
     Seconds(3.1f);

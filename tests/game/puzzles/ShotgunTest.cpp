@@ -134,27 +134,27 @@ TEST_F(ShotgunTest, BulletExplodesOnTheListedTagsAndFliesThroughTheRest) {
 }
 
 TEST_F(ShotgunTest, BulletControllerRemovesItsBulletOnTheFloorOnly) {
-  Object& bullet = Obj("Stray");
+  Ref<Object> bullet(&Obj("Stray"));
   Object& sensor = Obj("Sensor");
   sensor.transform.localPosition = {0.f, 3.f, 0.f};
   sensor.AddComponent<SphereCollider>(0.3f).isTrigger = true;
   auto& ctl = sensor.AddComponent<BulletController>();
-  ctl.Bullet = Ref<Object>(&bullet);
+  ctl.Bullet = bullet;
   // Triggers meet moving bodies only, so the surfaces here are kinematic boxes.
   Object& lock = Body("Lock", {0.f, 3.f, 0.f}, "lock").object();
   Frames(3);
   EXPECT_FALSE(ctl.BulletGone);
-  EXPECT_TRUE(IsAlive(&bullet));
+  EXPECT_TRUE(bullet);
   scene().Destroy(lock);
   Body("Floorboard", {0.f, 3.f, 0.f}, "other");
   Frames(3);
   EXPECT_TRUE(ctl.BulletGone);
-  EXPECT_FALSE(IsAlive(&bullet));
+  EXPECT_FALSE(bullet);
 }
 
 // The three hit volumes behave alike; each gets its own chaser, ragdoll and respawner.
-template <class Shoot, class AI, class Spawner>
-void KnockDown(ShotgunTest& t, Ref<AI> Shoot::*ai, Ref<Spawner> Shoot::*spawner) {
+template <class Shoot, class AI, class Spawner, class Link>
+void KnockDown(ShotgunTest& t, Link link) {
   Scene& s = t.scene();
   Object& brains = t.Obj("Brains", false);  // the AI stays out of the frame loop
   AI& mind = s.Create("AI", &brains).template AddComponent<AI>();
@@ -171,8 +171,7 @@ void KnockDown(ShotgunTest& t, Ref<AI> Shoot::*ai, Ref<Spawner> Shoot::*spawner)
   hit.Enemy = Ref<Object>(&enemy);
   hit.DeadEnemy = Ref<Object>(&ragdoll);
   hit.EnemyT = Ref<Object>(&body);
-  hit.*ai = Ref<AI>(&mind);
-  hit.*spawner = Ref<Spawner>(&respawn);
+  link(hit, mind, respawn);
   mind.chasing = true;
 
   // Something that is neither a bullet nor a blast walks through.
@@ -206,13 +205,25 @@ void KnockDown(ShotgunTest& t, Ref<AI> Shoot::*ai, Ref<Spawner> Shoot::*spawner)
 }
 
 TEST_F(ShotgunTest, BulletOrBlastInAHitVolumeKnocksVorlaDown) {
-  KnockDown(*this, &BulletShoot::VorlaScript, &BulletShoot::Spawn);
+  KnockDown<BulletShoot, Vorla, EnemySpawner>(
+      *this, [](BulletShoot& k, Vorla& ai, EnemySpawner& sp) {
+        k.VorlaScript = Ref<Vorla>(&ai);
+        k.Spawn = Ref<EnemySpawner>(&sp);
+      });
 }
 TEST_F(ShotgunTest, BulletOrBlastInAHitVolumeKnocksTobrekDown) {
-  KnockDown(*this, &BulletShootTobrek::TobrekScript, &BulletShootTobrek::Tobreka);
+  KnockDown<BulletShootTobrek, Tobrek, TobrekRespawn>(
+      *this, [](BulletShootTobrek& k, Tobrek& ai, TobrekRespawn& sp) {
+        k.TobrekScript = Ref<Tobrek>(&ai);
+        k.Tobreka = Ref<TobrekRespawn>(&sp);
+      });
 }
 TEST_F(ShotgunTest, BulletOrBlastInAHitVolumeKnocksNosDown) {
-  KnockDown(*this, &BulletShootNOS::NOSScript, &BulletShootNOS::Nosss);
+  KnockDown<BulletShootNOS, NOS, NosRespawn>(
+      *this, [](BulletShootNOS& k, NOS& ai, NosRespawn& sp) {
+        k.NOSScript = Ref<NOS>(&ai);
+        k.Nosss = Ref<NosRespawn>(&sp);
+      });
 }
 
 TEST_F(ShotgunTest, FiredBulletThroughAHitVolumeKnocksTheChaserDown) {

@@ -158,25 +158,26 @@ TEST_F(TrapsTest, PlayerWalkingInIsCaughtAndTheChasersAreCalled) {
 TEST_F(TrapsTest, HoldingTheControlForTwoAndAHalfSecondsFreesThePlayer) {
   EnterBearTrap& t = *traps[0];
   WalkInto(t);
-  Object* trapRoot = t.Trap.get();
+  // The trap (and this component) is gone once he is free: keep handles, not pointers.
+  Ref<Object> trapRoot = t.Trap;
+  Ref<AudioSource> removed = t.RemovedTrap, snap = t.TrapSound;
   hold->OnPointerDown(PointerEvent{});
   Seconds(2.4f);
   EXPECT_TRUE(t.PlayerStucked);
   EXPECT_LT(fill->fillAmount(), 1.f);
   Seconds(0.15f);
-  EXPECT_FALSE(IsAlive(trapRoot));
+  EXPECT_FALSE(trapRoot);
   EXPECT_TRUE(pause->activeSelf());
   EXPECT_TRUE(joystick->activeSelf());
   EXPECT_FALSE(blood->activeSelf());
   EXPECT_TRUE(control->canMove);
-  EXPECT_TRUE(t.RemovedTrap->isPlaying());
-  EXPECT_TRUE(t.TrapSound->enabled());
-  EXPECT_FALSE(t.PlayerStucked);
-  EXPECT_FALSE(t.PressButton);
+  EXPECT_TRUE(removed->isPlaying());
+  EXPECT_TRUE(snap->enabled());
 }
 
 TEST_F(TrapsTest, LettingGoDrainsTheBarAtAQuarterOfTheFillSpeed) {
   EnterBearTrap& t = *traps[0];
+  Ref<EnterBearTrap> handle(&t);
   WalkInto(t);
   hold->OnPointerDown(PointerEvent{});
   Seconds(2.f);
@@ -190,15 +191,16 @@ TEST_F(TrapsTest, LettingGoDrainsTheBarAtAQuarterOfTheFillSpeed) {
   Seconds(0.6f);
   EXPECT_TRUE(t.PlayerStucked);
   Seconds(0.2f);
-  EXPECT_FALSE(IsAlive(&t));
+  EXPECT_FALSE(handle);
 }
 
 TEST_F(TrapsTest, FreeingOneTrapLeavesTheOthersAndAFullBarDoesNotFreeTheNextCatch) {
+  Ref<EnterBearTrap> first(traps[0]), second(traps[1]);
   WalkInto(*traps[0]);
   hold->OnPointerDown(PointerEvent{});
   Seconds(2.6f);
-  ASSERT_FALSE(IsAlive(traps[0]));
-  EXPECT_TRUE(IsAlive(traps[1]));  // the bar is shared, the release is not
+  ASSERT_FALSE(first);
+  EXPECT_TRUE(second);  // the bar is shared, the release is not
   EXPECT_FLOAT_EQ(fill->fillAmount(), 1.f);
   hold->PressButton = false;  // the control vanished under the finger
   WalkInto(*traps[1]);
@@ -209,7 +211,7 @@ TEST_F(TrapsTest, FreeingOneTrapLeavesTheOthersAndAFullBarDoesNotFreeTheNextCatc
 
 TEST_F(TrapsTest, DroppedItemSpringsTheTrapWhichIgnoresThePlayerAndGoesAMinuteLater) {
   EnterBearTrap& t = *traps[0];
-  Object* trapRoot = t.Trap.get();
+  Ref<Object> trapRoot = t.Trap;
   Frames(1);
   Rigidbody& other = Body("Stone", {0.f, 0.5f, 0.f}, "other");
   other.isKinematic = false;
@@ -234,9 +236,9 @@ TEST_F(TrapsTest, DroppedItemSpringsTheTrapWhichIgnoresThePlayerAndGoesAMinuteLa
   EXPECT_FALSE(t.PlayerStucked);
   EXPECT_TRUE(joystick->activeSelf());
   Seconds(59.9f - float(Now() - sprung));
-  EXPECT_TRUE(IsAlive(trapRoot));
+  EXPECT_TRUE(trapRoot);
   Seconds(0.15f);
-  EXPECT_FALSE(IsAlive(trapRoot));
+  EXPECT_FALSE(trapRoot);
 }
 
 class CreakFloorTest : public PuzzleRig {
