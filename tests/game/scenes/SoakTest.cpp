@@ -98,7 +98,8 @@ void Soak(int sceneIndex, int frames, uint64_t seed) {
 TEST(SoakTest, EveryScene) {
   const char* minutes = std::getenv("LH_SOAK_MINUTES");
   const char* seed = std::getenv("LH_SOAK_SEED");
-  const double m = minutes ? std::atof(minutes) : 20.0 / 3.0;
+  // Two simulated minutes per scene by default keep the sanitizer run short.
+  const double m = minutes ? std::atof(minutes) : 2.0;
   const uint64_t s = seed ? std::strtoull(seed, nullptr, 10) : 1234;
   for (int scene : {0, 1, 2}) Soak(scene, static_cast<int>(m * 60 * 60), s);
 }
