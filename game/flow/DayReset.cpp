@@ -52,13 +52,13 @@ void DayReset::ResetAll() {
                                &Drawer77, &Drawer88, &Lucka1Anim, &Lucka2Anim, &Lucka3Anim})
     (*a)->Play("Close");
 
-  for (Ref<Door>* d : {&Door1Script, &Door2Script, &Door3Script, &Door4Script, &Door5Script,
-                       &Door6Script, &Door7Script, &Door8Script, &Door9Script, &Door10Script,
-                       &Door11Script})
+  for (Ref<Door>* d :
+       {&Door1Script, &Door2Script, &Door3Script, &Door4Script, &Door5Script, &Door6Script,
+        &Door7Script, &Door8Script, &Door9Script, &Door10Script, &Door11Script})
     (*d)->doorOpen = false;
-  for (Ref<Drawers>* d : {&Drawer1Script, &Drawer2Script, &Drawer3Script, &Drawer4Script,
-                          &Drawer5Script, &Drawer6Script, &Drawer7Script, &Drawer8Script, &Lucka1,
-                          &Lucka2, &Lucka3})
+  for (Ref<Drawers>* d :
+       {&Drawer1Script, &Drawer2Script, &Drawer3Script, &Drawer4Script, &Drawer5Script,
+        &Drawer6Script, &Drawer7Script, &Drawer8Script, &Lucka1, &Lucka2, &Lucka3})
     (*d)->DrawerOpen = false;
 
   StartRoutine("ResetAnim");
@@ -69,9 +69,9 @@ void DayReset::ResetAll() {
 
 void DayReset::CloseAllAnimations() {
   for (Ref<lh::Animator>* a :
-       {&Door1, &Door2, &Door3, &Door4, &Door5, &Door6, &Door7, &Door8, &Door9, &Door10, &Door11,
-        &Drawer11, &Drawer22, &Drawer33, &Drawer44, &Drawer55, &Drawer66, &Drawer77, &Drawer88,
-        &Lucka1Anim, &Lucka2Anim, &Lucka3Anim})
+       {&Door1,    &Door2,    &Door3,    &Door4,      &Door5,      &Door6,     &Door7,    &Door8,
+        &Door9,    &Door10,   &Door11,   &Drawer11,   &Drawer22,   &Drawer33,  &Drawer44, &Drawer55,
+        &Drawer66, &Drawer77, &Drawer88, &Lucka1Anim, &Lucka2Anim, &Lucka3Anim})
     (*a)->Play("Close");
 }
 

@@ -24,12 +24,10 @@ class Vorla;
 
 class DayReset : public Component {
  public:
-  Ref<lh::Animator> Door1, Door2, Door3, Door4, Door5, Door6, Door7, Door8, Door9, Door10,
-      Door11;
+  Ref<lh::Animator> Door1, Door2, Door3, Door4, Door5, Door6, Door7, Door8, Door9, Door10, Door11;
   Ref<lh::NavMeshObstacle> Nav1, Nav2, Nav3, Nav4, Nav5, Nav6, Nav7, Nav8, Nav9, Nav10, Nav11;
   Ref<DoorInteraction> DoorInteract;
-  Ref<lh::Animator> Drawer11, Drawer22, Drawer33, Drawer44, Drawer55, Drawer66, Drawer77,
-      Drawer88;
+  Ref<lh::Animator> Drawer11, Drawer22, Drawer33, Drawer44, Drawer55, Drawer66, Drawer77, Drawer88;
   Ref<DrawersInteraction> DrawerInt;
   Ref<Drawers> Drawer1Script, Drawer2Script, Drawer3Script, Drawer4Script, Drawer5Script,
       Drawer6Script, Drawer7Script, Drawer8Script;

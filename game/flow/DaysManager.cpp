@@ -79,8 +79,8 @@ Routine DaysManager::newDay() {
   StartButton->SetActive(false);
   if (day <= 3) Day4Blood->SetActive(false);
   HandItems->setEnabled(false);
-  for (Ref<Object>* b : {&HideButton, &UnhideButton, &HideButton1, &UnhideButton1, &HideButton2,
-                         &UnhideButton2})
+  for (Ref<Object>* b :
+       {&HideButton, &UnhideButton, &HideButton1, &UnhideButton1, &HideButton2, &UnhideButton2})
     (*b)->SetActive(false);
   MainCam->SetActive(false);
   PlayerT->tag = "Untagged";
@@ -223,8 +223,8 @@ void DaysManager::SelectEnemies() {
 void DaysManager::GameOverNow() {
   Cam->SetActive(false);
   StartButton->SetActive(false);
-  for (Ref<Object>* b : {&HideButton, &UnhideButton, &HideButton1, &UnhideButton1, &HideButton2,
-                         &UnhideButton2})
+  for (Ref<Object>* b :
+       {&HideButton, &UnhideButton, &HideButton1, &UnhideButton1, &HideButton2, &UnhideButton2})
     (*b)->SetActive(false);
   Canvas->SetActive(false);
   PlayerT->tag = "Untagged";

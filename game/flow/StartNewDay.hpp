@@ -33,8 +33,7 @@ class StartNewDay : public Component {
   Ref<QuillethAI> QuillethAII;
   Ref<lh::NavMeshAgent> QuillethAIn;  // unused
   Ref<Object> ExtremeLocks;
-  Ref<Object> CreackFloor1, CreackFloor2, CreackFloor3, CreackFloor4, CreackFloor5,
-      CreackFloor6;
+  Ref<Object> CreackFloor1, CreackFloor2, CreackFloor3, CreackFloor4, CreackFloor5, CreackFloor6;
   Ref<lh::AudioSource> Music;
   Ref<lh::Toggle> MusicToggleIngame;
   Ref<CharacterControl> Player;

@@ -111,11 +111,10 @@ Object& Title(HouseBuild& h, Object& parent, int day) {
 Animator& Figure(Scene& s, Object& parent, const std::string& name, Vec3 at, float yaw,
                  Vec3 color) {
   Object& f = Point(s, &parent, name, at, yaw);
-  Shape(s, &f, name + "Body", PrimitiveType::Capsule, {0.f, 1.f, 0.f}, {0.55f, 1.f, 0.55f},
-             color);
+  Shape(s, &f, name + "Body", PrimitiveType::Capsule, {0.f, 1.f, 0.f}, {0.55f, 1.f, 0.55f}, color);
   Shape(s, &f, name + "Head", PrimitiveType::Sphere, {0.f, 2.05f, 0.f}, Vec3(0.38f), color);
   Shape(s, &f, name + "Eyes", PrimitiveType::Box, {0.f, 2.1f, 0.18f}, {0.26f, 0.05f, 0.05f},
-             {1.f, 0.9f, 0.8f}, Vec3(0.f), 1.5f);
+        {1.f, 0.9f, 0.8f}, Vec3(0.f), 1.5f);
   auto ctrl = std::make_shared<AnimatorController>(name);
   ctrl->AddState("idle", 1.f, true);
   for (const char* t : {"idle", "walk", "search", "sprint"}) ctrl->AddTrigger(t);
@@ -152,13 +151,13 @@ void WireDays(HouseBuild& h) {
   const Vec3 at = start.transform.position();
   Object& blood = Point(s, nullptr, "FloorBlood", at + Vec3(0.6f, 0.f, 0.8f));
   Shape(s, &blood, "BloodPool", PrimitiveType::Box, {0.f, 0.004f, 0.f}, {1.1f, 0.008f, 0.7f},
-             {0.25f, 0.01f, 0.01f});
+        {0.25f, 0.01f, 0.01f});
   blood.SetActive(false);
   Object& more = Point(s, nullptr, "Day4Blood", at + Vec3(-0.8f, 0.f, -0.5f));
   Shape(s, &more, "BloodTrail", PrimitiveType::Box, {0.f, 0.005f, 0.f}, {0.35f, 0.01f, 2.4f},
-             {0.3f, 0.01f, 0.01f}, {0.f, 25.f, 0.f});
+        {0.3f, 0.01f, 0.01f}, {0.f, 25.f, 0.f});
   Shape(s, &more, "BloodSmear", PrimitiveType::Box, {0.4f, 1.2f, 1.3f}, {0.02f, 0.8f, 0.5f},
-             {0.3f, 0.01f, 0.01f});
+        {0.3f, 0.01f, 0.01f});
   more.SetActive(false);
 
   // The game-over scene: the enemies stand round the day-start bed, seen from a fixed camera.
@@ -312,7 +311,8 @@ void LinkDays(HouseBuild& h) {
   d.VorlaRig = bodyOf(vorla);
   for (Component* c : {static_cast<Component*>(vorla), static_cast<Component*>(tobrek),
                        static_cast<Component*>(nos)})
-    if (c && !c->object().GetComponent<Rigidbody>()) Missing().push_back(c->object().name + " body");
+    if (c && !c->object().GetComponent<Rigidbody>())
+      Missing().push_back(c->object().name + " body");
   d.TobrekRig = bodyOf(tobrek);
   d.NOSRig = bodyOf(nos);
   // Every enemy is frozen at game over through its body; the ghost floats without one, so it
@@ -326,12 +326,12 @@ void LinkDays(HouseBuild& h) {
   d.VorlaSpawner = Want(s.FindComponent<EnemySpawner>(), "EnemySpawner");
   d.TobrekRespawner = Want(s.FindComponent<TobrekRespawn>(), "TobrekRespawn");
   d.NosferatuSpawner = Want(s.FindComponent<NosRespawn>(), "NosRespawn");
-  d.Enemies = vorla && vorla->object().parent() ? R(vorla->object().parent()) : WantObj(h, "Enemies");
+  d.Enemies =
+      vorla && vorla->object().parent() ? R(vorla->object().parent()) : WantObj(h, "Enemies");
   d.GameOverEnemies = R(&h.Need("GameOverEnemies"));
 
   // Capture effects.
-  Ref<Object>* jsCams[] = {&d.JumpscareCam1, &d.JumpscareCam2, &d.JumpscareCam3,
-                           &d.JumpscareCam4};
+  Ref<Object>* jsCams[] = {&d.JumpscareCam1, &d.JumpscareCam2, &d.JumpscareCam3, &d.JumpscareCam4};
   Ref<Rigidbody>* jsRigs[] = {&d.Jumpscare1Rig, &d.Jumpscare2Rig, &d.Jumpscare3Rig,
                               &d.Jumpscare4Rig};
   Ref<Object>* jsRest[] = {&d.JsTrans1, &d.JsTrans2, &d.JsTrans3, &d.JsTrans4};
@@ -349,9 +349,9 @@ void LinkDays(HouseBuild& h) {
   }
   d.FloorBlood = R(&h.Need("FloorBlood"));
   d.Day4Blood = R(&h.Need("Day4Blood"));
-  d.QuillethBlood = Want(Find(h, "QuillethBlood") ? Find(h, "QuillethBlood")->GetComponent<Image>()
-                                                  : nullptr,
-                         "QuillethBlood");
+  d.QuillethBlood =
+      Want(Find(h, "QuillethBlood") ? Find(h, "QuillethBlood")->GetComponent<Image>() : nullptr,
+           "QuillethBlood");
   d.Shake = Want(ghost ? ghost->Shake.get() : nullptr, "Shake");
   d.QuillethSound = Want(ghost ? ghost->staticSound.get() : nullptr, "QuillethSound");
   d.QuillethCam = Want(ghost ? ghost->JSCam.get() : nullptr, "QuillethCam");
@@ -391,15 +391,15 @@ void LinkDays(HouseBuild& h) {
 
   // House reset: door slots 1-9, 11 and 12 (door 10 is left as it is).
   const int doorFor[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12};
-  Ref<Animator>* da[] = {&reset.Door1, &reset.Door2, &reset.Door3, &reset.Door4,
-                         &reset.Door5, &reset.Door6, &reset.Door7, &reset.Door8,
+  Ref<Animator>* da[] = {&reset.Door1, &reset.Door2,  &reset.Door3, &reset.Door4,
+                         &reset.Door5, &reset.Door6,  &reset.Door7, &reset.Door8,
                          &reset.Door9, &reset.Door10, &reset.Door11};
-  Ref<NavMeshObstacle>* dn[] = {&reset.Nav1, &reset.Nav2, &reset.Nav3, &reset.Nav4,
-                                &reset.Nav5, &reset.Nav6, &reset.Nav7, &reset.Nav8,
+  Ref<NavMeshObstacle>* dn[] = {&reset.Nav1, &reset.Nav2,  &reset.Nav3, &reset.Nav4,
+                                &reset.Nav5, &reset.Nav6,  &reset.Nav7, &reset.Nav8,
                                 &reset.Nav9, &reset.Nav10, &reset.Nav11};
-  Ref<Door>* ds[] = {&reset.Door1Script, &reset.Door2Script, &reset.Door3Script,
-                     &reset.Door4Script, &reset.Door5Script, &reset.Door6Script,
-                     &reset.Door7Script, &reset.Door8Script, &reset.Door9Script,
+  Ref<Door>* ds[] = {&reset.Door1Script,  &reset.Door2Script, &reset.Door3Script,
+                     &reset.Door4Script,  &reset.Door5Script, &reset.Door6Script,
+                     &reset.Door7Script,  &reset.Door8Script, &reset.Door9Script,
                      &reset.Door10Script, &reset.Door11Script};
   for (int i = 0; i < 11; ++i) {
     Object& door = h.Need("Door" + std::to_string(doorFor[i]));
@@ -408,15 +408,16 @@ void LinkDays(HouseBuild& h) {
     *ds[i] = Want(door.GetComponent<Door>(), "Door");
   }
   reset.DoorInteract = Want(s.FindComponent<DoorInteraction>(), "DoorInteraction");
-  Ref<Animator>* wa[] = {&reset.Drawer11, &reset.Drawer22, &reset.Drawer33, &reset.Drawer44,
-                         &reset.Drawer55, &reset.Drawer66, &reset.Drawer77, &reset.Drawer88,
+  Ref<Animator>* wa[] = {&reset.Drawer11,   &reset.Drawer22,   &reset.Drawer33,  &reset.Drawer44,
+                         &reset.Drawer55,   &reset.Drawer66,   &reset.Drawer77,  &reset.Drawer88,
                          &reset.Lucka1Anim, &reset.Lucka2Anim, &reset.Lucka3Anim};
   Ref<Drawers>* ws[] = {&reset.Drawer1Script, &reset.Drawer2Script, &reset.Drawer3Script,
                         &reset.Drawer4Script, &reset.Drawer5Script, &reset.Drawer6Script,
                         &reset.Drawer7Script, &reset.Drawer8Script, &reset.Lucka1,
-                        &reset.Lucka2, &reset.Lucka3};
+                        &reset.Lucka2,        &reset.Lucka3};
   for (int i = 0; i < 11; ++i) {
-    const std::string n = i < 8 ? "Drawer" + std::to_string(i + 1) : "Locker" + std::to_string(i - 7);
+    const std::string n =
+        i < 8 ? "Drawer" + std::to_string(i + 1) : "Locker" + std::to_string(i - 7);
     Object* o = Find(h, n);
     *wa[i] = Want(o ? o->GetComponent<Animator>() : nullptr, "drawer animator");
     *ws[i] = Want(o ? o->GetComponent<Drawers>() : nullptr, "Drawers");

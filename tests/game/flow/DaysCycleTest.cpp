@@ -57,12 +57,12 @@ TEST_F(DaysCycle, CaptureRunsTheWholeTimelineToTheNextDay) {
   EXPECT_TRUE(blackout->activeSelf());
   EXPECT_FALSE(footSteps->activeSelf());
   EXPECT_EQ(player->tag, "Untagged");
-  for (Component* c : {static_cast<Component*>(vorla), static_cast<Component*>(tobrek),
-                       static_cast<Component*>(nos), static_cast<Component*>(ghost),
-                       static_cast<Component*>(ray), static_cast<Component*>(stick),
-                       static_cast<Component*>(bridge), static_cast<Component*>(handItems),
-                       static_cast<Component*>(rig.crouchAnim),
-                       static_cast<Component*>(rig.handsAnim)})
+  for (Component* c :
+       {static_cast<Component*>(vorla), static_cast<Component*>(tobrek),
+        static_cast<Component*>(nos), static_cast<Component*>(ghost), static_cast<Component*>(ray),
+        static_cast<Component*>(stick), static_cast<Component*>(bridge),
+        static_cast<Component*>(handItems), static_cast<Component*>(rig.crouchAnim),
+        static_cast<Component*>(rig.handsAnim)})
     EXPECT_FALSE(c->enabled()) << c->object().name;
   EXPECT_FALSE(ray->detected);
   for (Object* b : hideButtons) EXPECT_FALSE(b->activeSelf());
@@ -97,13 +97,13 @@ TEST_F(DaysCycle, CaptureRunsTheWholeTimelineToTheNextDay) {
     EXPECT_TRUE(Near(jsCam[i]->transform.position(), jsTrans[i]->transform.position()));
     EXPECT_TRUE(Near(jsCam[i]->transform.rotation(), jsTrans[i]->transform.rotation()));
   }
-  for (Component* c : {static_cast<Component*>(vorla), static_cast<Component*>(tobrek),
-                       static_cast<Component*>(nos), static_cast<Component*>(ghost),
-                       static_cast<Component*>(ray), static_cast<Component*>(stick),
-                       static_cast<Component*>(bridge), static_cast<Component*>(look),
-                       static_cast<Component*>(control), static_cast<Component*>(mover),
-                       static_cast<Component*>(rig.crouchAnim),
-                       static_cast<Component*>(rig.handsAnim)})
+  for (Component* c :
+       {static_cast<Component*>(vorla), static_cast<Component*>(tobrek),
+        static_cast<Component*>(nos), static_cast<Component*>(ghost), static_cast<Component*>(ray),
+        static_cast<Component*>(stick), static_cast<Component*>(bridge),
+        static_cast<Component*>(look), static_cast<Component*>(control),
+        static_cast<Component*>(mover), static_cast<Component*>(rig.crouchAnim),
+        static_cast<Component*>(rig.handsAnim)})
     EXPECT_TRUE(c->enabled()) << c->object().name;
   EXPECT_TRUE(player->activeSelf());
   EXPECT_TRUE(rig.camera->activeSelf());

@@ -7,13 +7,12 @@
 #include <string>
 
 #include "engine/core/Engine.hpp"
+#include "engine/platform/RunWindowed.hpp"
 #include "engine/settings/Settings.hpp"
 #include "game/flow/DaysManager.hpp"
 #include "game/flow/StartNewDay.hpp"
 #include "game/player/CharacterControl.hpp"
 #include "game/scenes/SceneList.hpp"
-
-#include "engine/platform/RunWindowed.hpp"
 
 namespace lh {
 namespace {

@@ -133,8 +133,8 @@ class DaysRig : public PlayerRig {
     d.Touch = control->TouchScreen;
     d.Settings = control->SettingsButton;
     d.CrouchStandController = control->CrouchStandController;
-    Ref<Object>* hb[] = {&d.HideButton,  &d.UnhideButton,  &d.HideButton1,
-                         &d.UnhideButton1, &d.HideButton2, &d.UnhideButton2};
+    Ref<Object>* hb[] = {&d.HideButton,    &d.UnhideButton, &d.HideButton1,
+                         &d.UnhideButton1, &d.HideButton2,  &d.UnhideButton2};
     for (int i = 0; i < 6; ++i) *hb[i] = R(hideButtons[i] = O("HideOrLeave", &ui));
     d.HideCam1 = R(hideCams[0] = O("HideCam1"));
     d.HideCam2 = R(hideCams[1] = O("HideCam2"));
@@ -354,12 +354,11 @@ class DaysRig : public PlayerRig {
     Object* inter = O("Interactions");
     doorInt = &inter->AddComponent<DoorInteraction>();
     drawerInt = &inter->AddComponent<DrawersInteraction>();
-    Ref<Door>* rd[] = {&doorInt->raycastedDoor1,  &doorInt->raycastedDoor2,
-                       &doorInt->raycastedDoor3,  &doorInt->raycastedDoor4,
-                       &doorInt->raycastedDoor5,  &doorInt->raycastedDoor6,
-                       &doorInt->raycastedDoor7,  &doorInt->raycastedDoor8,
-                       &doorInt->raycastedDoor9,  &doorInt->raycastedDoor10,
-                       &doorInt->raycastedDoor11, &doorInt->raycastedDoor12};
+    Ref<Door>* rd[] = {
+        &doorInt->raycastedDoor1,  &doorInt->raycastedDoor2,  &doorInt->raycastedDoor3,
+        &doorInt->raycastedDoor4,  &doorInt->raycastedDoor5,  &doorInt->raycastedDoor6,
+        &doorInt->raycastedDoor7,  &doorInt->raycastedDoor8,  &doorInt->raycastedDoor9,
+        &doorInt->raycastedDoor10, &doorInt->raycastedDoor11, &doorInt->raycastedDoor12};
     for (int i = 0; i < 12; ++i) *rd[i] = R(doors[i]);
     doorInt->DoorIsLockedText = R(lockedText = O("DoorIsLockedText", canvasRoot, false));
     doorInt->Pickup = R<Interact>(pickup);
@@ -367,22 +366,21 @@ class DaysRig : public PlayerRig {
     lockedSound->playOnAwake = false;
     doorInt->Locked = R(lockedSound);
     doorInt->DoorlockedCol = R(lockBlocker = O("DoorlockedCol"));
-    Ref<Drawers>* dr[] = {&drawerInt->Drawer1raycasted, &drawerInt->Drawer2raycasted,
-                          &drawerInt->Drawer3raycasted, &drawerInt->Drawer4raycasted,
-                          &drawerInt->Drawer5raycasted, &drawerInt->Drawer6raycasted,
-                          &drawerInt->Drawer7raycasted, &drawerInt->Drawer8raycasted,
-                          &drawerInt->Locker1raycasted, &drawerInt->Locker2raycasted,
-                          &drawerInt->Locker3raycasted};
+    Ref<Drawers>* dr[] = {
+        &drawerInt->Drawer1raycasted, &drawerInt->Drawer2raycasted, &drawerInt->Drawer3raycasted,
+        &drawerInt->Drawer4raycasted, &drawerInt->Drawer5raycasted, &drawerInt->Drawer6raycasted,
+        &drawerInt->Drawer7raycasted, &drawerInt->Drawer8raycasted, &drawerInt->Locker1raycasted,
+        &drawerInt->Locker2raycasted, &drawerInt->Locker3raycasted};
     for (int i = 0; i < 11; ++i) *dr[i] = R(drawers[i]);
 
     // The reset's eleven door slots hold doors 1-9, 11 and 12, as in the house.
     const int slot[11] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11};
-    Ref<Animator>* da[] = {&r.Door1, &r.Door2, &r.Door3, &r.Door4, &r.Door5, &r.Door6,
+    Ref<Animator>* da[] = {&r.Door1, &r.Door2, &r.Door3, &r.Door4,  &r.Door5, &r.Door6,
                            &r.Door7, &r.Door8, &r.Door9, &r.Door10, &r.Door11};
     Ref<NavMeshObstacle>* dn[] = {&r.Nav1, &r.Nav2, &r.Nav3, &r.Nav4,  &r.Nav5, &r.Nav6,
                                   &r.Nav7, &r.Nav8, &r.Nav9, &r.Nav10, &r.Nav11};
-    Ref<Door>* ds[] = {&r.Door1Script, &r.Door2Script, &r.Door3Script,  &r.Door4Script,
-                       &r.Door5Script, &r.Door6Script, &r.Door7Script,  &r.Door8Script,
+    Ref<Door>* ds[] = {&r.Door1Script, &r.Door2Script,  &r.Door3Script, &r.Door4Script,
+                       &r.Door5Script, &r.Door6Script,  &r.Door7Script, &r.Door8Script,
                        &r.Door9Script, &r.Door10Script, &r.Door11Script};
     for (int i = 0; i < 11; ++i) {
       *da[i] = R(doorAnim[slot[i]]);
@@ -390,8 +388,8 @@ class DaysRig : public PlayerRig {
       *ds[i] = R(doors[slot[i]]);
     }
     r.DoorInteract = R(doorInt);
-    Ref<Animator>* wa[] = {&r.Drawer11, &r.Drawer22, &r.Drawer33,   &r.Drawer44,
-                           &r.Drawer55, &r.Drawer66, &r.Drawer77,   &r.Drawer88,
+    Ref<Animator>* wa[] = {&r.Drawer11,   &r.Drawer22,   &r.Drawer33,  &r.Drawer44,
+                           &r.Drawer55,   &r.Drawer66,   &r.Drawer77,  &r.Drawer88,
                            &r.Lucka1Anim, &r.Lucka2Anim, &r.Lucka3Anim};
     Ref<Drawers>* ws[] = {&r.Drawer1Script, &r.Drawer2Script, &r.Drawer3Script, &r.Drawer4Script,
                           &r.Drawer5Script, &r.Drawer6Script, &r.Drawer7Script, &r.Drawer8Script,

@@ -168,10 +168,11 @@ TEST_F(DaysStart, SelectionAtTheDayStart) {
     bool vorlaOn, tobrekOn, nosOn;
   };
   const Case cases[] = {
-      {2, 0, 0, false, true, false},  // only Tobrek
-      {1, 1, 2, true, false, true},   // Hard: Vorla and NOS
-      {0, 1, 4, false, false, false}, // Practice: none, whatever the others hold
-      {7, 1, 0, false, false, true},  // an unknown selector leaves them as the day start put them: off
+      {2, 0, 0, false, true, false},   // only Tobrek
+      {1, 1, 2, true, false, true},    // Hard: Vorla and NOS
+      {0, 1, 4, false, false, false},  // Practice: none, whatever the others hold
+      {7, 1, 0, false, false,
+       true},  // an unknown selector leaves them as the day start put them: off
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.selector << " " << c.nos << " " << c.difficulty);
