@@ -5,6 +5,10 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/settings/Settings.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/flow/CutsceneManager.hpp"
+#include "game/flow/DaysManager.hpp"
 #include "game/flow/Escape.hpp"
 #include "game/interaction/Interact.hpp"
 #include "game/menu/SettingsKeys.hpp"
@@ -13,6 +17,7 @@
 #include "game/puzzles/LeverUPGarageRoom.hpp"
 #include "game/puzzles/Locks.hpp"
 #include "game/scenes/SceneList.hpp"
+#include "tests/game/flow/CineFixture.hpp"
 
 namespace lh::test {
 namespace {
@@ -103,6 +108,46 @@ TEST_F(CineHouse, TheCarEscapeWaitsForAllFourConditionsThenDrivesOutToTheEnding)
   EXPECT_FALSE(Named("CeE").activeSelf());
   Seconds(7.6);
   EXPECT_TRUE(Named("CeE").activeSelf());
+}
+
+TEST_F(CineHouse, TheFifthCaptureEndsOnTheGameOverScreenWhoseButtonLoadsTheMenu) {
+  RunTo(9.0);
+  DaysManager& days = Need(s().FindComponent<DaysManager>());
+  days.DaysCounter = 5.f;
+  control->DeadPlayer();
+  Seconds(10.2);
+  EXPECT_TRUE(Named("GameOverCam").activeSelf());
+  EXPECT_TRUE(Named("GameOverCanvas").activeInHierarchy());
+  EXPECT_EQ(ViewedFrom(), &Named("GameOverCam"));
+  Rigidbody& body = Need(control->object().GetComponent<Rigidbody>());
+  Animator& jumper = Need(Named("GameOverJumper").GetComponent<Animator>());
+  Seconds(12.6);
+  EXPECT_TRUE(body.isKinematic);
+  EXPECT_FALSE(jumper.GetBool("Jumpscare"));
+  Seconds(0.6);
+  EXPECT_FALSE(body.isKinematic);
+  EXPECT_TRUE(jumper.GetBool("Jumpscare"));
+
+  Button& back = Need(Named("GameOverMenuButton").GetComponent<Button>());
+  s().Create("Press").AddComponent<CallInFrame>().fn = [&back] { back.onClick.Invoke(); };
+  engine.Frame(kDt);
+  EXPECT_EQ(engine.scene()->index(), 0);
+}
+
+TEST_F(CineHouse, TheLeverCutsceneTakesOverTheViewAndItsSkipButtonGivesItBack) {
+  RunTo(9.0);
+  CutsceneManager& cut = Need(s().FindComponent<CutsceneManager>());
+  cut.OnTask();
+  Seconds(1.2);
+  EXPECT_EQ(ViewedFrom(), &Named("CutSceneCam"));
+  EXPECT_TRUE(Named("CutsceneSkip").activeInHierarchy());  // on its own layer, over no canvas
+  EXPECT_FALSE(Named("Canvas").activeSelf());
+  Button& skip = Need(Named("CutsceneSkip").GetComponent<Button>());
+  s().Create("Press").AddComponent<CallInFrame>().fn = [&skip] { skip.onClick.Invoke(); };
+  engine.Frame(kDt);
+  EXPECT_EQ(ViewedFrom(), &Named("PlayerCamera"));
+  EXPECT_TRUE(Named("Canvas").activeSelf());
+  EXPECT_FALSE(Named("CutsceneSkip").activeSelf());
 }
 
 }  // namespace
