@@ -300,6 +300,7 @@ Object& HideCamera(HouseBuild& h, const std::string& name, const std::string& po
   c.nearClipPlane = 0.03f;
   CharacterControllerHidePlayer& ctl = view.AddComponent<CharacterControllerHidePlayer>();
   ctl.playerCamera = Ref<Camera>(&c);
+  ctl.characterController = Ref<CharacterController>(&body);
   CharacterControl& look = view.AddComponent<CharacterControl>();
   look.playerCamera = Ref<Camera>(&c);
   look.setEnabled(false);
@@ -396,7 +397,9 @@ void WireProps(HouseBuild& h) {
       b.HitSoundfloor = Ref<AudioSource>(&Sound(o, SynthSound::FootstepFloor));
       b.HitSoundgrass = Ref<AudioSource>(&Sound(o, SynthSound::FootstepGrass));
     } else if (starts("BulletTarget") && !o.GetComponent<PManager>()) {
-      o.AddComponent<PManager>().Failed = Ref<AudioSource>(&Sound(o, SynthSound::DoorLockRattle));
+      PManager& pm = o.AddComponent<PManager>();
+      pm.Failed = Ref<AudioSource>(&Sound(o, SynthSound::DoorLockRattle));
+      pm.Particle = Ref<Object>(&o);  // unused by the logic
     }
   }
   if (Object* piano = Opt(h, "Piano"))
