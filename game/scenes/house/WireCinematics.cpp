@@ -237,10 +237,12 @@ void WireCutscene(HouseBuild& h) {
   CutsceneManager& cut = s.Create("CutsceneManager").AddComponent<CutsceneManager>();
   // The jail opening, seen from across the basement with a slow push in.
   Object* jail = Opt(h, "Jail");
-  const Vec3 target = jail ? jail->transform.position() + Vec3(0.f, 1.f, 0.f) : Vec3(0.f, 1.f, 0.f);
-  const Vec3 from = target + Vec3(-2.6f, 1.1f, -2.8f);
+  // The jail door hangs from its west post and faces south, into the room.
+  const Vec3 target =
+      jail ? jail->transform.position() + Vec3(0.55f, 1.f, 0.f) : Vec3(0.f, 1.f, 0.f);
+  const Vec3 from = target + Vec3(2.f, 0.7f, -3.4f);
   Object& cutCam = ViewCamera(s, "CutSceneCam", from, target, kScriptedDepth, 55.f);
-  const Vec3 to = target + Vec3(-1.5f, 0.5f, -1.7f);
+  const Vec3 to = target + Vec3(1.1f, 0.3f, -2.f);
   TransformTrack push;
   push.Pose(0.f, from, cutCam.transform.eulerAngles())
       .Pose(10.f, to, EulerAngles(LookRotation(target - to)));
