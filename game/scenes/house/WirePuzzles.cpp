@@ -306,7 +306,10 @@ void WireTraps(HouseBuild& h) {
     // The trap's sounds stand beside it, not in it: the release sound plays as the trap goes.
     auto sound = [&](const char* name, SynthSound clip) {
       if (Object* o = root.FindChild(name))
-        if (auto* src = o->GetComponent<AudioSource>()) return Ref<AudioSource>(src);
+        if (auto* src = o->GetComponent<AudioSource>()) {
+          o->SetParent(root.parent());
+          return Ref<AudioSource>(src);
+        }
       Object& at = h.scene.Create(root.name + name, root.parent());
       at.transform.setPosition(root.transform.position());
       AudioSource& src = at.AddComponent<AudioSource>(Synth::Get(clip));

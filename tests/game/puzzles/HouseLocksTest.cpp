@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -100,7 +102,13 @@ class HouseLocksTest : public ::testing::Test {
         if (floor.distance < 0.25f) continue;  // inside furniture
         p.y = floor.point.y;
         StandAndLook(p, aim);
-        if (Hit() == &target) return true;
+        if (Hit() == &target) {
+          // LH_PRINT_SPOTS=1 prints the spots as scenario steps (scenarios/house_locks.lhs).
+          if (std::getenv("LH_PRINT_SPOTS"))
+            printf("place Player %.2f %.2f %.2f %.0f\nlook-at %s\n", p.x, p.y, p.z,
+                   player->transform.eulerAngles().y, name.c_str());
+          return true;
+        }
       }
     ADD_FAILURE() << "no spot to see " << name << " from";
     return false;
