@@ -103,7 +103,9 @@ TEST_F(AroundChasersTest, KnockedDownVorlaReturnsAfterTheDifficultysCountdown) {
     Coarse(limit - 0.5f);
     EXPECT_FALSE(v.object().activeSelf());
     EXPECT_TRUE(r.EnemyOnOf);
-    if (c.ragdollGoneFirst) EXPECT_EQ(scene().Find("ragdollvorla(Clone)"), nullptr);
+    if (c.ragdollGoneFirst) {
+      EXPECT_EQ(scene().Find("ragdollvorla(Clone)"), nullptr);
+    }
     Coarse(1.f);
     if (c.returnsAfter < 0.f) {
       EXPECT_FALSE(v.object().activeSelf());
