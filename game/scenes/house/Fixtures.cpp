@@ -128,8 +128,8 @@ void BuildHouseFixtures(HouseBuild& h) {
   Object& points = s.Create("Points");
   for (const PointSpec& p : kNavPoints) Point(s, &points, p.name, p.pos, p.yaw);
   for (const PointSpec& p : kSpawnPoints) Point(s, &points, p.name, p.pos, p.yaw);
-  // The noise marker every chaser investigates.
-  Point(s, nullptr, "ItemLastSeen", {0.f, 0.f, 0.f});
+  // The noise marker every chaser investigates; it rests on walkable floor in the hall.
+  Point(s, nullptr, "ItemLastSeen", {-1.2f, 0.f, -6.f});
   // The chasers and the ghost are built by their own pass under this parent.
   s.Create("Enemies");
   s.Create("DaysManager");

@@ -100,7 +100,7 @@ void BuildGroundFloor(HouseBuild& h) {
   }
   Solid(s, &living, "Sofa", {5.5f, 0.35f, 0.7f}, {2.4f, 0.7f, 0.9f}, {0.25f, 0.12f, 0.1f});
   Solid(s, &living, "SofaBack", {5.5f, 0.8f, 0.3f}, {2.4f, 0.6f, 0.2f}, {0.22f, 0.1f, 0.08f});
-  Solid(s, &living, "Armchair", {7.2f, 0.35f, 2.6f}, {0.8f, 0.7f, 0.8f}, {0.2f, 0.18f, 0.1f}, -60);
+  Solid(s, &living, "Armchair", {1.9f, 0.35f, 3.8f}, {0.8f, 0.7f, 0.8f}, {0.2f, 0.18f, 0.1f}, 60);
   Table(s, &living, "CoffeeTable", {5.5f, 0.f, 2.1f}, {1.3f, 0.7f}, 0.42f, {0.3f, 0.2f, 0.12f});
   Solid(s, &living, "Fireplace", {0.3f, 0.7f, 5.2f}, {0.6f, 1.4f, 1.6f}, {0.3f, 0.28f, 0.27f});
   Shape(s, &living, "Embers", PrimitiveType::Box, {0.62f, 0.2f, 5.2f}, {0.05f, 0.2f, 1.f},

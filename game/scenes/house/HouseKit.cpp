@@ -136,9 +136,11 @@ Object& Door(HouseBuild& h, Object* parent, int n, Vec3 hinge, float yaw, float 
   const Vec3 centre{leaf * 0.5f, 1.05f, 0.f};
   const Vec3 size{leaf, 2.1f, 0.07f};
   d.AddComponent<BoxCollider>(size, centre);
+  // The obstacle covers the leaf's outer part only: a chaser standing by the hinge jamb when
+  // the door opens is not shut inside the carve.
   NavMeshObstacle& obstacle = d.AddComponent<NavMeshObstacle>();
-  obstacle.center = centre;
-  obstacle.size = size;
+  obstacle.center = {leaf * 0.65f, 1.05f, 0.f};
+  obstacle.size = {leaf * 0.6f, 2.1f, 0.05f};
   obstacle.setEnabled(false);  // a closed door is walked through by the chasers: they open it
   const Pose closed{hinge, {0.f, yaw, 0.f}};
   const Pose open{hinge, {0.f, yaw + swing, 0.f}};

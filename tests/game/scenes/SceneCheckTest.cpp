@@ -124,9 +124,9 @@ TEST_P(HouseNamesTest, AddressedNamesAreUniqueAndTheFirstControllerIsThePlayers)
   for (int i = 1; i <= 4; ++i) names.push_back("Plank" + std::to_string(i));
   for (int i = 1; i <= 8; ++i) names.push_back("Drawer" + std::to_string(i));
   for (int i = 1; i <= 3; ++i) names.push_back("Locker" + std::to_string(i));
+  // Scenario steps look objects up active or not: each name must be one object of all.
   std::map<std::string, int> count;
-  for (auto& o : scene().objects())
-    if (o->activeInHierarchy()) ++count[o->name];
+  for (auto& o : scene().objects()) ++count[o->name];
   for (const std::string& n : names) EXPECT_EQ(count[n], 1) << n;
   Component* first = scene().FindComponentByClass("CharacterControl");
   ASSERT_NE(first, nullptr);
