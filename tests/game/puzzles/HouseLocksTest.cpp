@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Collider.hpp"
@@ -17,6 +18,9 @@
 #include "engine/ui/Button.hpp"
 #include "game/interaction/Interact.hpp"
 #include "game/player/CharacterControl.hpp"
+#include "engine/ui/PointerEvent.hpp"
+#include "game/puzzles/BearTrap.hpp"
+#include "game/puzzles/EnterBearTrap.hpp"
 #include "game/puzzles/LeverUPGarageRoom.hpp"
 #include "game/puzzles/Locks.hpp"
 #include "game/scenes/SceneList.hpp"
@@ -317,6 +321,54 @@ TEST_F(HouseExtremeLocksTest, SecondPlateFallsOnlyOnceTheChainIsCutToo) {
   EXPECT_FALSE(locks->CarOnGround);
   Seconds(2.f);
   EXPECT_LT(Y("Plate"), plate - 0.3f);
+}
+
+TEST_F(HouseLocksTest, TrapCatchesThePlayerAndTheHoldControlFreesHim) {
+  Object& trap = Get("BearTrap1");
+  EnterBearTrap* jaws = trap.GetComponentInChildren<EnterBearTrap>();
+  ASSERT_NE(jaws, nullptr);
+  Ref<Object> trapRef(&trap);
+  Ref<AudioSource> removed = jaws->RemovedTrap;
+  player->transform.setPosition(trap.transform.position());
+  Frames(3);
+  ASSERT_TRUE(jaws->PlayerStucked);
+  EXPECT_TRUE(Get("TrapBlood").activeSelf());
+  EXPECT_FALSE(control->Joystick->activeSelf());
+  Object& hold = Get("Hold");
+  BearTrap* control = hold.GetComponent<BearTrap>();
+  ASSERT_NE(control, nullptr);
+  hold.SetActive(true);  // the look ray offers it while the trap is in view
+  control->OnPointerDown(PointerEvent{});
+  Seconds(2.3f);
+  EXPECT_TRUE(jaws->PlayerStucked);
+  Seconds(0.4f);
+  EXPECT_FALSE(trapRef);
+  EXPECT_FALSE(Get("TrapBlood").activeSelf());
+  EXPECT_TRUE(this->control->canMove);
+  ASSERT_TRUE(removed);  // it stands beside the trap, so it outlives it
+  EXPECT_TRUE(removed->isPlaying());
+}
+
+TEST_F(HouseLocksTest, ShotgunFiresEveryFiveSecondsAndTheBulletBursts) {
+  inv->HasShootgun = true;
+  Object& gun = Get("HandShotgun");
+  gun.SetActive(true);
+  Object& shoot = Get("ShootButton");
+  shoot.SetActive(true);
+  player->transform.setPosition(Get("LeverPlace").transform.position() + Vec3(0.f, -1.2f, -2.f));
+  player->transform.setRotation(Identity());
+  Frames(2);
+  Press("ShootButton");
+  EXPECT_NE(scene().Find("Bullet(Clone)"), nullptr);
+  EXPECT_FALSE(shoot.activeSelf());
+  EXPECT_TRUE(Get("ShootButtonX").activeSelf());
+  Seconds(1.f);
+  EXPECT_EQ(scene().Find("Bullet(Clone)"), nullptr);  // it met the wall ahead
+  EXPECT_NE(scene().Find("CosmicExplosion(Clone)"), nullptr);
+  Seconds(3.8f);
+  EXPECT_FALSE(shoot.activeSelf());
+  Seconds(0.3f);
+  EXPECT_TRUE(shoot.activeSelf());
 }
 
 }  // namespace
