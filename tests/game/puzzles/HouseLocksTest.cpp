@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/platform/RunWindowed.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/settings/Settings.hpp"
@@ -369,6 +371,32 @@ TEST_F(HouseLocksTest, ShotgunFiresEveryFiveSecondsAndTheBulletBursts) {
   EXPECT_FALSE(shoot.activeSelf());
   Seconds(0.3f);
   EXPECT_TRUE(shoot.activeSelf());
+}
+
+// What a player sees: the padlock's prompt with its ring, and the car down on the garage
+// floor after the rope is cut. Run by hand under Xvfb with LH_PUZZLE_SHOTS=<directory>.
+TEST_F(HouseLocksTest, ScreenshotsOfAPromptAndOfTheCarDown) {
+  const char* dir = std::getenv("LH_PUZZLE_SHOTS");
+  if (!dir) GTEST_SKIP() << "set LH_PUZZLE_SHOTS to a directory for the png files";
+  auto shot = [&](const std::string& file) {
+    WindowOptions opt;
+    opt.seconds = 1.f / 60.f;
+    opt.fixedDt = 1.f / 60.f;
+    opt.screenshotPath = std::string(dir) + "/" + file;
+    ASSERT_EQ(RunWindowed(engine, opt), 0);
+    EXPECT_TRUE(std::filesystem::exists(opt.screenshotPath));
+  };
+  ASSERT_TRUE(Approach("Padlock"));
+  ExpectPrompt("UnlockPadlockButton");
+  EXPECT_TRUE(Get("RingLock").activeSelf());
+  shot("padlock_prompt.png");
+
+  ASSERT_TRUE(Approach("Rope"));
+  inv->HasChainCutter = true;
+  Press("RopeButton");
+  Seconds(3.f);
+  StandAndLook({11.3f, 0.f, -1.3f}, Get("Carel").transform.position());
+  shot("car_down.png");
 }
 
 }  // namespace
