@@ -123,11 +123,49 @@ constexpr PropSpec kNoiseProps[] = {
 
 }  // namespace
 
+Object& BuildBearTrap(HouseBuild& h, Object* parent, const std::string& name, Vec3 pos,
+                      float yaw, bool armed) {
+  Scene& s = h.scene;
+    // Root: the trap's body; parts and jaws are what the look ray meets when it has caught
+    // the player; the trigger carries the trap's behaviour.
+    Object& trap = Point(s, parent, name, pos, yaw);
+    trap.AddComponent<Rigidbody>().isKinematic = true;
+    const Vec3 steel{0.4f, 0.4f, 0.42f};
+    Shape(s, &trap, "TrapPart1", PrimitiveType::Cylinder, {0.f, 0.02f, 0.f}, {0.5f, 0.02f, 0.5f},
+          steel * 0.7f, Vec3(0.f), 0.1f)
+        .AddComponent<BoxCollider>(Vec3(1.f, 2.f, 1.f));
+    Shape(s, &trap, "TrapPart2", PrimitiveType::Box, {-0.18f, 0.08f, 0.f}, {0.03f, 0.12f, 0.45f},
+          steel, Vec3(0.f), 0.2f)
+        .AddComponent<BoxCollider>();
+    Shape(s, &trap, "TrapPart3", PrimitiveType::Box, {0.18f, 0.08f, 0.f}, {0.03f, 0.12f, 0.45f},
+          steel, Vec3(0.f), 0.2f)
+        .AddComponent<BoxCollider>();
+    Object& jaws = Point(s, &trap, "Jaws", {0.f, 0.1f, 0.f});
+    jaws.AddComponent<BoxCollider>(Vec3(0.45f, 0.15f, 0.45f));
+    AnimationClip snap{"Beartrap", 0.15f,
+                       {TransformTrack("TrapPart2").Rotation(0.f, Vec3(0.f)).Rotation(0.15f, {0.f, 0.f, -70.f}),
+                        TransformTrack("TrapPart3").Rotation(0.f, Vec3(0.f)).Rotation(0.15f, {0.f, 0.f, 70.f})}};
+    jaws.AddComponent<AnimationClipPlayer>().AddClip(snap);
+    Object& trigger = Zone(s, &trap, "TrapTrigger", "Untagged", {0.f, 0.15f, 0.f}, {0.6f, 0.3f, 0.6f});
+    if (armed) trigger.AddComponent<EnterBearTrap>();
+    Point(s, &trap, "TrapSound", Vec3(0.f))
+        .AddComponent<AudioSource>(Synth::Get(SynthSound::BearTrapSnap)).playOnAwake = false;
+    Point(s, &trap, "RemovedTrap", Vec3(0.f))
+        .AddComponent<AudioSource>(Synth::Get(SynthSound::Thud)).playOnAwake = false;
+  return trap;
+}
+
 void BuildHouseFixtures(HouseBuild& h) {
   Scene& s = h.scene;
   Object& points = s.Create("Points");
   for (const PointSpec& p : kNavPoints) Point(s, &points, p.name, p.pos, p.yaw);
   for (const PointSpec& p : kSpawnPoints) Point(s, &points, p.name, p.pos, p.yaw);
+  // Where the ghost may reappear: open floor on both storeys and the yard.
+  const Vec3 ghostSpots[] = {{1.2f, 0.f, -3.f}, {-8.f, 0.f, -5.5f}, {-7.f, 0.f, 5.5f},
+                             {8.f, 0.f, 5.5f},  {-1.3f, 3.f, 6.f},  {-8.f, 3.f, -2.f},
+                             {8.f, 3.f, -5.5f}, {-12.f, 0.f, 12.f}};
+  for (int i = 0; i < 8; ++i)
+    Point(s, &points, "QuillethDest" + std::to_string(i + 1), ghostSpots[i]);
   // The noise marker every chaser investigates; it rests on walkable floor in the hall.
   Point(s, nullptr, "ItemLastSeen", {-1.2f, 0.f, -6.f});
   // The chasers and the ghost are built by their own pass under this parent.
@@ -153,32 +191,7 @@ void BuildHouseFixtures(HouseBuild& h) {
 
   Object& traps = s.Create("BearTraps");
   for (const PointSpec& p : kTraps) {
-    // Root: the trap's body; parts and jaws are what the look ray meets when it has caught
-    // the player; the trigger carries the trap's behaviour.
-    Object& trap = Point(s, &traps, p.name, p.pos, p.yaw);
-    trap.AddComponent<Rigidbody>().isKinematic = true;
-    const Vec3 steel{0.4f, 0.4f, 0.42f};
-    Shape(s, &trap, "TrapPart1", PrimitiveType::Cylinder, {0.f, 0.02f, 0.f}, {0.5f, 0.02f, 0.5f},
-          steel * 0.7f, Vec3(0.f), 0.1f)
-        .AddComponent<BoxCollider>(Vec3(1.f, 2.f, 1.f));
-    Shape(s, &trap, "TrapPart2", PrimitiveType::Box, {-0.18f, 0.08f, 0.f}, {0.03f, 0.12f, 0.45f},
-          steel, Vec3(0.f), 0.2f)
-        .AddComponent<BoxCollider>();
-    Shape(s, &trap, "TrapPart3", PrimitiveType::Box, {0.18f, 0.08f, 0.f}, {0.03f, 0.12f, 0.45f},
-          steel, Vec3(0.f), 0.2f)
-        .AddComponent<BoxCollider>();
-    Object& jaws = Point(s, &trap, "Jaws", {0.f, 0.1f, 0.f});
-    jaws.AddComponent<BoxCollider>(Vec3(0.45f, 0.15f, 0.45f));
-    AnimationClip snap{"Beartrap", 0.15f,
-                       {TransformTrack("TrapPart2").Rotation(0.f, Vec3(0.f)).Rotation(0.15f, {0.f, 0.f, -70.f}),
-                        TransformTrack("TrapPart3").Rotation(0.f, Vec3(0.f)).Rotation(0.15f, {0.f, 0.f, 70.f})}};
-    jaws.AddComponent<AnimationClipPlayer>().AddClip(snap);
-    Object& trigger = Zone(s, &trap, "TrapTrigger", "Untagged", {0.f, 0.15f, 0.f}, {0.6f, 0.3f, 0.6f});
-    trigger.AddComponent<EnterBearTrap>();
-    Point(s, &trap, "TrapSound", Vec3(0.f))
-        .AddComponent<AudioSource>(Synth::Get(SynthSound::BearTrapSnap)).playOnAwake = false;
-    Point(s, &trap, "RemovedTrap", Vec3(0.f))
-        .AddComponent<AudioSource>(Synth::Get(SynthSound::Thud)).playOnAwake = false;
+    BuildBearTrap(h, &traps, p.name, p.pos, p.yaw);
   }
 
   Object& props = s.Create("Props");

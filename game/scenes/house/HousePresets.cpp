@@ -128,6 +128,8 @@ void BuildHousePresets(HouseBuild& h) {
     Shape(s, &r, std::string(name) + "Head", PrimitiveType::Sphere, {0.f, 1.1f, 0.f}, Vec3(0.6f),
           {0.7f, 0.65f, 0.6f});
   }
+  // The trap a chaser drops.
+  BuildBearTrap(h, &templates, "BearTrap", Vec3(0.f), 0.f, false);
   templates.SetActive(false);
 }
 
