@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   std::optional<app::Scenario> scenario;
   if (!opts->script.empty()) {
     scenario = app::Scenario::Load(opts->script, error);
-    if (!scenario) return Fail(2, opts->script + ": " + error);
+    if (!scenario) return Fail(2, app::Shown(opts->script, 200) + ": " + error);
   }
 
   engine.LoadScene(index);
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   if (scenario) {
     std::string message;
     const int rc = scenario->Run(engine, dt, message);
-    if (rc != 0) return Fail(rc, opts->script + ": " + message);
+    if (rc != 0) return Fail(rc, app::Shown(opts->script, 200) + ": " + message);
     std::printf("scenario %s: %zu steps passed\n", opts->script.c_str(), scenario->steps().size());
   }
   long frames = 0;
