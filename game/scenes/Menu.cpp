@@ -218,7 +218,7 @@ Object& Tip(Object& parent, const std::string& name, const std::string& title,
                                Vec4(0.07f, 0.03f, 0.03f, 0.9f), ImageShape::Rounded);
   panel.raycastTarget = false;
   Label(panel.object(), "Title", Place::At({0, 1}, {24, -12}, {700, 50}), title, 38.f, kBlood);
-  Text& body = Label(panel.object(), "Text", Place::At({0, 1}, {24, -62}, {710, 140}), text, 28.f,
+  Text& body = Label(panel.object(), "Text", Place::At({0, 1}, {24, -62}, {710, 140}), text, 33.f,
                      kDimInk, TextAlign::UpperLeft);
   body.wrap = true;
   return panel.object();
@@ -324,9 +324,11 @@ void BuildMenu(Scene& s) {
     tip->SetActive(false);
   Label(tg, "SensLabel", Place::Centre({-460, -55}, {760, 50}), "LOOK SPEED", 36.f, kDimInk);
   Slider& slider =
-      ui::MakeSlider(tg, "SensitivitySlider", Place::Centre({-460, -112}, {720, 44}), 0.2f, 6.f,
+      ui::MakeSlider(tg, "SensitivitySlider", Place::Centre({-460, -115}, {720, 66}), 0.2f, 6.f,
                      SensitivitySlider::kDefaultSens);
   if (auto* img = slider.object().GetComponent<Image>()) img->color = kControl;
+  if (Object* handle = slider.object().FindChild("Handle"))
+    handle->GetComponent<RectTransform>()->sizeDelta = Vec2(58.f);
   if (Object* fill = slider.object().FindChild("Fill"))
     fill->GetComponent<Image>()->color = Vec4(0.5f, 0.05f, 0.04f, 1.f);
   Toggle& musicToggle = MenuToggle(tg, "MusicToggle", Place::Centre({-460, -192}, {760, 80}), "Music");
