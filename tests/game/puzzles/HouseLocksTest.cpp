@@ -18,6 +18,8 @@
 #include "engine/render/Camera.hpp"
 #include "engine/settings/Settings.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/enemies/NOS.hpp"
+#include "game/enemies/Vorla.hpp"
 #include "game/interaction/Interact.hpp"
 #include "game/player/CharacterControl.hpp"
 #include "engine/ui/PointerEvent.hpp"
@@ -371,6 +373,25 @@ TEST_F(HouseLocksTest, ShotgunFiresEveryFiveSecondsAndTheBulletBursts) {
   EXPECT_FALSE(shoot.activeSelf());
   Seconds(0.3f);
   EXPECT_TRUE(shoot.activeSelf());
+}
+
+TEST_F(HouseLocksTest, CreakingPlankCallsVorlaAndNosToIt) {
+  Object& plank = Get("CreackFloor1");
+  plank.SetActive(true);  // which planks creak depends on the difficulty
+  Object* parent = plank.parent();
+  while (parent) {
+    parent->SetActive(true);
+    parent = parent->parent();
+  }
+  Vorla* vorla = scene().FindComponent<Vorla>();
+  NOS* nos = scene().FindComponent<NOS>();
+  ASSERT_TRUE(vorla && nos);
+  vorla->goitem = nos->goitem = false;
+  player->transform.setPosition(plank.transform.position() - Vec3(0.f, 0.2f, 0.f));
+  Frames(3);
+  EXPECT_TRUE(vorla->goitem);
+  EXPECT_TRUE(nos->goitem);
+  EXPECT_EQ(Get("ItemLastSeen").transform.position(), plank.transform.position());
 }
 
 // What a player sees: the padlock's prompt with its ring, and the car down on the garage
