@@ -98,7 +98,7 @@ constexpr PropSpec kPushProps[] = {
      4.f},
     {"Bin", PrimitiveType::Cylinder, {3.f, 0.3f, -6.3f}, {0.4f, 0.3f, 0.4f},
      {0.3f, 0.32f, 0.3f}, 2.f},
-    {"Box", PrimitiveType::Box, {6.f, -2.1f, -6.f}, Vec3(0.5f), {0.5f, 0.45f, 0.3f}, 3.f},
+    {"Box", PrimitiveType::Box, {6.f, -2.15f, -6.f}, Vec3(0.5f), {0.5f, 0.45f, 0.3f}, 3.f},
     {"Barrel", PrimitiveType::Cylinder, {-12.f, 0.5f, 6.f}, {0.7f, 0.5f, 0.7f},
      {0.3f, 0.22f, 0.14f}, 12.f},
     {"Crate", PrimitiveType::Box, {12.f, 0.3f, -6.f}, Vec3(0.6f), {0.42f, 0.3f, 0.2f}, 6.f},
@@ -107,17 +107,18 @@ constexpr PropSpec kPushProps[] = {
     {"Ball", PrimitiveType::Sphere, {8.f, 0.2f, 11.f}, Vec3(0.4f), {0.85f, 0.8f, 0.2f}, 1.f},
 };
 
-// Things that fall and make noise (the vases and plates the props' managers watch).
+// Things that fall and make noise (the vases and plates the props' managers watch); each
+// rests exactly on its surface, so it does not fall at load.
 constexpr PropSpec kNoiseProps[] = {
-    {"FallPropVase1", PrimitiveType::Cylinder, {-2.4f, 1.f, 3.5f}, {0.2f, 0.15f, 0.2f},
+    {"FallPropVase1", PrimitiveType::Cylinder, {-2.4f, 1.06f, 3.5f}, {0.2f, 0.15f, 0.2f},
      {0.3f, 0.4f, 0.6f}, 1.f},
-    {"FallPropVase2", PrimitiveType::Cylinder, {7.6f, 1.05f, 1.2f}, {0.2f, 0.15f, 0.2f},
+    {"FallPropVase2", PrimitiveType::Cylinder, {9.5f, 1.06f, 1.8f}, {0.2f, 0.15f, 0.2f},
      {0.6f, 0.3f, 0.3f}, 1.f},
-    {"FallPropVase3", PrimitiveType::Cylinder, {-7.f, 4.15f, 6.6f}, {0.2f, 0.15f, 0.2f},
+    {"FallPropVase3", PrimitiveType::Cylinder, {-3.f, 4.16f, 6.6f}, {0.2f, 0.15f, 0.2f},
      {0.5f, 0.5f, 0.3f}, 1.f},
-    {"FallPropPlate", PrimitiveType::Cylinder, {-5.f, 0.82f, 3.8f}, {0.28f, 0.01f, 0.28f},
+    {"FallPropPlate", PrimitiveType::Cylinder, {-5.f, 0.805f, 3.8f}, {0.28f, 0.01f, 0.28f},
      {0.85f, 0.85f, 0.8f}, 0.5f},
-    {"HitPropCan", PrimitiveType::Cylinder, {-13.f, 0.15f, 8.f}, {0.15f, 0.12f, 0.15f},
+    {"HitPropCan", PrimitiveType::Cylinder, {-13.f, 0.125f, 8.f}, {0.15f, 0.12f, 0.15f},
      {0.5f, 0.5f, 0.45f}, 0.5f},
 };
 
