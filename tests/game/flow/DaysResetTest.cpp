@@ -47,9 +47,18 @@ TEST_F(DaysReset, EveryPieceEndsClosedAndTheObstaclesComeOff) {
   EXPECT_TRUE(lockedSound->isPlaying());
   EXPECT_TRUE(lockBlocker->activeSelf());
 
+  // A chaser opening door 1 in between (it plays "Open" and sets the flag itself).
+  RunTo(11.0);
+  doorAnim[0]->PlayFromStart("Open");
+  doors[0]->doorOpen = true;
+  drawerAnim[2]->PlayFromStart("Open");
   RunTo(11.95);
   EXPECT_TRUE(doorObs[0]->enabled());
   RunTo(12.0);
+  // The second pass shuts every animation again but leaves the flags to the pieces.
+  EXPECT_TRUE(doorAnim[0]->IsInState("Close"));
+  EXPECT_TRUE(doors[0]->doorOpen);
+  EXPECT_TRUE(drawerAnim[2]->IsInState("Close"));
   for (int i = 0; i < 12; ++i) {
     if (i != 9) EXPECT_FALSE(doorObs[i]->enabled()) << "door " << i + 1;
   }
