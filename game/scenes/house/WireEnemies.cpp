@@ -342,16 +342,14 @@ C& BuildChaser(HouseBuild& h, Object& parent, const Look& l, Vec3 at, float yaw,
   return c;
 }
 
-Animator& CountdownDisplay(HouseBuild& h, Object& group, const std::string& name, float y,
-                           const std::string& label) {
-  // One display per difficulty; its states "1" ... "15" name chaser and difficulty. Each
-  // state holds the line on screen; the plain play keeps it there while a countdown runs.
-  Text& t = ui::MakeText(group, name, ui::Place::At({1.f, 1.f}, {-220.f, y}, {400.f, 50.f}), label);
+Animator& CountdownDisplay(HouseBuild& h, Object& group, const std::string& name) {
+  // One display per difficulty; its states "1" ... "15" name chaser and difficulty. The
+  // canvas has no property a state could key, so the display carries no picture of its own.
+  Object& o = h.scene.Create(name, &group);
   auto ctrl = std::make_shared<AnimatorController>(name);
   ctrl->AddState("blank");
   for (int i = 1; i <= 15; ++i) ctrl->AddState(std::to_string(i), 1.f);
-  auto& a = t.object().AddComponent<Animator>(ctrl);
-  return a;
+  return o.AddComponent<Animator>(ctrl);
 }
 
 const Look kVorla{"Vorla", {0.06f, 0.05f, 0.05f}, {0.62f, 0.58f, 0.52f}, {1.f, 0.2f, 0.1f}, 2.15f};
@@ -441,9 +439,7 @@ void WireEnemies(HouseBuild& h) {
   Animator* displays[5] = {};
   if (group) {
     const char* names[] = {"Gez", "Gno", "Gha", "Gex", "GNm"};
-    for (int i = 0; i < 5; ++i)
-      displays[i] =
-          &CountdownDisplay(h, *group, names[i], -60.f - 50.f * i, "Something is down... for now");
+    for (int i = 0; i < 5; ++i) displays[i] = &CountdownDisplay(h, *group, names[i]);
   }
   auto wireSpawner = [&](ChaserRespawner& r, Chaser& c, Object& spawn) {
     r.SpawnPoint = R(&spawn);
