@@ -4,7 +4,8 @@
 // shoot buttons and the trap's hold control.
 //
 // Fixtures are looked up by the names of the fields they fill. A fixture the house has not
-// built leaves its field empty (that lock then does nothing); the canvas side is always whole.
+// built leaves its field empty (that lock then does nothing, and the scene check test lists
+// the unset reference) instead of stopping the whole house; the canvas side is always whole.
 #include <string>
 
 #include "engine/anim/AnimationClipPlayer.hpp"
