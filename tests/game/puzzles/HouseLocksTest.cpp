@@ -242,7 +242,9 @@ TEST_F(HouseLocksTest, HammerKnocksThePlanksDown) {
     const float y = Y("Plank" + n);
     Press("HammerButton" + n);
     Seconds(1.5f);
-    if (i > 1) EXPECT_LT(Y("Plank" + n), y - 0.3f);
+    if (i > 1) {  // the lowest plank is already close to the floor
+      EXPECT_LT(Y("Plank" + n), y - 0.3f);
+    }
     EXPECT_EQ(Get("Plank" + n).tag, "Untagged");
   }
 }
