@@ -161,6 +161,20 @@ TEST_F(ChaserTest, ChaseEnds15SecondsAfterTheLastSightingAndRestartsOnTheNext) {
   EXPECT_TRUE(v.WaitingToPatrol);
 }
 
+TEST_F(ChaserTest, APlayerKeptInSightIsChasedOnWithOneFrameGapsAndNoVoiceLine) {
+  Vorla& v = AddChaser<Vorla>("Vorla", {-15, 0, 5});
+  v.chaseSpeed = 0.f;
+  PlacePlayer({-15, 0, -5});
+  int gaps = 0;
+  for (int f = 0; f < 60 * 32; ++f) {
+    Frames(1);
+    if (!v.chasing) ++gaps;
+  }
+  EXPECT_EQ(gaps, 2);                   // at 15 s and 30 s, each for one frame
+  EXPECT_FLOAT_EQ(v.RandomVoice, 0.f);  // every pause found the chase on again
+  EXPECT_EQ(days->starts, 0);
+}
+
 TEST_F(ChaserTest, NoiseSendsVorlaAndNosToTheMarkerButNotTobrek) {
   Vorla& v = AddChaser<Vorla>("Vorla", NavPos(3));
   NOS& n = AddChaser<NOS>("NOS", NavPos(4));
