@@ -526,6 +526,8 @@ void LinkCinematics(HouseBuild& h) {
   cam.GRAI = agentOf(tobrek);
   cam.NOSAaI = agentOf(nos);
   cam.MainCameraHolder = WantObj(h, "MainCamHolder");
+  cam.Shake = Want(ghost ? ghost->Shake.get() : nullptr, "ghost Shake");
+  cam.BloodBearTrap = WantObj(h, "TrapBlood");
 
   // The blast capture.
   if (Object* sensor = Opt(h, "BlastSensor"))
