@@ -1,6 +1,11 @@
 # Five captures on the real house, by the player's own DeadPlayer: each new day starts in the
 # day-start bedroom with its title and flag; the fifth capture ends in game over.
-#   lockhouse --headless --scene 2 --script tests/game/flow/DaysFiveCaptures.lhs
+# It writes its own choices, so point it at a settings file of its own:
+#   lockhouse --headless --scene 2 --settings /tmp/days.cfg --script tests/game/flow/DaysFiveCaptures.lhs
+setting Difficulty 2
+setting VorlaSelector 1
+setting Nos 1
+setting Quilleth 0
 wait 10
 expect DaysManager.DaysCounter == 1
 expect DaysManager.Day1 == true
@@ -26,6 +31,9 @@ expect Player.Transform.z < -4.35
 expect Player.Transform.yaw > 89.9
 expect Player.Transform.yaw < 90.1
 expect DaysManager.GameOver == false
+expect active Vorla
+expect inactive Tobrek
+expect active NOS
 wait 3
 expect CharacterControl.lookXLimit == 75
 wait 6
@@ -52,6 +60,9 @@ expect Player.Transform.z < -4.35
 expect Player.Transform.yaw > 89.9
 expect Player.Transform.yaw < 90.1
 expect DaysManager.GameOver == false
+expect active Vorla
+expect inactive Tobrek
+expect active NOS
 wait 3
 expect CharacterControl.lookXLimit == 75
 wait 6
@@ -78,6 +89,9 @@ expect Player.Transform.z < -4.35
 expect Player.Transform.yaw > 89.9
 expect Player.Transform.yaw < 90.1
 expect DaysManager.GameOver == false
+expect active Vorla
+expect inactive Tobrek
+expect active NOS
 wait 3
 expect CharacterControl.lookXLimit == 75
 wait 6
@@ -104,6 +118,9 @@ expect Player.Transform.z < -4.35
 expect Player.Transform.yaw > 89.9
 expect Player.Transform.yaw < 90.1
 expect DaysManager.GameOver == false
+expect active Vorla
+expect inactive Tobrek
+expect active NOS
 wait 3
 expect CharacterControl.lookXLimit == 75
 wait 6

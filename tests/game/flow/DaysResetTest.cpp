@@ -60,7 +60,8 @@ TEST_F(DaysReset, EveryPieceEndsClosedAndTheObstaclesComeOff) {
   EXPECT_TRUE(doors[0]->doorOpen);
   EXPECT_TRUE(drawerAnim[2]->IsInState("Close"));
   for (int i = 0; i < 12; ++i) {
-    if (i != 9) EXPECT_FALSE(doorObs[i]->enabled()) << "door " << i + 1;
+    if (i == 9) continue;
+    EXPECT_FALSE(doorObs[i]->enabled()) << "door " << i + 1;
   }
   for (int i = 0; i < 11; ++i) EXPECT_TRUE(drawerAnim[i]->IsInState("Close"));
   EXPECT_TRUE(agents[0]->enabled() && agents[1]->enabled() && agents[2]->enabled());
