@@ -477,6 +477,11 @@ void WireEnemies(HouseBuild& h) {
   theme.AmbSound = loopSource("AmbSound", SynthSound::AmbienceIndoor);
   theme.AmbMus = loopSource("AmbMus", SynthSound::MusicLoop);
   theme.Outsidee = loopSource("Outsidee", SynthSound::AmbienceOutdoor);
+  for (Chaser* c : chasers) c->ChaseTheme = theme.ChaseThemes;
+  vorla.BearTrapPrefab = R(Find(h, "BearTrap"));
+  vorla.BearTrapDropPos = R(&Pivot(s, vorla.object(), "VorlaBearTrapDrop", {0.f, 0.f, -0.6f}));
+  vorla.DropBearTrapSound =
+      Voice(s, vorla.object(), "VorlaDropTrap", SynthSound::BearTrapSnap, 1.f);
   theme.VorlaAI = R(&vorla);
   theme.TobrekAI = R(&tobrek);
   theme.NosAI = R(&nos);
@@ -559,13 +564,24 @@ void WireEnemies(HouseBuild& h) {
   if (h.canvas) {
     Image& st = h.Overlay("QuillethStaticScreen", {0.75f, 0.75f, 0.8f, 0.f});
     g.staticscreen = R(&st);
+    // The health the ghost drains, shown at the top left; the player cannot drag it.
+    Slider& health =
+        ui::MakeSlider(h.Canvas(), "HealthSlider",
+                       ui::Place::At({0.f, 1.f}, {230.f, -50.f}, {360.f, 36.f}), 0.f, 100.f, 100.f);
+    health.interactable = false;
+    g.healthSlider = R(&health);
+    g.usingHealthSlider = true;
   }
+  if (Object* black = Find(h, "Blacks")) g.blackscreen = R(black);
   auto shake = std::make_shared<AnimatorController>("GhostShake");
   shake->AddState("Still");
   shake->AddBool("Shake");
   g.Shake = R(&Pivot(s, ghost, "QuillethShake", Vec3(0.f)).AddComponent<Animator>(shake));
   auto& tp = ghost.AddComponent<QuillethTeleport>();
-  (void)tp;
+  Ref<Object>* dests[] = {&tp.dest1, &tp.dest2, &tp.dest3, &tp.dest4,
+                          &tp.dest5, &tp.dest6, &tp.dest7, &tp.dest8};
+  for (int i = 0; i < 8; ++i) *dests[i] = R(Want(h, "QuillethDest" + std::to_string(i + 1)));
+  tp.teleportRate = 20.f;
   (void)gEye;
 }
 
@@ -663,10 +679,6 @@ void LinkEnemies(HouseBuild& h) {
     g->CrouchBlocker4 = control->CrouchBlocker4;
     g->CrouchBlocker5 = control->CrouchBlocker5;
     g->Pos = R(s.FindComponent<CameraFollow>());
-    if (Object* slider = Find(h, "HealthSlider")) {
-      g->healthSlider = R(slider->GetComponent<Slider>());
-      g->usingHealthSlider = static_cast<bool>(g->healthSlider);
-    }
     if (QuillethTeleport* tp = g->object().GetComponent<QuillethTeleport>())
       tp->player = R(playerObj);
     Lookat& look = playerObj->AddComponent<Lookat>();
@@ -677,6 +689,7 @@ void LinkEnemies(HouseBuild& h) {
     if (Camera* cam = control->playerCamera.get()) {
       auto& sight = cam->object().AddComponent<QuillethRaycast>();
       sight.playerObj = R(g->object().FindChild("QuillethEyeLevel"));
+      sight.quillethTransform = R(&g->object());
       sight.detectionDistance = 40.f;
       g->raycastScript = R(&sight);
     } else {

@@ -7,10 +7,6 @@ setting Quilleth 0
 load 2
 frames 2
 set Vorla.Vorla.rayCastOffset (0,-60,0)
-# A prop settling at load reports a noise at an unreachable marker; send Vorla back on patrol.
-wait 4
-set Vorla.Vorla.goitem false
-set Vorla.Vorla.walking true
 log patrol from its random first destination
 wait 200
 expect Vorla.Vorla.currentDest == "nav7"
