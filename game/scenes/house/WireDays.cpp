@@ -95,16 +95,19 @@ Ref<Object> WantObj(const HouseBuild& h, const std::string& name) {
   return Ref<Object>(o);
 }
 
-// A day title: an opaque card with the day's name. Titles of later days are created later and
-// so drawn over the earlier ones, which nothing hides once shown.
+// A day title: the day's name on an opaque band across the middle of the screen, so the
+// opening camera shows above and below it. Nothing hides a title once shown, so the titles of
+// later days, created later and drawn later, cover the earlier ones with their band.
 Object& Title(HouseBuild& h, Object& parent, int day) {
-  Image& card = h.Overlay("Day" + std::to_string(day) + "Text", kBlack, &parent);
-  Text& t = h.Message("Title", "Day " + std::to_string(day), &card.object(),
-                      ui::Place::Centre({0.f, 0.f}, {900.f, 160.f}));
+  Image& band = ui::MakeImage(parent, "Day" + std::to_string(day) + "Text",
+                              ui::Place::Span({0.f, 0.4f}, {1.f, 0.6f}), kBlack);
+  band.raycastTarget = false;
+  band.object().SetActive(false);
+  Text& t = h.Message("Title", "Day " + std::to_string(day), &band.object(), ui::Place::Fill());
   t.fontSize = 96.f;
   t.color = {0.75f, 0.08f, 0.06f, 1.f};
   t.object().SetActive(true);
-  return card.object();
+  return band.object();
 }
 
 // A plain, dark figure for the game-over scene, with the triggers the game-over part sets.
