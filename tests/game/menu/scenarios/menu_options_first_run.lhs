@@ -49,6 +49,7 @@ expect inactive StartButton
 expect inactive BackButton
 expect inactive Logo
 wait 1.9
+expect scene 0
 expect active LoadingText
 wait 0.2
-expect active IntroCamera
+expect scene 1

@@ -27,4 +27,4 @@ expect setting Nos == 0
 expect inactive ChaserControls
 press StartButton.Button.Press
 wait 2.05
-expect active IntroCamera
+expect scene 1
