@@ -51,18 +51,21 @@ constexpr PointSpec kSpawnPoints[] = {
     {"StartCameraPoint", {-16.f, 6.f, -13.f}, 40.f},
 };
 
-// Crouch-only places: under the tables, the basement crawlspace, the storage vent.
+// Crouch-only places: round and under the tables, the basement crawlspace, the storage
+// vent, by the study desk. The player's mover keeps its height when he crouches, so each
+// zone reaches the floor he can stand on; the low ceilings over the crawlspace and the vent
+// are drawn low and collide just above his head.
 struct ZoneSpec {
   const char* name;
   Vec3 centre;
   Vec3 size;
 };
 constexpr ZoneSpec kCrouchZones[] = {
-    {"CrouchZone1", {-5.f, 0.35f, 3.5f}, {2.4f, 0.7f, 1.f}},   // dining table
-    {"CrouchZone2", {6.5f, 0.35f, 3.8f}, {1.2f, 0.7f, 0.8f}},  // kitchen table
-    {"CrouchZone3", {8.f, -1.9f, 5.5f}, {1.6f, 1.f, 2.6f}},    // basement crawlspace
-    {"CrouchZone4", {9.f, 3.5f, -6.f}, {1.6f, 1.f, 1.6f}},     // the storage room's vent
-    {"CrouchZone5", {8.5f, 3.35f, 5.8f}, {1.6f, 0.7f, 0.7f}},  // under the study desk
+    {"CrouchZone1", {-5.f, 0.9f, 3.5f}, {3.6f, 1.8f, 2.4f}},   // dining table
+    {"CrouchZone2", {6.5f, 0.9f, 3.8f}, {2.4f, 1.8f, 2.f}},    // kitchen table
+    {"CrouchZone3", {8.4f, -1.5f, 5.5f}, {2.4f, 1.8f, 2.6f}},  // basement crawlspace
+    {"CrouchZone4", {8.6f, 3.9f, -6.f}, {2.4f, 1.8f, 1.8f}},   // the storage room's vent
+    {"CrouchZone5", {8.3f, 3.9f, 5.f}, {2.f, 1.8f, 1.4f}},     // by the study desk
 };
 
 constexpr ZoneSpec kCreakingPlanks[] = {
@@ -180,6 +183,17 @@ void BuildHouseFixtures(HouseBuild& h) {
   Object& zones = s.Create("CrouchZones");
   for (const ZoneSpec& z : kCrouchZones)
     Zone(s, &zones, z.name, "Untagged", z.centre, z.size).AddComponent<CrouchBlock>();
+  // The crawlspace and the vent: low beams drawn at crouching height, a lid above the head.
+  for (int i = 0; i < 2; ++i) {
+    const ZoneSpec& z = kCrouchZones[2 + i];
+    const float floorY = z.centre.y - z.size.y * 0.5f;
+    for (int b = 0; b < 4; ++b)
+      Shape(s, &zones, std::string(z.name) + "Beam", PrimitiveType::Box,
+            {z.centre.x - z.size.x * 0.5f + 0.3f + 0.6f * float(b), floorY + 1.15f, z.centre.z},
+            {0.12f, 0.12f, z.size.z}, col::Trim * 0.7f);
+    Solid(s, &zones, std::string(z.name) + "Lid", {z.centre.x, floorY + 1.95f, z.centre.z},
+          {z.size.x, 0.1f, z.size.z}, col::Concrete * 0.6f);
+  }
 
   Object& creaks = s.Create("CreakingFloors");
   for (const ZoneSpec& z : kCreakingPlanks) {

@@ -49,12 +49,11 @@ void BuildGarage(HouseBuild& h) {
 
   // --- the car on its platform, held up by the rope ---
   {
-    Object& platform = s.Create("CarPlatform", &garage);
+    Object& platform = s.Create("Platform", &garage);
     const Vec3 up{4.f, 1.2f, 3.f};
     platform.transform.localPosition = up;
-    PoseAnimator(platform, "CarPlatform", {up, Vec3(0.f)},
+    PoseAnimator(platform, "Platform", {up, Vec3(0.f)},
                  {{"Platform", 2.f, {up, Vec3(0.f)}, {{4.f, 0.05f, 3.f}, Vec3(0.f)}}});
-    platform.name = "Platform";
     Solid(s, &platform, "PlatformDeck", {0.f, -0.05f, 0.f}, {3.4f, 0.1f, 2.4f}, col::Metal * 0.6f);
     for (float x : {-1.6f, 1.6f})
       Shape(s, &garage, "PlatformPost", PrimitiveType::Box, {4.f + x, 1.6f, 1.7f},
@@ -138,12 +137,11 @@ void BuildGarage(HouseBuild& h) {
     door.transform.localPosition = shut;
     PoseAnimator(door, "GarageDoor", {shut, Vec3(0.f)},
                  {{"OpenGarageDoor", 0.6f, {shut + Vec3(0.f, 0.08f, 0.f), Vec3(0.f)}, {shut, Vec3(0.f)}}});
-    Object& panel = Solid(s, &door, "GarageDoorPanel", {0.f, 1.4f, 0.f}, {0.12f, 2.8f, 4.f},
+    Object& panel = Solid(s, &door, "GarageDooooor", {0.f, 1.4f, 0.f}, {0.12f, 2.8f, 4.f},
                           {0.42f, 0.42f, 0.4f});
     const Vec3 down{0.f, 1.4f, 0.f};
     PoseAnimator(panel, "GarageDoorLift", {down, Vec3(0.f)},
                  {{"Garagedoor", 3.f, {down, Vec3(0.f)}, {{0.f, 3.9f, 0.f}, Vec3(0.f)}}});
-    panel.name = "GarageDooooor";
     for (int i = 0; i < 5; ++i)
       Shape(s, &panel, "GarageDoorRib", PrimitiveType::Box, {-0.07f, -0.4f + 0.2f * float(i), 0.f},
             {0.02f, 0.02f, 1.f}, {0.3f, 0.3f, 0.28f});

@@ -165,8 +165,7 @@ void BuildGroundFloor(HouseBuild& h) {
         {0.06f, 0.1f, 0.06f}, {0.9f, 0.85f, 0.7f}, Vec3(0.f), 0.6f);
   Solid(s, &dining, "HiddenRoomAltar", {0.6f, 0.4f, 6.f}, {0.8f, 0.8f, 1.2f}, {0.2f, 0.05f, 0.05f});
   Point(s, &dining, "nospos", {1.f, 0.f, 4.f});
-  Object& nosParent = Point(s, &dining, "NOSPARENT", {1.f, 0.f, 4.f});
-  (void)nosParent;
+  Point(s, &dining, "NOSPARENT", {1.f, 0.f, 4.f});
 
   // --- kitchen: x 2..10, z 0..7; back door to the yard in the north wall ---
   RoomPlan kitchenPlan{"Kitchen", {2.f, 0.f, 0.f}, {8.f, 7.f}};

@@ -26,9 +26,7 @@ Object& Bed(Scene& s, Object* room, const std::string& name, Vec3 at, float yaw,
   for (float x : {-0.65f, 0.65f})
     for (float z : {-0.98f, 0.98f})
       Solid(s, &bed, name + "Leg", {x, 0.21f, z}, {0.08f, 0.42f, 0.08f}, col::Trim);
-  Object& hide = Zone(s, &bed, name, "Untagged", {0.f, 0.6f, 0.f}, {2.2f, 1.2f, 2.8f});
-  hide.layer = 8;
-  return hide;
+  return Zone(s, &bed, name, "Untagged", {0.f, 0.6f, 0.f}, {2.2f, 1.2f, 2.8f});
 }
 
 }  // namespace
