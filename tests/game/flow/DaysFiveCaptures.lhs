@@ -10,6 +10,10 @@ wait 10
 expect DaysManager.DaysCounter == 1
 expect DaysManager.Day1 == true
 
+# a prop that returns home, knocked loose just before the first capture
+set ReturnPropCrate.Rigidbody.isKinematic false
+place ReturnPropCrate -7 1.5 -1
+
 # capture 1: day 2
 place Player 2 3.05 -1 0
 press CharacterControl.DeadPlayer
@@ -22,8 +26,10 @@ wait 9.9
 expect active Blackout
 expect Player.Transform.x > 1.9
 wait 0.2
+expect ReturnPropCrate.Rigidbody.isKinematic == false
 expect inactive Blackout
 expect active Day2Text
+expect active FloorBlood
 expect Player.Transform.x > -6.05
 expect Player.Transform.x < -5.95
 expect Player.Transform.z > -4.45
@@ -36,8 +42,14 @@ expect inactive Tobrek
 expect active NOS
 wait 3
 expect CharacterControl.lookXLimit == 75
+expect inactive Day4Blood
 wait 6
 expect CharacterControl.canMove == true
+# 15 s after it was knocked loose, across the day change, the crate is home again
+expect ReturnPropCrate.Rigidbody.isKinematic == true
+expect ReturnPropCrate.Transform.x == -8
+expect ReturnPropCrate.Transform.y == 0.3
+expect ReturnPropCrate.Transform.z == -2
 
 # capture 2: day 3
 place Player 2 3.05 -1 0
@@ -53,6 +65,7 @@ expect Player.Transform.x > 1.9
 wait 0.2
 expect inactive Blackout
 expect active Day3Text
+expect active FloorBlood
 expect Player.Transform.x > -6.05
 expect Player.Transform.x < -5.95
 expect Player.Transform.z > -4.45
@@ -65,6 +78,7 @@ expect inactive Tobrek
 expect active NOS
 wait 3
 expect CharacterControl.lookXLimit == 75
+expect inactive Day4Blood
 wait 6
 expect CharacterControl.canMove == true
 
@@ -82,6 +96,7 @@ expect Player.Transform.x > 1.9
 wait 0.2
 expect inactive Blackout
 expect active Day4Text
+expect active FloorBlood
 expect Player.Transform.x > -6.05
 expect Player.Transform.x < -5.95
 expect Player.Transform.z > -4.45
@@ -94,6 +109,7 @@ expect inactive Tobrek
 expect active NOS
 wait 3
 expect CharacterControl.lookXLimit == 75
+expect active Day4Blood
 wait 6
 expect CharacterControl.canMove == true
 
@@ -111,6 +127,7 @@ expect Player.Transform.x > 1.9
 wait 0.2
 expect inactive Blackout
 expect active Day5Text
+expect active FloorBlood
 expect Player.Transform.x > -6.05
 expect Player.Transform.x < -5.95
 expect Player.Transform.z > -4.45
@@ -123,6 +140,7 @@ expect inactive Tobrek
 expect active NOS
 wait 3
 expect CharacterControl.lookXLimit == 75
+expect active Day4Blood
 wait 6
 expect CharacterControl.canMove == true
 
