@@ -1,17 +1,20 @@
 // The day cycle on the real house: five captures by the player's own DeadPlayer, each new day
-// starting in the day-start bedroom with its title and flag, the fifth ending in game over.
+// starting in the day-start bedroom with its title and flag and the opened locks still open,
+// the fifth ending in game over.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/RunWindowed.hpp"
 #include "engine/settings/Settings.hpp"
 #include "game/flow/DaysManager.hpp"
 #include "game/flow/StartNewDay.hpp"
 #include "game/player/CharacterControl.hpp"
+#include "game/puzzles/Locks.hpp"
 #include "game/scenes/SceneList.hpp"
 
 namespace lh {
@@ -60,6 +63,14 @@ TEST_F(DaysHouse, FiveCapturesWalkThroughTheDaysToGameOver) {
   EXPECT_TRUE(days->Day1);
   game::StartNewDay* dayStart = engine.scene()->FindComponent<game::StartNewDay>();
   ASSERT_NE(dayStart, nullptr);
+  // Two escape locks opened on day 1 stay open through every reset.
+  game::Locks* locks = engine.scene()->FindComponent<game::Locks>();
+  ASSERT_NE(locks, nullptr);
+  locks->Box();
+  locks->PianoDoor();
+  Animator* box = locks->BoxAnim.get();
+  Animator* piano = locks->PianodoorAnim.get();
+  ASSERT_TRUE(box && piano);
   for (int day = 2; day <= 5; ++day) {
     SCOPED_TRACE(day);
     player->transform.setPosition(player->transform.position() + Vec3(1.5f, 0.f, 0.f));
@@ -73,6 +84,10 @@ TEST_F(DaysHouse, FiveCapturesWalkThroughTheDaysToGameOver) {
     EXPECT_TRUE(Title(day)->activeSelf());
     EXPECT_TRUE(AtStart());
     EXPECT_EQ(player->tag, "Player");
+    EXPECT_EQ(box->object().tag, "Untagged");
+    EXPECT_TRUE(box->IsInState("Box"));
+    EXPECT_EQ(piano->object().tag, "Untagged");
+    EXPECT_TRUE(piano->IsInState("Piano"));
     // The routine ran to its end: the day-start check is running for its one second.
     Run(3.0);
     EXPECT_EQ(dayStart->RoutineCount("CheckDays"), 1);
