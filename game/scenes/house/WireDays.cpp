@@ -116,8 +116,9 @@ Animator& Figure(Scene& s, Object& parent, const std::string& name, Vec3 at, flo
   Object& f = Point(s, &parent, name, at, yaw);
   Shape(s, &f, name + "Body", PrimitiveType::Capsule, {0.f, 1.f, 0.f}, {0.55f, 1.f, 0.55f}, color);
   Shape(s, &f, name + "Head", PrimitiveType::Sphere, {0.f, 2.05f, 0.f}, Vec3(0.38f), color);
-  Shape(s, &f, name + "Eyes", PrimitiveType::Box, {0.f, 2.1f, 0.18f}, {0.26f, 0.05f, 0.05f},
-        {1.f, 0.9f, 0.8f}, Vec3(0.f), 1.5f);
+  for (float x : {-0.08f, 0.08f})
+    Shape(s, &f, name + "Eye", PrimitiveType::Sphere, {x, 2.08f, 0.17f}, Vec3(0.05f),
+          {0.9f, 0.12f, 0.05f}, Vec3(0.f), 2.f);
   auto ctrl = std::make_shared<AnimatorController>(name);
   ctrl->AddState("idle", 1.f, true);
   for (const char* t : {"idle", "walk", "search", "sprint"}) ctrl->AddTrigger(t);
@@ -184,10 +185,11 @@ void WireDays(HouseBuild& h) {
   camObj.SetActive(false);
   Object& figures = s.Create("GameOverEnemies", &over);
   const Vec3 dark{0.08f, 0.07f, 0.07f};
-  Figure(s, figures, "GameOverVorla", around({-1.f, 0.f, 1.8f}), yaw + 180.f, dark);
-  Figure(s, figures, "GameOverTobrek", around({1.f, 0.f, 1.8f}), yaw + 180.f, {0.1f, 0.06f, 0.05f});
-  Figure(s, figures, "GameOverNOS", around({0.f, 0.f, 2.6f}), yaw + 180.f, {0.05f, 0.05f, 0.08f});
-  Figure(s, figures, "GameOverJumper", around({0.f, 0.f, 0.9f}), yaw + 180.f, dark);
+  Figure(s, figures, "GameOverVorla", around({-1.1f, 0.f, 2.4f}), yaw + 180.f, dark);
+  Figure(s, figures, "GameOverTobrek", around({1.1f, 0.f, 2.4f}), yaw + 180.f,
+         {0.1f, 0.06f, 0.05f});
+  Figure(s, figures, "GameOverNOS", around({0.f, 0.f, 3.2f}), yaw + 180.f, {0.05f, 0.05f, 0.08f});
+  Figure(s, figures, "GameOverJumper", around({0.f, 0.f, 1.5f}), yaw + 180.f, dark);
   figures.SetActive(false);
 
   // The ghost's blood over the screen, hidden by every day start.

@@ -106,12 +106,20 @@ TEST_F(DaysHouse, FiveCapturesWalkThroughTheDaysToGameOver) {
   EXPECT_FALSE(days->Day5);
 }
 
-// What a player sees 10.2 s after a capture: the opening camera's black screen with the new
-// day's title. Run by hand under Xvfb with LH_DAYS_SHOT=<png path>.
+// What a player sees 10.2 s after a capture (LH_DAYS_SHOT_AT to change it): the opening
+// camera's black screen with the new day's title. Run by hand under Xvfb with
+// LH_DAYS_SHOT=<png path>.
 TEST_F(DaysHouse, ScreenshotOfTheNewDayTitle) {
   const char* path = std::getenv("LH_DAYS_SHOT");
   if (!path) GTEST_SKIP() << "set LH_DAYS_SHOT to a png path";
   Run(10.0);
+  // LH_DAYS_SHOT_CAPTURES=5 shows the game-over scene instead.
+  const int captures =
+      std::getenv("LH_DAYS_SHOT_CAPTURES") ? std::atoi(std::getenv("LH_DAYS_SHOT_CAPTURES")) : 1;
+  for (int i = 1; i < captures; ++i) {
+    control->DeadPlayer();
+    Run(14.0);
+  }
   control->DeadPlayer();
   Run(std::getenv("LH_DAYS_SHOT_AT") ? std::atof(std::getenv("LH_DAYS_SHOT_AT")) : 10.2);
   WindowOptions opt;
