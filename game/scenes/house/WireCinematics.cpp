@@ -422,13 +422,16 @@ void LinkGameOverScreen(HouseBuild& h) {
 // --- ambience, sky, fade -------------------------------------------------------------------
 
 // The indoor and outdoor loops: the chase music's own, when the enemies built them.
+// The day starts indoors: the indoor loop is the one heard until a zone says otherwise.
 AudioSource& Loop(HouseBuild& h, const char* existing, const char* name, SynthSound sound,
                   float volume) {
-  if (AudioSource* a = On<AudioSource>(Opt(h, existing))) return *a;
-  AudioSource& a = h.scene.Create(name).AddComponent<AudioSource>(Synth::Get(sound));
-  a.loop = true;
-  a.setVolume(volume);
-  return a;
+  AudioSource* a = On<AudioSource>(Opt(h, existing));
+  if (!a) {
+    a = &h.scene.Create(name).AddComponent<AudioSource>(Synth::Get(sound));
+    a->loop = true;
+  }
+  a->setVolume(volume);
+  return *a;
 }
 
 template <class Z>
