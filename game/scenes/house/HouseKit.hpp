@@ -72,7 +72,7 @@ struct RoomPlan {
   float height = kStorey;
   bool ceiling = true;
   bool floorSlab = true;
-  std::vector<Gap> south, north, west, east;
+  std::vector<Gap> south{}, north{}, west{}, east{};
   bool skipSouth = false, skipNorth = false, skipWest = false, skipEast = false;
   std::string surface = "other";  // footstep surface tag of the floor
 };

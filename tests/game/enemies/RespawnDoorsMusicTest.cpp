@@ -97,8 +97,9 @@ TEST_F(AroundChasersTest, KnockedDownVorlaReturnsAfterTheDifficultysCountdown) {
     ASSERT_NE(scene().Find("ragdollvorla(Clone)"), nullptr);
     Frames(1);
     EXPECT_FALSE(v.ai->enabled());
-    if (c.display)
+    if (c.display) {
       EXPECT_EQ(scene().Find(c.display)->GetComponent<Animator>()->currentState(), c.state);
+    }
     const float limit = c.returnsAfter < 0.f ? 200.f : c.returnsAfter;
     Coarse(limit - 0.5f);
     EXPECT_FALSE(v.object().activeSelf());

@@ -98,7 +98,7 @@ TEST_F(CineCutscene, SkipRestoresAtOnceButTheRoutineRunsOn) {
     EXPECT_TRUE(Restored());
     RunTo(t0, 5.0);
     EXPECT_EQ(Showing(), c.showingAt5s);
-    if (!c.showingAt5s) EXPECT_TRUE(Restored());
+    if (!c.showingAt5s) { EXPECT_TRUE(Restored()); }
     EXPECT_EQ(cut->RoutineCount("Cutscene"), 1);
     RunTo(t0, 11.05);
     EXPECT_TRUE(Restored());

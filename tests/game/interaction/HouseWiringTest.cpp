@@ -83,7 +83,7 @@ TEST_F(HouseWiringTest, DoorsDrawersAndLockersAreWiredToTheirButtons) {
     if (f.find("raycasted") != std::string::npos) {
       Object* t = std::get<Object*>(dr->fields.at(f).get(*drawers));
       EXPECT_NE(t, nullptr) << f;
-      if (t) EXPECT_NE(t->GetComponent<Drawers>(), nullptr) << f;
+      if (t) { EXPECT_NE(t->GetComponent<Drawers>(), nullptr) << f; }
       targets.insert(t);
     }
   EXPECT_EQ(targets.size(), 11u);

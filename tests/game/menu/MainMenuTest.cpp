@@ -68,7 +68,7 @@ TEST_F(MainMenuTest, EachOperationSwitchesExactlyItsObjects) {
         EXPECT_EQ(Field(kFields[i]).activeSelf(), want)
             << row.op << " with every object " << (before ? "on" : "off") << ": " << kFields[i];
       }
-      if (*row.logoState) EXPECT_EQ(Get<Animator>("Logo").currentState(), row.logoState) << row.op;
+      if (*row.logoState) { EXPECT_EQ(Get<Animator>("Logo").currentState(), row.logoState) << row.op; }
       menu().StopAllRoutines();
     }
 }

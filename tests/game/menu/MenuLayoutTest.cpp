@@ -22,7 +22,7 @@ class MenuLayoutTest : public MenuFixture {
       EXPECT_LE(r.max.x, screen.x) << where;
       EXPECT_LE(r.max.y, screen.y) << where;
       // On a phone held sideways (390 px tall) nothing is thinner than 22 px, some 4 mm.
-      if (screen.y <= 390.f) EXPECT_GE(r.height(), 22.f) << where;
+      if (screen.y <= 390.f) { EXPECT_GE(r.height(), 22.f) << where; }
     }
     return n;
   }
