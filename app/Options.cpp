@@ -51,14 +51,16 @@ int ResolveScene(const std::string& text, const Engine& engine) {
 const char* Usage() {
   return "usage: lockhouse [--scene INDEX|NAME] [--headless] [--seconds S] [--frames N]\n"
          "                 [--fixed-dt DT] [--seed N] [--script FILE] [--screenshot PATH]\n"
-         "                 [--settings PATH]\n"
+         "                 [--settings PATH] [--record FILE]\n"
          "  --scene       scene index (digits) or exact name: 0 Menu, 1 Intro, 2 House\n"
          "  --headless    no window, GPU or sound; fixed frame time, repeatable runs\n"
          "  --seconds     0 to 86400 (default headless run: 10 s)\n"
          "  --frames      0 to 10000000\n"
          "  --fixed-dt    0.0001 to 1 seconds (default 1/60)\n"
          "  --seed        0 to 18446744073709551615\n"
-         "  --script      a scenario file (steps in app/Scenario.hpp), at most 4 MiB\n";
+         "  --script      a scenario file (steps in app/Scenario.hpp), at most 4 MiB\n"
+         "  --record      write this window run to FILE as a scenario that replays it:\n"
+         "                lockhouse --headless --seed N --settings NEW_FILE --script FILE\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -123,10 +125,22 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (a == "--settings") {
       if (!value(v)) return std::nullopt;
       o.settings = v;
+    } else if (a == "--record") {
+      if (!value(v)) return std::nullopt;
+      if (!*v) {
+        error = "option --record needs a file name";
+        return std::nullopt;
+      }
+      o.record = v;
     } else {
       error = "unknown option: " + Shown(a);
       return std::nullopt;
     }
+  }
+  if (!o.record.empty() && (o.headless || !o.script.empty())) {
+    error = std::string("--record records a window run; it does not go with ") +
+            (o.headless ? "--headless" : "--script");
+    return std::nullopt;
   }
   if (o.headless && o.seconds && !o.frames && *o.seconds / double(o.fixedDt) > double(kMaxFrames)) {
     std::ostringstream line;

@@ -7,6 +7,7 @@
 //   --frames N          0 <= N <= 10000000
 //   --fixed-dt DT       0.0001 <= DT <= 1 seconds
 //   --seed N            0 <= N < 2^64
+//   --record FILE       a window run only (not with --headless or --script)
 // A headless run of --seconds S at --fixed-dt DT may not exceed kMaxFrames frames.
 #include <cstdint>
 #include <optional>
@@ -34,6 +35,7 @@ struct Options {
   std::string script;
   std::string screenshot;
   std::string settings;
+  std::string record;  // write the window run there as a scenario (app/Recorder.hpp)
   bool help = false;
 };
 

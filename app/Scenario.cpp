@@ -244,6 +244,19 @@ bool CheckStep(const Step& s, std::string& error) {
     }
     return true;
   }
+  if (v == "frame") {
+    if (!need(1, 3)) return false;
+    double d;
+    if (!ParseDouble(s.args[0], d) || d < double(kMinFixedDt) || d > double(kMaxFixedDt)) {
+      error = "bad frame time '" + Shown(s.args[0]) + "' (0.0001 to 1 seconds)";
+      return false;
+    }
+    if (s.args.size() == 2) {
+      error = "frame wants DT, or DT X Y";
+      return false;
+    }
+    return checkNumbers(1, kMaxCoordinate, "-100000 to 100000");
+  }
   if (v == "log") return true;
   if (v == "load") return need(1, 1);
   if (v == "press") return need(1, 1) && checkAddress(s.args[0], 'o');
@@ -341,6 +354,12 @@ class Runner {
     }
     if (v == "frames") {
       Frames(std::stol(s.args[0]));
+      return 0;
+    }
+    if (v == "frame") {
+      if (s.args.size() == 3)
+        engine_.service<Input>().SetMouse(Vec2(std::stof(s.args[1]), std::stof(s.args[2])));
+      if (!engine_.quitRequested()) engine_.Frame(std::stof(s.args[0]));
       return 0;
     }
     if (v == "log") {

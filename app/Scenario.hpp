@@ -2,6 +2,8 @@
 // Scenario scripts: a bot plays the real scene headless, one step a line.
 //
 //   wait SECONDS | frames N | log TEXT | load SCENE | setting KEY VALUE
+//   frame DT [X Y]                           one frame of DT seconds (not the run's fixed
+//                                            frame time); with X Y the mouse rests there first
 //   press [OBJECT.]Class.Operation
 //   set [OBJECT.]Class.field VALUE
 //   expect [OBJECT.]Class.field OP VALUE     OP: == != < <= > >=
@@ -21,12 +23,14 @@
 //   every number, vector parts included: finite, and zero or between 1.2e-38 and 3.4e38 in
 //     size (what a float holds); an int field takes whole numbers -2147483648..2147483647
 //   wait SECONDS       0 to 600            frames N       0 to 1000000
+//   frame DT [X Y]     DT 0.0001 to 1 seconds (the window's frame times); X, Y -100000 to 100000
 //   pointer X Y [ID]   X, Y -100000 to 100000; ID -1 (the mouse) or 0 to 99
 //   place X Y Z [YAW]  each -100000 to 100000
 //   setting KEY VALUE  an int (-2147483648..2147483647) or a float (written with . or e)
 //   expect setting     compares with the value the key holds, int or float, however the
 //                      expected number is written (a key never written reads 0)
 //   load SCENE         a scene index in digits only, or a scene's exact name
+// `lockhouse --record FILE` writes a window run in these steps (app/Recorder.hpp).
 // The script file must be a regular file of at most 4 MiB. After the game quits, a step not
 // reached fails (exit 1) naming its line.
 #include <optional>

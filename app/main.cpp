@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/Options.hpp"
+#include "app/Recorder.hpp"
 #include "app/Scenario.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
@@ -52,21 +53,40 @@ int main(int argc, char** argv) {
     if (!scenario) return Fail(2, app::Shown(opts->script, 200) + ": " + error);
   }
 
-  engine.LoadScene(index);
-
   if (!opts->headless) {
 #ifdef LH_HAVE_WINDOW
+    std::unique_ptr<app::Recorder> recorder;
+    if (!opts->record.empty()) {
+      recorder = std::make_unique<app::Recorder>(engine);
+      if (!recorder->Open(opts->record, error)) return Fail(2, error);
+      // The replay starts on scene 0 (no --scene), restores the settings and loads the
+      // scene: the recorded run takes the same path, so both build the same scenes in the
+      // same order from the same seed.
+      engine.LoadScene(0);
+      recorder->Begin(index, opts->seed);
+    }
+    engine.LoadScene(index);
     WindowOptions w;
     w.seconds = static_cast<float>(opts->seconds.value_or(0.0));
     w.screenshotPath = opts->screenshot;
     // A screenshot run uses the fixed frame time so it shows the same frame every time.
     if (!opts->screenshot.empty()) w.fixedDt = opts->fixedDt;
-    return RunWindowed(engine, w);
+    if (recorder) {
+      w.beforeFrame = [&](float dt) { recorder->BeforeFrame(dt); };
+      w.afterFrame = [&] { recorder->AfterFrame(); };
+    }
+    const int rc = RunWindowed(engine, w);
+    if (recorder) {
+      if (!recorder->Finish(error)) return Fail(1, error);
+      std::printf("recorded %ld frames to %s\n", recorder->frames(), opts->record.c_str());
+    }
+    return rc;
 #else
     return Fail(2, "this build has no window support; use --headless");
 #endif
   }
 
+  engine.LoadScene(index);
   const float dt = opts->fixedDt;
   if (scenario) {
     std::string message;

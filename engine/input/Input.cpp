@@ -5,6 +5,7 @@
 namespace lh {
 
 void Input::PointerDown(int id, Vec2 pos) {
+  if (listener_) listener_->OnPointer(PointerInput::Down, id, pos);
   if (id >= 0) {
     auto it = std::find_if(touches_.begin(), touches_.end(), [&](auto& t) { return t.id == id; });
     if (it == touches_.end()) touches_.push_back({id, pos});
@@ -17,6 +18,7 @@ void Input::PointerDown(int id, Vec2 pos) {
 }
 
 void Input::PointerMove(int id, Vec2 pos) {
+  if (listener_) listener_->OnPointer(PointerInput::Move, id, pos);
   if (id >= 0) {
     for (auto& t : touches_)
       if (t.id == id) t.position = pos;
@@ -28,6 +30,7 @@ void Input::PointerMove(int id, Vec2 pos) {
 }
 
 void Input::PointerUp(int id, Vec2 pos) {
+  if (listener_) listener_->OnPointer(PointerInput::Up, id, pos);
   if (id >= 0) {
     const bool wasLast = touches_.size() == 1 && touches_[0].id == id;
     std::erase_if(touches_, [&](auto& t) { return t.id == id; });
@@ -43,7 +46,13 @@ void Input::FollowPrimaryTouch() {
   if (!touches_.empty()) mouse_ = touches_.front().position;
 }
 
+void Input::SetMouse(Vec2 pos) {
+  if (listener_) listener_->OnMouse(pos);
+  mouse_ = pos;
+}
+
 void Input::SetKey(const std::string& name, bool down) {
+  if (listener_) listener_->OnKey(name, down);
   if (down) keys_.insert(name);
   else keys_.erase(name);
 }

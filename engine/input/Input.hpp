@@ -31,6 +31,15 @@ struct PointerInput {
   Vec2 position{0};
 };
 
+// Sees every event injected into Input, in order, as it arrives (the run recorder).
+class InputListener {
+ public:
+  virtual ~InputListener() = default;
+  virtual void OnPointer(PointerInput::Kind kind, int id, Vec2 pos) = 0;
+  virtual void OnMouse(Vec2 pos) = 0;  // SetMouse: the mouse moved with no button held
+  virtual void OnKey(const std::string& name, bool down) = 0;
+};
+
 class Input : public EngineService {
  public:
   explicit Input(Engine& engine) {}
@@ -50,8 +59,10 @@ class Input : public EngineService {
   void PointerDown(int id, Vec2 pos);
   void PointerMove(int id, Vec2 pos);
   void PointerUp(int id, Vec2 pos);
-  void SetMouse(Vec2 pos) { mouse_ = pos; }
+  void SetMouse(Vec2 pos);
   void SetKey(const std::string& name, bool down);
+  // At most one listener; nullptr detaches. The listener must outlive its attachment.
+  void setListener(InputListener* l) { listener_ = l; }
 
   // Pointer events not yet routed; the UI takes them in the Events phase.
   std::deque<PointerInput>& pending() { return pending_; }
@@ -62,6 +73,7 @@ class Input : public EngineService {
   std::deque<PointerInput> pending_;
   std::set<std::string> keys_;
   Vec2 mouse_{0};
+  InputListener* listener_ = nullptr;
   Vec2 screen_{1280, 720};
 };
 

@@ -47,12 +47,16 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
     float dt = options.fixedDt > 0.f ? options.fixedDt : float(double(now - last) / freq);
     if (options.fixedDt <= 0.f) {
       if (first) dt = 1.f / 60.f;
-      dt = std::clamp(dt, 0.f, std::max(options.maxDt, 1e-3f));
+      // A floor as well: a frame of no time advances nothing, and a recorded run replays
+      // only frame times of at least the floor.
+      dt = std::clamp(dt, WindowOptions::kMinDt, std::max(options.maxDt, 1e-3f));
     }
     last = now;
     first = false;
 
+    if (options.beforeFrame) options.beforeFrame(dt);
     engine.Frame(dt);
+    if (options.afterFrame) options.afterFrame();
     elapsed += dt;
     if (options.seconds > 0.f && elapsed >= double(options.seconds)) {
       if (!options.screenshotPath.empty() && !renderer.SaveScreenshot(options.screenshotPath)) {

@@ -13,6 +13,7 @@
 #include "app/Scenario.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Registry.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/settings/Settings.hpp"
 
 namespace lh {
@@ -22,6 +23,12 @@ class ScriptProbe : public Component {
   int count = 0;
   float speed = 0.f;
   Vec3 aim{0.f};
+  float lastDt = 0.f;  // the frame time and the mouse as the last frame saw them
+  Vec2 mouse{0.f};
+  void Update() override {
+    lastDt = time().unscaledDeltaTime;
+    mouse = engine().service<Input>().mousePosition();
+  }
   void Quit() { engine().Quit(); }
   // Loads and keeps using itself afterwards: freed at once, this would be a use after free.
   void Load() {
@@ -40,6 +47,8 @@ LH_REGISTER_CLASS(ScriptProbe) {
   r.field("count", &ScriptProbe::count);
   r.field("speed", &ScriptProbe::speed);
   r.field("aim", &ScriptProbe::aim);
+  r.field("lastDt", &ScriptProbe::lastDt);
+  r.field("mouse", &ScriptProbe::mouse);
   r.op("Quit", &ScriptProbe::Quit);
   r.op("Load", &ScriptProbe::Load);
   r.routine("LoadFirst", &ScriptProbe::LoadFirst);
@@ -103,6 +112,18 @@ TEST_F(ScenarioTest, ScriptsAreRunRefusedOrFailedNamingTheLine) {
       {"pointer down nan 10\n", 2, "bad number 'nan'"},
       {"place Probe 0 0 1e6\n", 2, "bad number '1e6' (-100000 to 100000)"},
       {"setting Difficulty 2147483648\n", 2, "bad setting value"},
+      // One frame of its own time, the mouse resting where it says (recorded runs).
+      {"frame 0.25\nexpect ScriptProbe.lastDt == 0.25\nframe 0.0001 640 -3.5\n"
+       "expect ScriptProbe.lastDt == 0.0001\nexpect ScriptProbe.mouse == (640,-3.5)\n",
+       0, ""},
+      {"frame 0.0000999\n", 2, "line 1: bad frame time '0.0000999' (0.0001 to 1 seconds)"},
+      {"frame 1.5\n", 2, "bad frame time"},
+      {"frame nan\n", 2, "bad frame time"},
+      {"frame -0.01\n", 2, "bad frame time"},
+      {"frame 0.01 5\n", 2, "frame wants DT, or DT X Y"},
+      {"frame 0.01 5 2e5\n", 2, "bad number '2e5' (-100000 to 100000)"},
+      {"frame\n", 2, "wrong number of arguments for 'frame'"},
+      {"press ScriptProbe.Quit\nframe 0.5\n", 1, "line 2: not reached"},
       {"load \"\"\n", 2, "unknown scene ''"},
       {"load 4294967297\n", 2, "unknown scene '4294967297'"},
       {"load \" 1\"\n", 2, "unknown scene ' 1'"},
@@ -191,6 +212,10 @@ TEST(OptionsTest, OutOfRangeOrMalformedOptionsAreRefusedWithOneLine) {
       {{"--headless", "--seed", "-1"}, "bad value for --seed"},
       {{"--scene"}, "option --scene needs a value"},
       {{std::string("--fl\x01y")}, "unknown option: --fl\\x01y"},
+      {{"--headless", "--record", "run.lhs"}, "--record records a window run; it does not go with --headless"},
+      {{"--record", "run.lhs", "--script", "a.lhs"}, "does not go with --script"},
+      {{"--record", ""}, "option --record needs a file name"},
+      {{"--record", "run.lhs", "--scene", "2"}, ""},
       {{"--headless", "--seconds", "86400"}, ""},
       {{"--headless", "--fixed-dt", "0.0001", "--frames", "10000000"}, ""},
   };
