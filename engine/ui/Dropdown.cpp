@@ -72,10 +72,7 @@ void Dropdown::Show() {
   Object& top = s.Create(object().name + " List");
   Canvas& c = top.AddComponent<Canvas>();
   c.sortOrder = listSortOrder;
-  c.scaleWithScreenSize = root->scaleWithScreenSize;
-  c.referenceResolution = root->referenceResolution;
-  c.matchWidthOrHeight = root->matchWidthOrHeight;
-  c.scaleFactor = root->scaleFactor;
+  c.CopyScaling(*root);
   list_.value = Ref<Object>(&top);
   const Ref<Dropdown> self(this);
 

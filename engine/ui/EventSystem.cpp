@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Object.hpp"
@@ -118,6 +119,10 @@ void EventSystem::Deliver(Object& target, const char* phase,
 void EventSystem::PointerDown(int id, Vec2 screen) {
   if (presses_.count(id)) PointerUp(id, screen);
   if (Object* target = ReceiverAt(screen)) PressOn(*target, id, screen);
+}
+
+void EventSystem::setScreenDpi(float dpi) {
+  screenDpi_ = (std::isfinite(dpi) && dpi > 0.f) ? dpi : 0.f;
 }
 
 void EventSystem::PressOn(Object& target, int id, Vec2 screen) {

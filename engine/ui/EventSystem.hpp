@@ -48,6 +48,12 @@ class EventSystem : public EngineService {
   // A press straight onto target, without hit testing (synthetic pointers).
   void PressOn(Object& target, int id, Vec2 screen);
 
+  // Pixels per inch of the screen the canvases draw on, as the window reports it; 0 while
+  // unknown (headless, or a platform that reports none). Canvases size touch targets by it.
+  float screenDpi() const { return screenDpi_; }
+  // Values that are not a positive finite number mean unknown.
+  void setScreenDpi(float dpi);
+
   // One drawn graphic: the graphic and its rectangle in screen pixels.
   struct DrawItem {
     Graphic* graphic;
@@ -87,6 +93,7 @@ class EventSystem : public EngineService {
 
   Engine& engine_;
   Input& input_;
+  float screenDpi_ = 0.f;
   std::map<int, Press> presses_;
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Ref<KeyButton>> keyButtons_;

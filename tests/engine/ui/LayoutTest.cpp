@@ -37,6 +37,76 @@ TEST_F(LayoutTest, CanvasScaleFollowsScreenReferenceAndMatch) {
   }
 }
 
+TEST_F(LayoutTest, ExpandKeepsTheWholeReferenceOnScreen) {
+  canvas->expand = true;
+  canvas->matchWidthOrHeight = 0.f;  // not used with expand
+  struct Case {
+    Vec2 screen;
+    float expected;
+  } cases[] = {
+      {{960, 432}, 0.4f},     // 20:9 phone held sideways: the height decides
+      {{390, 844}, 0.203125f},  // held upright: the width decides
+      {{1920, 1080}, 1.f},
+  };
+  for (const Case& c : cases) {
+    input().setScreenSize(c.screen);
+    EXPECT_NEAR(canvas->ScaleFactor(), c.expected, 1e-5f) << c.screen.x;
+    const Vec2 units = canvas->size();
+    EXPECT_GE(units.x, 1920.f - 1e-2f) << c.screen.x;
+    EXPECT_GE(units.y, 1080.f - 1e-2f) << c.screen.x;
+  }
+}
+
+TEST_F(LayoutTest, TouchFloorRaisesTheScaleFromTheScreenDpi) {
+  canvas->expand = true;
+  canvas->touchTargetUnits = 110.f;
+  input().setScreenSize({960, 432});  // screen scale 0.4: 110 units are 44 px
+  struct Case {
+    float dpi;
+    float expected;  // pixels for touchTargetUnits
+    const char* what;
+  } cases[] = {
+      {0.f, 44.f, "no dpi: the screen scale stands"},
+      {96.f, 44.f, "a desktop monitor: already over 7 mm"},
+      {200.f, 7.f / 25.4f * 200.f, "a dense phone: raised to 7 mm"},
+      {400.f, 66.f, "very dense: capped at 1.5 times"},
+      {std::nanf(""), 44.f, "nonsense reads as unknown"},
+      {-5.f, 44.f, "negative reads as unknown"},
+  };
+  for (const Case& c : cases) {
+    events().setScreenDpi(c.dpi);
+    EXPECT_NEAR(canvas->ScaleFactor() * 110.f, c.expected, 1e-3f) << c.what;
+    // Layout and hit testing follow the raised scale: a control of touchTargetUnits is that tall.
+    RectTransform& rt = ui::MakeRect(root(), "Probe", ui::Place::Centre({0, 0}, {110, 110}));
+    EXPECT_NEAR(rt.screenRect().height(), c.expected, 1e-2f) << c.what;
+    scene().Destroy(rt.object());
+  }
+  events().setScreenDpi(400.f);
+  canvas->minTouchMillimetres = 0.f;
+  EXPECT_NEAR(canvas->ScaleFactor(), 0.4f, 1e-5f) << "floor switched off";
+  canvas->minTouchMillimetres = 7.f;
+  canvas->maxTouchBoost = 0.5f;  // below 1 reads as 1: the floor never shrinks a canvas
+  EXPECT_NEAR(canvas->ScaleFactor(), 0.4f, 1e-5f) << "boost below 1";
+}
+
+TEST_F(LayoutTest, DropdownListScalesLikeItsCanvas) {
+  canvas->expand = true;
+  input().setScreenSize({960, 432});
+  events().setScreenDpi(200.f);
+  Dropdown& drop =
+      ui::MakeDropdown(root(), "D", ui::Place::Centre({0, 0}, {300, 110}), {"a", "b"}, 0);
+  drop.Show();
+  ASSERT_TRUE(drop.expanded());
+  Canvas* list = drop.list()->GetComponent<Canvas>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_NEAR(list->ScaleFactor(), canvas->ScaleFactor(), 1e-6f);
+  // Each item is exactly as tall on screen as the dropdown itself.
+  Object* item = scene().FindAny("Item 0");
+  ASSERT_NE(item, nullptr);
+  EXPECT_NEAR(item->GetComponent<RectTransform>()->screenRect().height(),
+              drop.rectTransform().screenRect().height(), 1e-2f);
+}
+
 TEST_F(LayoutTest, ChildRectsFollowAnchorsPivotAndSize) {
   // Panel stretched over the canvas (1920x1080 units) less 100 units: (-860,-440)..(860,440).
   RectTransform& panel = ui::MakeRect(root(), "Panel", ui::Place::Fill(100.f));
