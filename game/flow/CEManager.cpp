@@ -10,9 +10,21 @@
 
 namespace lh::game {
 
+void CEManager::Start() {
+  if (!JumpscareCamera) return;
+  restPosition_ = JumpscareCamera->transform.localPosition;
+  restRotation_ = JumpscareCamera->transform.localRotation;
+  hasRest_ = true;
+}
+
 void CEManager::OnTriggerEnter(Collider& other) {
   if (!other.object().CompareTag("CosmicExplosion")) return;
   PlayerScript->DeadPlayer();
+  if (hasRest_) {
+    JumpscareCamera->transform.localPosition = restPosition_;
+    JumpscareCamera->transform.localRotation = restRotation_;
+    JSRig->Stop();
+  }
   JSRig->isKinematic = false;
   JumpscareCamera->SetActive(true);
   JSCam->setEnabled(true);

@@ -231,6 +231,9 @@ void DaysManager::GameOverNow() {
   for (Ref<lh::Rigidbody>* rig : {&VorlaRig, &TobrekRig, &NOSRig, &QuillethRig})
     (*rig)->isKinematic = true;
   PlayerT->SetActive(false);
+  // The hand-item holder follows the camera from outside the player object; it leaves with
+  // the player, or the torch would hang in the air where the player last stood.
+  HandItems->object().SetActive(false);
   Joystick->setEnabled(false);
   MobileInputScript->setEnabled(false);
   VorlaAI->setEnabled(false);

@@ -503,6 +503,12 @@ void LinkCinematics(HouseBuild& h) {
   cam.SettingsButton = control ? control->SettingsButton : WantObj(h, "SettingsButton");
   cam.CrouchStandController =
       control ? control->CrouchStandController : WantObj(h, "CrouchStandController");
+  // The run and walk buttons belong with crouch and stand: the opening camera, the blackout,
+  // the captures and the hiding places hide and show that group, so they go with it instead
+  // of staying on screen over the opening camera. Same place on screen (both fill the canvas).
+  if (Object* group = cam.CrouchStandController.get())
+    for (const char* name : {"RunButton", "WalkButton"})
+      if (Object* b = Opt(h, name); b && b->parent() == &h.Canvas()) b->SetParent(group, false);
   cam.Crosshair = WantObj(h, "Crosshair");
   cam.Panel = WantObj(h, "Hud");
   cam.MainCam = WantObj(h, "PlayerCamera");

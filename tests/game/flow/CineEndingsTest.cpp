@@ -296,5 +296,24 @@ TEST_F(CineBlastCapture, TheJumpScareCameraIsPushedAlongTheZoneForward) {
   EXPECT_NEAR(v.z, 0.f, 0.2f);
 }
 
+// Nothing at the day start puts the blast's camera back, so each blast starts it from its
+// built pose: a second blast tumbles from the same place and speed as the first.
+TEST_F(CineBlastCapture, ASecondBlastTumblesFromTheBuiltPoseAgain) {
+  Frames(2);
+  const Vec3 rest = jsCamObj->transform.position();
+  ce->OnTriggerEnter(*blastCol);
+  Frames(30);
+  EXPECT_GT(jsCamObj->transform.position().x, rest.x + 1.f);
+
+  player->SetActive(true);  // as the next day start leaves him
+  blast = &scene().Create("CosmicExplosion");
+  blast->tag = "CosmicExplosion";
+  ce->OnTriggerEnter(blast->AddComponent<BoxCollider>());
+  EXPECT_LT(glm::length(jsCamObj->transform.position() - rest), 1e-3f);
+  Frames(2);
+  EXPECT_NEAR(jsRig->velocity().x, 3.f, 0.2f);  // one push, not the first one's speed on top
+  EXPECT_LT(jsCamObj->transform.position().x, rest.x + 0.5f);
+}
+
 }  // namespace
 }  // namespace lh::test

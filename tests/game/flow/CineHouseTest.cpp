@@ -2,7 +2,11 @@
 // 8.6 s, and the car escape with its four conditions drives out to the ending.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/core/Engine.hpp"
+#include "engine/platform/RunWindowed.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/settings/Settings.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -62,6 +66,9 @@ TEST_F(CineHouse, DayOneOpensOnTheOpeningCameraAndHandsBackControlAt8Point6Secon
   EXPECT_TRUE(Named("BlackScreen").activeSelf());
   EXPECT_TRUE(Named("Day1Text").activeSelf());
   EXPECT_EQ(ViewedFrom(), &Named("StartCamera"));
+  // No control shows over the opening camera, the run and walk buttons included.
+  for (const char* c : {"Joystick", "SettingsButton", "CrouchButton", "RunButton", "WalkButton"})
+    EXPECT_FALSE(Named(c).activeInHierarchy()) << c;
   RunTo(8.5);
   EXPECT_FALSE(control->canMove);
   EXPECT_TRUE(Named("StartCamera").activeSelf());
@@ -72,6 +79,7 @@ TEST_F(CineHouse, DayOneOpensOnTheOpeningCameraAndHandsBackControlAt8Point6Secon
   EXPECT_TRUE(Named("Joystick").activeSelf());
   EXPECT_EQ(ViewedFrom(), &Named("PlayerCamera"));
   EXPECT_TRUE(Named("Hud").activeSelf());
+  EXPECT_TRUE(Named("RunButton").activeInHierarchy());
 }
 
 TEST_F(CineHouse, TheCarEscapeWaitsForAllFourConditionsThenDrivesOutToTheEnding) {
@@ -148,6 +156,29 @@ TEST_F(CineHouse, TheLeverCutsceneTakesOverTheViewAndItsSkipButtonGivesItBack) {
   EXPECT_EQ(ViewedFrom(), &Named("PlayerCamera"));
   EXPECT_TRUE(Named("Canvas").activeSelf());
   EXPECT_FALSE(Named("CutsceneSkip").activeSelf());
+}
+
+// What a player sees LH_CINE_SHOT_AT seconds (default 2) after pressing "Drive" with all four
+// conditions met: the car on its way out, then (from about 8 s) the ending. Run by hand under
+// Xvfb with LH_CINE_SHOT=<png path>.
+TEST_F(CineHouse, ScreenshotOfTheDriveOut) {
+  const char* path = std::getenv("LH_CINE_SHOT");
+  if (!path) GTEST_SKIP() << "set LH_CINE_SHOT to a png path";
+  RunTo(9.0);
+  Need(s().FindComponent<Locks>()).CarOnGround = true;
+  Need(s().FindComponent<Locks>()).RemovedBlocker = true;
+  Need(s().FindComponent<LeverUPGarageRoom>()).GarageOpened = true;
+  Need(Named("CarHide").GetComponent<HidePlayer>()).Hide();
+  Need(control->object().GetComponent<Interact>()).HasSecretKey = true;
+  Seconds(1.0);
+  Need(s().FindComponent<Escape>()).EscapeCar();
+  Seconds(std::getenv("LH_CINE_SHOT_AT") ? std::atof(std::getenv("LH_CINE_SHOT_AT")) : 2.0);
+  WindowOptions opt;
+  opt.seconds = 1.f / 60.f;
+  opt.fixedDt = 1.f / 60.f;
+  opt.screenshotPath = path;
+  ASSERT_EQ(RunWindowed(engine, opt), 0);
+  EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 }  // namespace

@@ -251,6 +251,8 @@ TEST_F(DaysCycle, FifthCaptureHandsOverToGameOver) {
   for (bool f : flags) EXPECT_FALSE(f);
   EXPECT_FALSE(canvasRoot->activeSelf());
   EXPECT_FALSE(player->activeSelf());
+  // The hand holder (torch and items) stands outside the player object and goes with him.
+  EXPECT_FALSE(handItems->object().activeInHierarchy());
   EXPECT_EQ(player->tag, "Untagged");
   for (Rigidbody* rb : enemyRigs) EXPECT_TRUE(rb->isKinematic);
   EXPECT_FALSE(vorla->chasing || tobrek->chasing || nos->chasing);
