@@ -14,7 +14,6 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/menu/CanvasFit.hpp"
 #include "game/menu/Easy.hpp"
 #include "game/menu/LogoMotion.hpp"
 #include "game/menu/MainMenu.hpp"
@@ -111,6 +110,17 @@ void BuildBackdrop(Scene& s) {
   cam.fieldOfView = 55.f;
   cam.clearToSky = false;
   cam.backgroundColor = {0.01f, 0.01f, 0.02f};
+}
+
+// The whole menu is laid out inside the reference rectangle, so the canvas keeps all of it on
+// screen at any window shape. Every pressable control is at least kTouch units tall: 7 mm on
+// a 20:9 phone held sideways, where the height decides the scale (432 px for 68 mm). The page
+// has no room to grow, so the DPI floor stays off here.
+constexpr float kTouch = 110.f;
+void FitMenuCanvas(Canvas& c) {
+  c.expand = true;
+  c.touchTargetUnits = kTouch;
+  c.maxTouchBoost = 1.f;
 }
 
 Text& Label(Object& parent, const std::string& name, const Place& place, const std::string& text,
@@ -214,11 +224,11 @@ void DrawQuilleth(Object& p) {  // a pale drifting shape with hollow eyes
 // A tip panel: the level's name and what it changes.
 Object& Tip(Object& parent, const std::string& name, const std::string& title,
             const std::string& text) {
-  Image& panel = ui::MakeImage(parent, name, Place::Centre({-460, 85}, {760, 210}),
+  Image& panel = ui::MakeImage(parent, name, Place::Centre({-460, 128}, {760, 196}),
                                Vec4(0.07f, 0.03f, 0.03f, 0.9f), ImageShape::Rounded);
   panel.raycastTarget = false;
   Label(panel.object(), "Title", Place::At({0, 1}, {24, -12}, {700, 50}), title, 38.f, kBlood);
-  Text& body = Label(panel.object(), "Text", Place::At({0, 1}, {24, -62}, {710, 140}), text, 33.f,
+  Text& body = Label(panel.object(), "Text", Place::At({0, 1}, {24, -60}, {710, 130}), text, 33.f,
                      kDimInk, TextAlign::UpperLeft);
   body.wrap = true;
   return panel.object();
@@ -265,7 +275,7 @@ void BuildMenu(Scene& s) {
   music.Music = Ref<AudioSource>(&musicSource);
 
   Canvas& canvas = ui::MakeCanvas(s, "MenuCanvas");
-  canvas.object().AddComponent<CanvasFit>();
+  FitMenuCanvas(canvas);
   Object& root = canvas.object();
   ui::MakeImage(root, "Vignette", Place::Fill(), Vec4(0.f, 0.f, 0.f, 0.75f)).sprite = "vignette";
   root.FindChild("Vignette")->GetComponent<Image>()->raycastTarget = false;
@@ -288,18 +298,18 @@ void BuildMenu(Scene& s) {
   Button& play = MenuButton(root, "PlayButton", Place::Centre({0, -90}, {520, 120}), "PLAY");
   Button& quit = MenuButton(root, "QuitButton", Place::Centre({0, -240}, {520, 110}), "QUIT",
                             Vec4(0.1f, 0.08f, 0.09f, 0.92f));
-  Button& credits = MenuButton(root, "CreditsButton", Place::At({1, 0}, {-60, 60}, {300, 90}),
+  Button& credits = MenuButton(root, "CreditsButton", Place::At({1, 0}, {-60, 50}, {300, kTouch}),
                                "Credits", Vec4(0.1f, 0.08f, 0.09f, 0.92f));
 
   // --- options page ---------------------------------------------------------------------
   RectTransform& toggles = ui::MakeRect(root, "Toggles", Place::Fill());
   Object& tg = toggles.object();
   // The options backdrop shows and hides with the gameplay options.
-  ui::MakeImage(tg, "OptionsBackdrop", Place::Centre({0, -20}, {1840, 860}), kPanel,
+  ui::MakeImage(tg, "OptionsBackdrop", Place::Centre({0, -35}, {1860, 900}), kPanel,
                 ImageShape::Rounded)
       .raycastTarget = false;
-  Label(tg, "DifficultyLabel", Place::Centre({-460, 330}, {760, 50}), "DIFFICULTY", 36.f, kDimInk);
-  Dropdown& diff = MenuDropdown(tg, "DifficultyDropdown", Place::Centre({-460, 265}, {760, 90}),
+  Label(tg, "DifficultyLabel", Place::Centre({-460, 375}, {760, 40}), "DIFFICULTY", 36.f, kDimInk);
+  Dropdown& diff = MenuDropdown(tg, "DifficultyDropdown", Place::Centre({-460, 295}, {760, kTouch}),
                                 {"Easy", "Normal", "Hard", "Extreme", "Nightmare", "Practice"}, 0);
   Object& tipEasy = Tip(tg, "TipboxEasy", "Easy",
                         "Slow chasers that lose you quickly. A chaser you knock down stays down "
@@ -322,48 +332,59 @@ void BuildMenu(Scene& s) {
   // Until the dropdown restores the stored level the page reads as Easy, its first entry.
   for (Object* tip : {&tipNormal, &tipHard, &tipExtreme, &tipPractice, &tipNightmare})
     tip->SetActive(false);
-  Label(tg, "SensLabel", Place::Centre({-460, -55}, {760, 50}), "LOOK SPEED", 36.f, kDimInk);
+  Label(tg, "SensLabel", Place::Centre({-460, 5}, {760, 40}), "LOOK SPEED", 36.f, kDimInk);
+  // A finger-tall slider drawn as a thinner bar: the bar lies behind, the slider's clear
+  // rectangle takes the press.
+  ui::MakeImage(tg, "SensBar", Place::Centre({-460, -75}, {720, kTouch * 0.4f}), kControl,
+                ImageShape::Rounded)
+      .raycastTarget = false;
   Slider& slider =
-      ui::MakeSlider(tg, "SensitivitySlider", Place::Centre({-460, -115}, {720, 66}), 0.2f, 6.f,
-                     SensitivitySlider::kDefaultSens);
-  if (auto* img = slider.object().GetComponent<Image>()) img->color = kControl;
+      ui::MakeSlider(tg, "SensitivitySlider", Place::Centre({-460, -75}, {720, kTouch}), 0.2f,
+                     6.f, SensitivitySlider::kDefaultSens);
+  if (auto* img = slider.object().GetComponent<Image>()) img->color = Vec4(0.f);
   if (Object* handle = slider.object().FindChild("Handle"))
-    handle->GetComponent<RectTransform>()->sizeDelta = Vec2(58.f);
-  if (Object* fill = slider.object().FindChild("Fill"))
+    handle->GetComponent<RectTransform>()->sizeDelta = Vec2(kTouch * 0.8f);
+  if (Object* fill = slider.object().FindChild("Fill")) {
     fill->GetComponent<Image>()->color = Vec4(0.5f, 0.05f, 0.04f, 1.f);
-  Toggle& musicToggle = MenuToggle(tg, "MusicToggle", Place::Centre({-460, -192}, {760, 80}), "Music");
+    RectTransform& frt = *fill->GetComponent<RectTransform>();
+    frt.anchorMin.y = 0.3f;
+    frt.anchorMax.y = 0.7f;
+  }
+  Toggle& musicToggle =
+      MenuToggle(tg, "MusicToggle", Place::Centre({-720, -210}, {280, kTouch}), "Music");
 
   RectTransform& qualityGroup = ui::MakeRect(root, "QualityToggles", Place::Fill());
   Object& qg = qualityGroup.object();
-  Label(qg, "QualityLabel", Place::Centre({-700, -275}, {280, 80}), "QUALITY", 36.f, kDimInk);
-  Dropdown& qualityDrop = MenuDropdown(qg, "QualityDropdown", Place::Centre({-340, -275}, {440, 86}),
+  Label(qg, "QualityLabel", Place::Centre({-465, -210}, {200, kTouch}), "QUALITY", 36.f, kDimInk);
+  Dropdown& qualityDrop = MenuDropdown(qg, "QualityDropdown", Place::Centre({-220, -210}, {280, kTouch}),
                                        {"Low", "Medium", "High"}, 1);
 
   RectTransform& enemies = ui::MakeRect(root, "EnemiesToggles", Place::Fill());
   Object& eg = enemies.object();
   RectTransform& parent = ui::MakeRect(eg, "ChaserControls", Place::Fill());
   Object& pg = parent.object();
-  Label(pg, "ChasersLabel", Place::Centre({440, 330}, {800, 50}), "CHASERS", 36.f, kDimInk);
-  Dropdown& both = MenuDropdown(pg, "ChaserDropdown", Place::Centre({440, 265}, {800, 90}),
+  Label(pg, "ChasersLabel", Place::Centre({440, 375}, {800, 40}), "CHASERS", 36.f, kDimInk);
+  Dropdown& both = MenuDropdown(pg, "ChaserDropdown", Place::Centre({440, 295}, {800, kTouch}),
                                 {"Vorla and Tobrek", "Vorla only", "Tobrek only"}, 0);
-  Object& vorlaPic = Portrait(eg, "VorlaPicture", {140, 70}, "Vorla");
+  Object& vorlaPic = Portrait(eg, "VorlaPicture", {140, 98}, "Vorla");
   DrawVorla(vorlaPic);
-  Object& tobrekPic = Portrait(eg, "TobrekPicture", {340, 70}, "Tobrek");
+  Object& tobrekPic = Portrait(eg, "TobrekPicture", {340, 98}, "Tobrek");
   DrawTobrek(tobrekPic);
-  Object& nosPic = Portrait(eg, "NosPicture", {540, 70}, "NOS");
+  Object& nosPic = Portrait(eg, "NosPicture", {540, 98}, "NOS");
   DrawNos(nosPic);
-  Object& ghostPic = Portrait(eg, "QuillethPicture", {740, 70}, "Quilleth");
+  Object& ghostPic = Portrait(eg, "QuillethPicture", {740, 98}, "Quilleth");
   DrawQuilleth(ghostPic);
-  Toggle& nosToggle = MenuToggle(pg, "NosToggle", Place::Centre({440, -110}, {800, 80}), "NOS hunts too");
+  Toggle& nosToggle =
+      MenuToggle(pg, "NosToggle", Place::Centre({440, -90}, {800, kTouch}), "NOS hunts too");
   Toggle& ghostToggle =
-      MenuToggle(eg, "QuillethToggle", Place::Centre({440, -210}, {800, 80}), "The ghost walks");
+      MenuToggle(eg, "QuillethToggle", Place::Centre({440, -215}, {800, kTouch}), "The ghost walks");
 
-  Button& back = MenuButton(root, "BackButton", Place::Centre({-650, -400}, {380, 100}), "BACK",
+  Button& back = MenuButton(root, "BackButton", Place::Centre({-650, -405}, {380, kTouch}), "BACK",
                             Vec4(0.1f, 0.08f, 0.09f, 0.92f));
 
   // Inside the gameplay options group, so the start button goes with them once pressed; built
   // last so the keyboard reaches it last.
-  Button& start = MenuButton(tg, "StartButton", Place::Centre({620, -400}, {460, 110}), "START");
+  Button& start = MenuButton(tg, "StartButton", Place::Centre({620, -405}, {460, kTouch}), "START");
 
   // --- loading --------------------------------------------------------------------------
   Text& loading = Label(root, "LoadingText", Place::Centre({0, 0}, {1200, 160}),
@@ -379,20 +400,20 @@ void BuildMenu(Scene& s) {
         "LOCKHOUSE\nA game about five nights in a locked house.\n\nDesign, code, sound and pictures\n"
         "by the lockhouse team.",
         36.f, kInk, TextAlign::UpperCenter);
-  Button& close = MenuButton(cp, "CloseButton", Place::At({0.5f, 0}, {0, 50}, {360, 100}), "CLOSE",
+  Button& close = MenuButton(cp, "CloseButton", Place::At({0.5f, 0}, {0, 50}, {360, kTouch}), "CLOSE",
                              Vec4(0.1f, 0.08f, 0.09f, 0.92f));
   cp.SetActive(false);  // opened by the credits entry
-  RectTransform& links = ui::MakeRect(root, "Tamberlo", Place::Centre({0, -150}, {1000, 110}));
+  RectTransform& links = ui::MakeRect(root, "Tamberlo", Place::Centre({0, -150}, {1000, kTouch}));
   Object& lk = links.object();
   lk.AddComponent<Tamberlo>();
-  Button& channel = MenuButton(lk, "ChannelButton", Place::At({0, 0.5f}, {0, 0}, {480, 100}),
+  Button& channel = MenuButton(lk, "ChannelButton", Place::At({0, 0.5f}, {0, 0}, {480, kTouch}),
                                "Video channel");
-  Button& community = MenuButton(lk, "CommunityButton", Place::At({1, 0.5f}, {0, 0}, {480, 100}),
+  Button& community = MenuButton(lk, "CommunityButton", Place::At({1, 0.5f}, {0, 0}, {480, kTouch}),
                                  "Community chat");
 
   // --- keyboard focus frame, above the dropdowns' lists ---------------------------------
   Canvas& focusCanvas = ui::MakeCanvas(s, "FocusCanvas", 31000);
-  focusCanvas.object().AddComponent<CanvasFit>();
+  FitMenuCanvas(focusCanvas);
   RectTransform& frame = ui::MakeRect(focusCanvas.object(), "FocusFrame", Place::Centre({0, 0}, {10, 10}));
   const Vec4 frameColor(0.9f, 0.15f, 0.1f, 1.f);
   struct Edge {
