@@ -150,6 +150,7 @@ expect DaysManager.DaysCounter == 6
 expect DaysManager.GameOver == true
 expect DaysManager.Day5 == false
 expect inactive Player
+expect inactive HandHolder
 expect inactive GameOverCam
 wait 10.1
 expect active GameOverCam
@@ -158,3 +159,4 @@ expect inactive Blackout
 wait 3
 expect DaysManager.GameOver == true
 expect DaysManager.DaysCounter == 6
+expect inactive HandHolder

@@ -118,7 +118,7 @@ TEST_F(DaysHouse, ScreenshotOfTheNewDayTitle) {
       std::getenv("LH_DAYS_SHOT_CAPTURES") ? std::atoi(std::getenv("LH_DAYS_SHOT_CAPTURES")) : 1;
   for (int i = 1; i < captures; ++i) {
     control->DeadPlayer();
-    Run(14.0);
+    Run(19.0);  // each day's opening camera runs to its end before the next capture
   }
   control->DeadPlayer();
   Run(std::getenv("LH_DAYS_SHOT_AT") ? std::atof(std::getenv("LH_DAYS_SHOT_AT")) : 10.2);

@@ -7,6 +7,8 @@ expect active StartCamera
 expect active BlackScreen
 expect active Day1Text
 expect inactive Joystick
+expect inactive RunButton
+expect inactive WalkButton
 wait 8.4
 expect CharacterControl.canMove == false
 expect active StartCamera
@@ -18,3 +20,4 @@ expect active PlayerCamera
 expect active Joystick
 expect active SettingsButton
 expect active Hud
+expect active RunButton
