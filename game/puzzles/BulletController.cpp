@@ -6,9 +6,16 @@
 
 namespace lh::game {
 
+namespace {
+// Any delay shorter than a frame: the bullet goes at the end of this frame, not at once.
+constexpr float kEndOfFrame = 1e-7f;
+}  // namespace
+
 void BulletController::OnTriggerEnter(Collider& other) {
   if (!other.object().CompareTag("other")) return;
-  scene().Destroy(*Bullet);
+  // Trigger entries are handed out before collisions of the same step: gone at once, the
+  // bullet would miss its own collision with this very wall and never burst on it.
+  scene().Destroy(*Bullet, kEndOfFrame);
   BulletGone = true;
 }
 

@@ -264,8 +264,11 @@ void WireShotgun(HouseBuild& h) {
       if (Object* blast = h.templates->FindChild("CosmicExplosion"))
         b.CosmicExplosion = Ref<Object>(blast);
       s.bulletPrefab = Ref<Object>(bullet);
+      // No larger than the bullet itself: a wider sensor would meet a wall a step before the
+      // bullet does and take it away before it bursts there.
+      const SphereCollider* own = bullet->GetComponent<SphereCollider>();
       Object& sensor = h.scene.Create("BulletSensor", bullet);
-      sensor.AddComponent<SphereCollider>(0.08f).isTrigger = true;
+      sensor.AddComponent<SphereCollider>(own ? own->radius : 0.05f).isTrigger = true;
       sensor.layer = 8;
       sensor.AddComponent<BulletController>().Bullet = Ref<Object>(bullet);
     }

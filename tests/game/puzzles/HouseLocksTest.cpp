@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/platform/RunWindowed.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/settings/Settings.hpp"
 #include "engine/ui/Button.hpp"
@@ -282,6 +283,7 @@ TEST_F(HouseLocksTest, PadlockKeyDropsTheBlockerAndTheCutterBringsTheCarDown) {
   EXPECT_TRUE(locks->RemovedBlocker);
   Seconds(2.f);
   EXPECT_LT(Y("Padlock"), lock - 0.3f);
+  EXPECT_FALSE(Get("Blocker").GetComponent<Rigidbody>()->isKinematic);
   inv->HasPadlock = false;
 
   ASSERT_TRUE(Approach("Rope"));
@@ -420,6 +422,111 @@ TEST_F(HouseLocksTest, ScreenshotsOfAPromptAndOfTheCarDown) {
   Seconds(3.f);
   StandAndLook({11.3f, 0.f, -1.3f}, Get("Carel").transform.position());
   shot("car_down.png");
+}
+
+
+// Before and after pictures of every lock that opens visibly, for a person to look at:
+// the jail, the shelf, padlock and blocker, car, both plates, piano door, box lid, and the
+// garage door jolted by a pull without the battery, then raised by a pull with it.
+// Run by hand under Xvfb with LH_PUZZLE_SHOTS=<directory> (difficulty Extreme, so the second
+// plate and the chain are there).
+TEST_F(HouseExtremeLocksTest, ScreenshotsOfEveryOpening) {
+  const char* dir = std::getenv("LH_PUZZLE_SHOTS");
+  if (!dir) GTEST_SKIP() << "set LH_PUZZLE_SHOTS to a directory for the png files";
+  auto shot = [&](const std::string& file) {
+    WindowOptions opt;
+    opt.seconds = 1.f / 60.f;
+    opt.fixedDt = 1.f / 60.f;
+    opt.screenshotPath = std::string(dir) + "/" + file;
+    ASSERT_EQ(RunWindowed(engine, opt), 0);
+    EXPECT_TRUE(std::filesystem::exists(opt.screenshotPath));
+  };
+  // Stands back from the fixture (a longer look than the prompt needs) to see it move.
+  auto view = [&](const std::string& name, const std::string& file) {
+    ASSERT_TRUE(Approach(name));
+    shot(file);
+  };
+  inv->HasScrew = true;
+  view("Screw1", "plate1_before.png");
+  Press("Screw1Button");
+  ASSERT_TRUE(Approach("Screw2"));
+  Press("Screw2Button");
+  Seconds(2.f);
+  shot("plate1_after.png");
+
+  view("Screw11", "plate2_before.png");
+  Press("ScrewMine1Button");
+  ASSERT_TRUE(Approach("Screw22"));
+  Press("ScrewMine2Button");
+  inv->HasScrew = false;
+  inv->HasChainCutter = true;
+  ASSERT_TRUE(Approach("Chain"));
+  Press("ChainnButton");
+  Seconds(2.f);
+  shot("plate2_after.png");
+  inv->HasChainCutter = false;
+
+
+  view("BookPlace", "shelf_before.png");
+  inv->HasTeddy = true;
+  Press("BookButton");
+  Seconds(2.5f);
+  shot("shelf_after.png");
+
+  view("StartBox", "box_before.png");
+  Press("BoxButt0on");
+  Seconds(1.5f);
+  shot("box_after.png");
+
+  view("PianoDoor", "pianodoor_before.png");
+  Press("PainodoorButton");
+  Seconds(1.5f);
+  shot("pianodoor_after.png");
+
+  view("Padlock", "padlock_before.png");
+  inv->HasPadlock = true;
+  Press("UnlockPadlockButton");
+  Seconds(2.f);
+  shot("padlock_after.png");
+  inv->HasPadlock = false;
+
+  view("Rope", "car_before.png");
+  inv->HasChainCutter = true;
+  Press("RopeButton");
+  Seconds(3.f);
+  StandAndLook({11.3f, 0.f, -1.3f}, Get("Carel").transform.position());
+  shot("car_after.png");
+  inv->HasChainCutter = false;
+
+  // The garage door seen from inside the garage, looking at its middle.
+  const Vec3 door = Get("GarageDooooor").transform.position();
+  ASSERT_TRUE(Approach("GarageLever"));
+  const Vec3 spot = player->transform.position();
+  Press("GarageLeverButton");
+  Frames(12);
+  StandAndLook(spot, door);
+  shot("garage_jolt.png");
+  Seconds(6.f);
+  ASSERT_TRUE(Approach("BatteryTrigger"));
+  inv->HasBattery = true;
+  Press("BatterySocketButton");
+  ASSERT_TRUE(Approach("GarageLever"));
+  Press("GarageLeverButton");
+  Seconds(4.f);
+  StandAndLook(spot, door);
+  shot("garage_open.png");
+
+  // Last, as the lever's cutscene takes the camera for 11 s: once through its view, once
+  // through the player's eyes when it is over.
+  view("LeverPlace", "jail_before.png");
+  const Vec3 jailSpot = player->transform.position();
+  inv->HasLever = true;
+  Press("PlaceLeverButton");
+  Seconds(2.5f);
+  shot("jail_cutscene.png");
+  Seconds(10.f);
+  StandAndLook(jailSpot, Aim(Get("LeverPlace")));
+  shot("jail_after.png");
 }
 
 }  // namespace

@@ -152,6 +152,60 @@ TEST_F(ShotgunTest, BulletControllerRemovesItsBulletOnTheFloorOnly) {
   EXPECT_FALSE(bullet);
 }
 
+// As the house has it: the controller's trigger rides on the fired bullet and the wall is a
+// plain static "other" collider. Disabled while the physics world lets a trigger meet only
+// moving bodies (a trigger under a body is added as a static trigger); enable it once a
+// trigger that travels with a body also reports static colliders.
+TEST_F(ShotgunTest, DISABLED_BulletControllerOnTheBulletSeesAStaticWall) {
+  Object* bullet = scene().FindAny("Bullet");
+  ASSERT_NE(bullet, nullptr);
+  Object& sensor = scene().Create("BulletSensor", bullet);
+  sensor.transform.localPosition = {0.f, 0.f, 0.3f};  // ahead: it meets the wall first
+  sensor.AddComponent<SphereCollider>(0.08f).isTrigger = true;
+  sensor.layer = 8;
+  // What it removes stands elsewhere, so the controller outlives its own reaction.
+  Ref<Object> stray(&Obj("Stray"));
+  sensor.AddComponent<BulletController>().Bullet = stray;
+  Wall("other");
+  Frames(1);
+  gun->SHHOOOT();
+  Object* shot = Shot();
+  ASSERT_NE(shot, nullptr);
+  Ref<BulletController> ctl(shot->GetComponentInChildren<BulletController>());
+  ASSERT_TRUE(ctl);
+  for (int i = 0; i < 12 && ctl && !ctl->BulletGone; ++i) {
+    Frames(1);
+  }
+  ASSERT_TRUE(ctl);
+  EXPECT_TRUE(ctl->BulletGone);
+  EXPECT_FALSE(stray);
+}
+
+// With the house's sensor on the bullet (as large as the bullet), a shot into a floor or wall
+// tagged "other" still bursts there wherever the wall stands, though the controller takes the
+// bullet away too.
+TEST_F(ShotgunTest, BulletWithItsControllerStillBurstsOnAnOtherWall) {
+  Object* bullet = scene().FindAny("Bullet");
+  ASSERT_NE(bullet, nullptr);
+  Object& sensor = scene().Create("BulletSensor", bullet);
+  sensor.AddComponent<SphereCollider>(0.05f).isTrigger = true;
+  sensor.layer = 8;
+  sensor.AddComponent<BulletController>().Bullet = Ref<Object>(bullet);
+  for (float z : {1.5f, 1.53f, 1.57f, 1.6f, 1.65f, 1.7f, 1.8f, 2.f, 2.3f}) {
+    SCOPED_TRACE(z);
+    Object& wall = Wall("other");
+    wall.transform.localPosition = {0.f, 1.f, z};
+    Frames(1);
+    gun->SHHOOOT();
+    Seconds(0.5f);
+    EXPECT_EQ(Shot(), nullptr);
+    ASSERT_NE(Blast(), nullptr);
+    scene().Destroy(wall);
+    scene().Destroy(*Blast());
+    Frames(1);
+  }
+}
+
 // The three hit volumes behave alike; each gets its own chaser, ragdoll and respawner.
 template <class Shoot, class AI, class Spawner, class Link>
 void KnockDown(ShotgunTest& t, Link link) {
