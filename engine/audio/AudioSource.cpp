@@ -24,6 +24,7 @@ AudioSource::AudioSource(const AudioSource& o)
       ignoreListenerPause(o.ignoreListenerPause),
       minDistance(o.minDistance),
       maxDistance(o.maxDistance),
+      caption(o.caption),
       volume_(o.volume_),
       pitch_(o.pitch_),
       spatialBlend_(o.spatialBlend_) {}
@@ -40,12 +41,14 @@ void AudioSource::Play() {
   s->StopVoices(*this, /*mainOnly=*/true);
   paused_ = false;
   s->StartVoice(*this, clip, /*oneShot=*/false, 1.f);
+  if (!caption.empty()) s->NoteCaption(*this, 1.f);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
   if (!oneShot || !isActiveAndEnabled()) return;
-  system()->StartVoice(*this, std::move(oneShot), /*oneShot=*/true,
-                       ClampFinite(volumeScale, 0.f, 1.f));
+  const float scale = ClampFinite(volumeScale, 0.f, 1.f);
+  system()->StartVoice(*this, std::move(oneShot), /*oneShot=*/true, scale);
+  if (!caption.empty()) system()->NoteCaption(*this, scale);
 }
 
 void AudioSource::Stop() {
@@ -86,6 +89,7 @@ LH_REGISTER_CLASS(AudioSource) {
   r.field("ignoreListenerPause", &AudioSource::ignoreListenerPause);
   r.field("minDistance", &AudioSource::minDistance);
   r.field("maxDistance", &AudioSource::maxDistance);
+  r.field("caption", &AudioSource::caption);
   r.op("Play", &AudioSource::Play);
   r.op("Stop", &AudioSource::Stop);
   r.op("Pause", &AudioSource::Pause);

@@ -12,6 +12,9 @@
 //   (AudioSystem::setPaused) holds every source except those with ignoreListenerPause.
 //   While held, isPlaying() is false and isPaused() is true.
 // - A non-looping clip stops by itself at its end.
+// - A source with a caption (the words shown for the deaf and the hard of hearing: "[a
+//   floorboard creaks]") notes each Play and PlayOneShot that starts a voice with the
+//   AudioSystem (AudioSystem::captionCues); an empty caption notes nothing.
 // - 3D (spatialBlend 1) follows the object's world position; the gain falls as
 //   minDistance / distance to the listener, from minDistance out to maxDistance.
 #include <memory>
@@ -38,6 +41,7 @@ class AudioSource : public Component {
   bool ignoreListenerPause = false;
   float minDistance = 1.f;    // metres, > 0: full volume up to here
   float maxDistance = 500.f;  // metres: no further fall-off beyond
+  std::string caption;        // empty: a sound that carries no meaning of its own
 
   // 0..1; writes outside are clamped.
   float volume() const { return volume_; }

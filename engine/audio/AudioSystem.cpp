@@ -201,6 +201,23 @@ AudioListener* AudioSystem::listener() const {
   return nullptr;
 }
 
+void AudioSystem::NoteCaption(const AudioSource& src, float scale) {
+  float g = src.mute ? 0.f : src.volume() * scale;
+  const float blend = src.spatialBlend();
+  if (blend > 0.f) {
+    float atten = 0.f;
+    if (const AudioListener* l = listener()) {
+      const float minD = std::max(src.minDistance, 1e-3f);
+      const float maxD = std::max(src.maxDistance, minD);
+      const float d = glm::length(src.transform().position() - l->transform().position());
+      atten = minD / std::clamp(d, minD, maxD);
+    }
+    g *= 1.f + (atten - 1.f) * blend;
+  }
+  captions_.push_back({++captionSerial_, src.caption, g});
+  while (captions_.size() > kCaptionCues) captions_.pop_front();
+}
+
 void AudioSystem::AddListener(AudioListener& l) {
   std::erase_if(listeners_, [&](const std::weak_ptr<Component>& w) {
     auto c = w.lock();

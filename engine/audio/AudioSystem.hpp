@@ -10,6 +10,7 @@
 // volume, distance fall-off) to a 16-bit 44100 Hz WAV file, headless or not.
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,19 @@ class AudioSystem : public EngineService {
   // The listener that hears, nullptr when none is live.
   AudioListener* listener() const;
 
+  // Captioned sounds as they start (AudioSource::caption), oldest first, the last
+  // kCaptionCues of them. gain is how loud the listener hears it as it starts: the source's
+  // volume and distance fall-off, leaving out the master volume (a player who turned the
+  // sound down still reads the captions); 0 for a 3D sound with no listener live. serial
+  // counts every cue since the engine started, from 1.
+  struct CaptionCue {
+    uint64_t serial = 0;
+    std::string text;
+    float gain = 0.f;
+  };
+  static constexpr size_t kCaptionCues = 16;
+  const std::deque<CaptionCue>& captionCues() const { return captions_; }
+
   void OnPhase(Phase phase, float dt) override;
   void OnSceneChanged(Scene* scene) override;
 
@@ -65,6 +79,7 @@ class AudioSystem : public EngineService {
   bool HasVoice(const AudioSource& src) const;
   float MainVoiceTime(const AudioSource& src) const;
   void AddListener(AudioListener& l);
+  void NoteCaption(const AudioSource& src, float scale);
 
   struct Backend;  // the device behind the mix (OpenAL or null), defined in the .cpp
 
@@ -93,6 +108,8 @@ class AudioSystem : public EngineService {
   std::vector<std::weak_ptr<Component>> listeners_;
   bool paused_ = false;
   float master_ = 1.f;
+  std::deque<CaptionCue> captions_;
+  uint64_t captionSerial_ = 0;
 
   // Capture state.
   std::FILE* capture_ = nullptr;
