@@ -242,7 +242,7 @@ void WireShotgun(HouseBuild& h) {
 
   // The shoot button and its greyed twin, bottom right above the hand buttons.
   Object& group = h.Group("HandButtons");
-  const ui::Place place = ui::Place::At({1.f, 0.f}, {-200.f, 420.f}, {220.f, 220.f});
+  const ui::Place place = ui::Place::At({1.f, 0.f}, {-270.f, 300.f}, {220.f, 220.f});
   Button& shoot = ui::MakeButton(group, "ShootButton", place, "Shoot", Vec4(0.6f, 0.12f, 0.1f, 0.9f),
                                  ImageShape::Circle);
   shoot.onClick.AddCall(s, "SHHOOOT");
