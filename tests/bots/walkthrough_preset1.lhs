@@ -85,8 +85,17 @@ press ShotgunButton.Button.Press
 expect Interact.HasShootgun == true
 expect Interact.HasOldKey == false
 
+# Out past the open door's leaf (it stands into the room beside the doorway).
+walk-to Tv
 # Up to the study: a shot knocks the item panel's plate off the lever.
 walk-to nav7
+# Up the ramp in the hall, along its middle.
+look-at StairRamp
+key w down
+wait 1
+look-at nav1
+wait 1.5
+key w up
 walk-to nav9
 look-at ItemPanel
 # The hands sway after the turn: let the gun settle on the panel first.
