@@ -14,6 +14,10 @@ void BearTrap::Update() {
   if (removeBar->fillAmount() == 1.f) BearTrapp->Unlock();
 }
 
+// The control is hidden under the finger the moment it frees the player, so its release
+// never arrives; a hidden control is not being held, or the next catch would free itself.
+void BearTrap::OnDisable() { PressButton = false; }
+
 void BearTrap::OnPointerDown(const PointerEvent&) {
   removeBar->setFillAmount(removeBar->fillAmount() + time().deltaTime);
   PressButton = true;

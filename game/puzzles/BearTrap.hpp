@@ -21,6 +21,7 @@ class BearTrap : public Component {
 
   void Start() override;
   void Update() override;
+  void OnDisable() override;
   void OnPointerDown(const PointerEvent& e) override;
   void OnPointerUp(const PointerEvent& e) override;
 };

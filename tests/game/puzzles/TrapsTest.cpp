@@ -194,7 +194,7 @@ TEST_F(TrapsTest, LettingGoDrainsTheBarAtAQuarterOfTheFillSpeed) {
   EXPECT_FALSE(handle);
 }
 
-TEST_F(TrapsTest, FreeingOneTrapLeavesTheOthersAndAFullBarDoesNotFreeTheNextCatch) {
+TEST_F(TrapsTest, FreeingOneTrapLeavesTheOthersAndTheNextCatchHoldsUntilHeldAgain) {
   Ref<EnterBearTrap> first(traps[0]), second(traps[1]);
   WalkInto(*traps[0]);
   hold->OnPointerDown(PointerEvent{});
@@ -202,11 +202,18 @@ TEST_F(TrapsTest, FreeingOneTrapLeavesTheOthersAndAFullBarDoesNotFreeTheNextCatc
   ASSERT_FALSE(first);
   EXPECT_TRUE(second);  // the bar is shared, the release is not
   EXPECT_FLOAT_EQ(fill->fillAmount(), 1.f);
-  hold->PressButton = false;  // the control vanished under the finger
+  // The trap is gone, so the look pass hides the control under the finger: the release
+  // never reaches it.
+  hold->object().SetActive(false);
+  Frames(2);
   WalkInto(*traps[1]);
-  Frames(10);
-  EXPECT_TRUE(traps[1]->PlayerStucked);
+  hold->object().SetActive(true);  // he looks at the new trap
+  Seconds(3.f);
+  EXPECT_TRUE(traps[1]->PlayerStucked);  // neither the full bar nor the lost release frees him
   EXPECT_TRUE(blood->activeSelf());
+  hold->OnPointerDown(PointerEvent{});
+  Seconds(2.6f);
+  EXPECT_FALSE(second);
 }
 
 TEST_F(TrapsTest, DroppedItemSpringsTheTrapWhichIgnoresThePlayerAndGoesAMinuteLater) {
