@@ -32,19 +32,27 @@
 #include "engine/ui/UiBuilder.hpp"
 #include "game/enemies/AddForce.hpp"
 #include "game/enemies/ChaseTheme.hpp"
+#include "game/enemies/ChaserFootsteps.hpp"
+#include "game/enemies/CosmicPlate.hpp"
+#include "game/enemies/CountdownDisplay.hpp"
+#include "game/enemies/DoorOpenCooldown.hpp"
+#include "game/enemies/EnemyEye.hpp"
 #include "game/enemies/EnemyOpenDoor.hpp"
 #include "game/enemies/EnemySpawner.hpp"
+#include "game/enemies/GhostHealthBar.hpp"
 #include "game/enemies/Lookat.hpp"
 #include "game/enemies/NOS.hpp"
 #include "game/enemies/NosRespawn.hpp"
 #include "game/enemies/PITIO.hpp"
 #include "game/enemies/QuillethAI.hpp"
+#include "game/enemies/QuillethCamDuration.hpp"
 #include "game/enemies/QuillethRaycast.hpp"
 #include "game/enemies/QuillethTeleport.hpp"
 #include "game/enemies/RagdollManager.hpp"
 #include "game/enemies/Tobrek.hpp"
 #include "game/enemies/TobrekRespawn.hpp"
 #include "game/enemies/Vorla.hpp"
+#include "game/enemies/playerdiesound.hpp"
 #include "game/flow/DaysManager.hpp"
 #include "game/interaction/Door.hpp"
 #include "game/interaction/Interact.hpp"
@@ -284,6 +292,10 @@ Object& JumpscareCamera(Scene& s, Object& parent, const std::string& name, float
   rb.mass = 1.f;
   auto& col = cam.AddComponent<SphereCollider>(0.15f);
   col.setEnabled(false);
+  // The thud of the camera hitting the floor (gated by the player's PlayerGone flag).
+  auto& thud = cam.AddComponent<playerdiesound>();
+  thud.HitSound = Voice(s, cam, name + "Thud", SynthSound::Thud, 0.9f);
+  thud.HitSound->object().transform.localPosition = Vec3(0.f);
   cam.SetActive(false);
   return cam;
 }
@@ -331,6 +343,18 @@ C& BuildChaser(HouseBuild& h, Object& parent, const Look& l, Vec3 at, float yaw,
   c.VorlaV3 = Voice(s, root, l.name + "V3", SynthSound::EerieVoice, 0.95f);
   c.VorlaV4 = Voice(s, root, l.name + "V4", SynthSound::EerieVoice, 0.55f);
   c.UnderbedSound = Voice(s, root, l.name + "Underbed", SynthSound::Thud, 0.7f);
+  {
+    // Heavy, slow steps at a walk, quick ones at a sprint: heard before it is seen.
+    Ref<AudioSource> steps =
+        Voice(s, root, l.name + "Footsteps", SynthSound::FootstepFloor, 1.f, true);
+    steps->object().transform.localPosition = {0.f, 0.1f, 0.f};
+    steps->minDistance = 1.5f;
+    steps->maxDistance = 25.f;
+    auto& walker = root.AddComponent<ChaserFootsteps>();
+    walker.agent = R(&agent);
+    walker.steps = steps;
+    walker.paceSpeed = c.walkSpeed;
+  }
   Object& cam =
       JumpscareCamera(s, root, "JumpscareCam" + std::to_string(camIndex), l.height * 0.9f);
   c.JumpscareCam = R(&cam);
@@ -342,14 +366,44 @@ C& BuildChaser(HouseBuild& h, Object& parent, const Look& l, Vec3 at, float yaw,
   return c;
 }
 
-Animator& CountdownDisplay(HouseBuild& h, Object& group, const std::string& name) {
-  // One display per difficulty; its states "1" ... "15" name chaser and difficulty. The
-  // canvas has no property a state could key, so the display carries no picture of its own.
-  Object& o = h.scene.Create(name, &group);
-  auto ctrl = std::make_shared<AnimatorController>(name);
+// The countdown displays' states: "1" ... "15" name chaser and difficulty (Vorla 1-4 and 13,
+// Tobrek 5-8 and 14, NOS 9-12 and 15). Each state lasts its countdown and a little more, then
+// rests in "blank"; the respawner plays it every frame of the countdown, so the state's time
+// is the time since the knock-down.
+constexpr float kCountdownLinger = 0.5f;
+
+float CountdownOfState(int state) {
+  if (state >= 13) return ChaserRespawner::CountdownFor(5);
+  return ChaserRespawner::CountdownFor((state - 1) % 4);
+}
+
+std::shared_ptr<AnimatorController> CountdownStates() {
+  auto ctrl = std::make_shared<AnimatorController>("Countdown");
   ctrl->AddState("blank");
-  for (int i = 1; i <= 15; ++i) ctrl->AddState(std::to_string(i), 1.f);
-  return o.AddComponent<Animator>(ctrl);
+  for (int i = 1; i <= 15; ++i) {
+    const std::string name = std::to_string(i);
+    ctrl->AddState(name, CountdownOfState(i) + kCountdownLinger);
+    ctrl->AddTransition(name, "blank").AfterExitTime(1.f);
+  }
+  return ctrl;
+}
+
+// One display per respawner and difficulty (a display shared by two chasers would restart
+// its state every frame while both are down): a line of text at the top of the screen, one
+// row per chaser, blank until its countdown runs.
+Animator& MakeCountdownDisplay(HouseBuild& h, Object& group, const std::string& chaser, int row,
+                               const char* field, int difficulty,
+                               const std::shared_ptr<AnimatorController>& states) {
+  Text& t = ui::MakeText(group, chaser + field,
+                         ui::Place::At({0.5f, 1.f}, {0.f, -36.f - 42.f * row}, {760.f, 40.f}), "",
+                         30.f, {0.95f, 0.85f, 0.8f, 1.f});
+  auto& anim = t.object().AddComponent<Animator>(states);
+  auto& shown = t.object().AddComponent<CountdownDisplay>();
+  shown.display = R(&anim);
+  shown.label = R(&t);
+  shown.message = chaser + " is down";
+  shown.seconds = ChaserRespawner::CountdownFor(difficulty);
+  return anim;
 }
 
 const Look kVorla{"Vorla", {0.06f, 0.05f, 0.05f}, {0.62f, 0.58f, 0.52f}, {1.f, 0.2f, 0.1f}, 2.15f};
@@ -430,21 +484,29 @@ void WireEnemies(HouseBuild& h) {
     holder = &s.Create("EnemyTemplates");
     holder->SetActive(false);
   }
+  // A plain stand-in of the same name would be found first by whoever looks the template
+  // up, and it neither falls, smokes nor hides: the knocked-down body is this one.
+  for (const char* name : {"ragdollvorla", "ragdolltobrek", "ragdollNos"})
+    while (Object* plain = holder->FindChild(name)) s.Destroy(*plain);
   BuildRagdoll(h, *holder, "ragdollvorla", kVorla);
   BuildRagdoll(h, *holder, "ragdolltobrek", kTobrek);
   BuildRagdoll(h, *holder, "ragdollNos", kNos);
 
-  // Respawners with the five countdown displays they share.
+  // Respawners, each with its own five countdown displays.
   Object* group = h.canvas ? &h.Group("EnemyCountdowns") : nullptr;
-  Animator* displays[5] = {};
-  if (group) {
-    const char* names[] = {"Gez", "Gno", "Gha", "Gex", "GNm"};
-    for (int i = 0; i < 5; ++i) displays[i] = &CountdownDisplay(h, *group, names[i]);
-  }
+  const auto countdownStates = CountdownStates();
+  int row = 0;
   auto wireSpawner = [&](ChaserRespawner& r, Chaser& c, Object& spawn) {
     r.SpawnPoint = R(&spawn);
-    Ref<Animator>* d[] = {&r.Gez, &r.Gno, &r.Gha, &r.Gex, &r.GNm};
-    for (int i = 0; i < 5; ++i) *d[i] = R(displays[i]);
+    if (group) {
+      const char* fields[] = {"Gez", "Gno", "Gha", "Gex", "GNm"};
+      const int levels[] = {0, 1, 2, 3, 5};
+      Ref<Animator>* d[] = {&r.Gez, &r.Gno, &r.Gha, &r.Gex, &r.GNm};
+      for (int i = 0; i < 5; ++i)
+        *d[i] = R(&MakeCountdownDisplay(h, *group, c.object().name, row, fields[i], levels[i],
+                                        countdownStates));
+    }
+    ++row;
     r.AI = c.ai;
   };
   auto& rv = s.Create("EnemySpawner", &enemies).AddComponent<EnemySpawner>();
@@ -490,6 +552,7 @@ void WireEnemies(HouseBuild& h) {
   // on the swinging leaf, which would sweep it back into a chaser), so it neither blocks a
   // sight ray through the doorway nor takes the look ray from the door. Its own obstacle is
   // the hinge post only: carving the swinging leaf traps a chaser standing in the doorway.
+  std::vector<EnemyOpenDoor*> openers;
   for (int n = 1; n <= 12; ++n) {
     if (n == 10) continue;
     Object* door = Want(h, "Door" + std::to_string(n));
@@ -504,7 +567,19 @@ void WireEnemies(HouseBuild& h) {
     post.size = {0.05f, 2.f, 0.05f};
     post.center = {0.f, 1.f, 0.f};
     post.setEnabled(false);
-    sensor.AddComponent<EnemyOpenDoor>();
+    openers.push_back(&sensor.AddComponent<EnemyOpenDoor>());
+  }
+  // Each chaser's door opener (its own capsule, tagged "DoorActivator") rests for 3 s after
+  // any door has opened for a chaser, so a chaser lingering at a doorway's edge does not
+  // slam the same door open again and again.
+  for (Chaser* c : chasers) {
+    auto& cool =
+        s.Create(c->object().name + "DoorCooldown", &enemies).AddComponent<DoorOpenCooldown>();
+    Ref<EnemyOpenDoor>* slots[] = {&cool.Script,  &cool.Script2,  &cool.Script3, &cool.Script4,
+                                   &cool.Script5, &cool.Script6,  &cool.Script7, &cool.Script8,
+                                   &cool.Script9, &cool.Script10, &cool.Script11};
+    for (size_t i = 0; i < 11 && i < openers.size(); ++i) *slots[i] = R(openers[i]);
+    cool.Col = R(static_cast<Collider*>(c->object().GetComponent<CapsuleCollider>()));
   }
 
   // --- the ghost: pale, glowing faintly, hollow-eyed, with its static overlay ---
@@ -571,6 +646,7 @@ void WireEnemies(HouseBuild& h) {
     health.interactable = false;
     g.healthSlider = R(&health);
     g.usingHealthSlider = true;
+    ghost.AddComponent<GhostHealthBar>().Bar = R(&health.object());
   }
   if (Object* black = Find(h, "Blacks")) g.blackscreen = R(black);
   auto shake = std::make_shared<AnimatorController>("GhostShake");
@@ -582,7 +658,13 @@ void WireEnemies(HouseBuild& h) {
                           &tp.dest5, &tp.dest6, &tp.dest7, &tp.dest8};
   for (int i = 0; i < 8; ++i) *dests[i] = R(Want(h, "QuillethDest" + std::to_string(i + 1)));
   tp.teleportRate = 20.f;
-  (void)gEye;
+  gEye.AddComponent<EnemyEye>().quillethTransform = R(&gEye);
+  // Its jump-scare camera takes over the screen from the player's camera when it comes on.
+  gCam.AddComponent<QuillethCamDuration>().Cam = R(&gCam);
+
+  // The cosmic plates: the item panel over the lever in the study and the two in the house.
+  for (const char* name : {"ItemPanel", "CosmicPlate1", "CosmicPlate2"})
+    if (Object* plate = Want(h, name)) plate->AddComponent<CosmicPlate>().Plate = R(plate);
 }
 
 void LinkEnemies(HouseBuild& h) {
@@ -645,6 +727,7 @@ void LinkEnemies(HouseBuild& h) {
     if (!c->HideCam1 || !c->HideCam2) Missing("the bed views' CharacterControl");
   }
   if (ChaseTheme* t = s.FindComponent<ChaseTheme>()) t->Script = R(tracker);
+  for (playerdiesound* thud : s.FindComponents<playerdiesound>()) thud->Player = R(control);
 
   // Hiding places tell the chasers when the player hides.
   for (HidePlayer* hp : hides) {
@@ -686,7 +769,10 @@ void LinkEnemies(HouseBuild& h) {
     look.damping = 3.f;
     look.setEnabled(false);
     g->PlayerLook = R(&look);
+    if (EnemyEye* eye = s.FindComponent<EnemyEye>()) eye->playerObj = R(playerObj);
     if (Camera* cam = control->playerCamera.get()) {
+      if (auto* takeover = s.FindComponent<QuillethCamDuration>())
+        takeover->MainCam = R(&cam->object());
       auto& sight = cam->object().AddComponent<QuillethRaycast>();
       sight.playerObj = R(g->object().FindChild("QuillethEyeLevel"));
       sight.quillethTransform = R(&g->object());

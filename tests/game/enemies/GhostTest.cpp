@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "game/enemies/Lookat.hpp"
 #include "game/enemies/QuillethAI.hpp"
+#include "game/enemies/QuillethCamDuration.hpp"
 #include "game/enemies/QuillethRaycast.hpp"
 #include "game/player/CameraFollow.hpp"
 #include "tests/game/enemies/EnemyFixture.hpp"
@@ -195,10 +196,15 @@ TEST_F(GhostTest, AWallBeforeTheGazeLetsItWalkOnButAfterItOnlyStopsTheDrain) {
 
 TEST_F(GhostTest, ZeroHealthKillsOnceAndHandsTheDayOver) {
   ghost->healthDecreaseRate = 60.f;
+  // The jump-scare camera takes over from the player's camera once it comes on.
+  auto& takeover = ghost->jumpscareCam->AddComponent<QuillethCamDuration>();
+  takeover.Cam = ghost->jumpscareCam;
+  takeover.MainCam = Ref<Object>(&cam->object());
   Seconds(1.f);
   Face(0.f);
   Seconds(1.6f);
   EXPECT_EQ(days->starts, 0);
+  EXPECT_TRUE(cam->object().activeSelf());  // nothing switched while its camera is off
   Seconds(0.3f);
   EXPECT_EQ(days->starts, 1);
   EXPECT_LE(ghost->playerHealth, 0.f);
@@ -211,8 +217,13 @@ TEST_F(GhostTest, ZeroHealthKillsOnceAndHandsTheDayOver) {
   EXPECT_FLOAT_EQ(control->lookXLimit, 75.f);
   EXPECT_FALSE(sight->detected);
   EXPECT_FALSE(ghost->enabled());
+  Frames(1);
+  EXPECT_FALSE(cam->object().activeSelf());
   Seconds(2.f);
   EXPECT_EQ(days->starts, 1);
+  // Its duration is looked at once only, so the jump-scare camera stays until the day start.
+  EXPECT_TRUE(ghost->jumpscareCam->activeSelf());
+  EXPECT_FALSE(cam->object().activeSelf());
 }
 
 TEST_F(GhostTest, ACrouchZoneSendsItBackEveryFrame) {

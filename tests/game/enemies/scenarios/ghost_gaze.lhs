@@ -31,3 +31,10 @@ wait 2
 expect Quilleth.QuillethAI.playerHealth <= 0
 expect active JumpscareCam4
 expect DaysManager.DaysCounter == 2
+log the ghost's camera took the screen; the day start and its opening camera give it back
+expect inactive PlayerCamera
+wait 20
+expect active PlayerCamera
+expect inactive JumpscareCam4
+expect active HealthSlider
+expect Quilleth.QuillethAI.playerHealth > 99

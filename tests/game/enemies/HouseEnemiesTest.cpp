@@ -1,0 +1,202 @@
+// The enemies as the house wires them, on the real house: the knock-down countdown on screen,
+// the ghost's health bar following the ghost option, the doors' cooldown on the chasers'
+// door openers, the chasers' footsteps and the cosmic plates.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/nav/NavMeshAgent.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/settings/Settings.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/enemies/AddForce.hpp"
+#include "game/enemies/ChaserFootsteps.hpp"
+#include "game/enemies/CosmicPlate.hpp"
+#include "game/enemies/DoorOpenCooldown.hpp"
+#include "game/enemies/EnemyOpenDoor.hpp"
+#include "game/enemies/EnemySpawner.hpp"
+#include "game/enemies/NosRespawn.hpp"
+#include "game/enemies/RagdollManager.hpp"
+#include "game/enemies/Vorla.hpp"
+#include "game/interaction/Door.hpp"
+#include "game/puzzles/BulletShoot.hpp"
+#include "game/puzzles/BulletShootNOS.hpp"
+#include "game/puzzles/BulletShootTobrek.hpp"
+#include "game/scenes/SceneList.hpp"
+
+namespace lh::test {
+namespace {
+
+using namespace lh::game;
+
+class HouseEnemies : public ::testing::Test {
+ protected:
+  void Load(int difficulty, int quilleth) {
+    engine.setSettings(std::make_unique<Settings>(""));
+    engine.settings().SetInt("Difficulty", difficulty);
+    engine.settings().SetInt("VorlaSelector", 0);
+    engine.settings().SetInt("Nos", 1);
+    engine.settings().SetInt("Quilleth", quilleth);
+    RegisterScenes(engine);
+    ASSERT_TRUE(engine.LoadScene(2));
+  }
+  Scene& scene() { return *engine.scene(); }
+  Object& Get(const std::string& name) {
+    Object* o = scene().FindAny(name);
+    if (!o) throw std::runtime_error("no object " + name);
+    return *o;
+  }
+  std::string Label(const std::string& name) { return Get(name).GetComponent<Text>()->text; }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.Frame(1.f / 60.f);
+  }
+  void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
+  // What a projectile hit does before the respawner takes over.
+  template <class R>
+  void KnockDown(const std::string& chaser) {
+    Get(chaser).SetActive(false);
+    scene().FindComponent<R>()->EnemyOnOf = true;
+  }
+  Engine engine{7};
+};
+
+TEST_F(HouseEnemies, KnockDownCountdownIsOnScreenPerChaserAndClearsOnTheReturn) {
+  Load(5, 1);  // Nightmare: 15 s
+  Frames(5);
+  for (const char* d : {"VorlaGNm", "TobrekGNm", "NOSGNm", "VorlaGez"}) EXPECT_EQ(Label(d), "");
+  KnockDown<EnemySpawner>("Vorla");
+  Seconds(5.f);
+  KnockDown<NosRespawn>("NOS");
+  Seconds(1.f);
+  // Both rows count at once, each from its own knock-down.
+  EXPECT_EQ(Label("VorlaGNm"), "Vorla is down - back in 9 s");
+  EXPECT_EQ(Label("NOSGNm"), "NOS is down - back in 14 s");
+  EXPECT_EQ(Label("TobrekGNm"), "");
+  EXPECT_EQ(Label("VorlaGez"), "");  // only the difficulty's own display runs
+  Seconds(9.5f);
+  EXPECT_TRUE(Get("Vorla").activeSelf());
+  EXPECT_EQ(Label("VorlaGNm"), "");
+  EXPECT_NE(Label("NOSGNm"), "");
+  Seconds(5.5f);
+  EXPECT_TRUE(Get("NOS").activeSelf());
+  EXPECT_EQ(Label("NOSGNm"), "");
+}
+
+TEST_F(HouseEnemies, AShotChaserLeavesTheFigureThatFallsSmokesAndHides) {
+  Load(1, 0);
+  Object* templates[] = {Get("VorlaHit").GetComponent<BulletShoot>()->DeadEnemy.get(),
+                         Get("TobrekHit").GetComponent<BulletShootTobrek>()->DeadEnemy.get(),
+                         Get("NOSHit").GetComponent<BulletShootNOS>()->DeadEnemy.get()};
+  for (Object* t : templates) {
+    ASSERT_NE(t, nullptr);
+    SCOPED_TRACE(t->name);
+    EXPECT_NE(t->GetComponent<AddForce>(), nullptr);
+    EXPECT_NE(t->GetComponent<RagdollManager>(), nullptr);
+  }
+}
+
+TEST_F(HouseEnemies, APracticeKnockDownShowsNoCountdown) {
+  Load(4, 1);
+  Frames(5);
+  KnockDown<EnemySpawner>("Vorla");
+  Seconds(3.f);
+  for (const char* d : {"VorlaGez", "VorlaGno", "VorlaGha", "VorlaGex", "VorlaGNm"})
+    EXPECT_EQ(Label(d), "") << d;
+}
+
+TEST_F(HouseEnemies, TheHealthBarIsOnScreenOnlyWithTheGhost) {
+  for (int quilleth : {1, 0}) {
+    SCOPED_TRACE(quilleth);
+    Load(1, quilleth);
+    Frames(3);
+    EXPECT_EQ(Get("Quilleth").activeSelf(), quilleth == 1);
+    EXPECT_EQ(Get("HealthSlider").activeSelf(), quilleth == 1);
+  }
+}
+
+TEST_F(HouseEnemies, AChaserOpeningADoorRestsEveryChasersDoorOpenerForThreeSeconds) {
+  Load(1, 0);
+  Frames(2);
+  auto cools = scene().FindComponents<DoorOpenCooldown>();
+  ASSERT_EQ(cools.size(), 3u);
+  std::set<Collider*> cols;
+  for (DoorOpenCooldown* c : cools) {
+    std::set<EnemyOpenDoor*> doors;
+    for (auto* s : {&c->Script, &c->Script2, &c->Script3, &c->Script4, &c->Script5, &c->Script6,
+                    &c->Script7, &c->Script8, &c->Script9, &c->Script10, &c->Script11})
+      doors.insert(s->get());
+    doors.erase(nullptr);
+    EXPECT_EQ(doors.size(), 11u);
+    ASSERT_TRUE(c->Col);
+    EXPECT_TRUE(c->Col->object().CompareTag("DoorActivator"));
+    cols.insert(c->Col.get());
+  }
+  EXPECT_EQ(cols.size(), 3u);  // one per chaser
+
+  // Vorla stepping into door 3's doorway opens it: every opener rests, then comes back.
+  Object& vorla = Get("Vorla");
+  vorla.GetComponent<Vorla>()->setEnabled(false);
+  vorla.GetComponent<NavMeshAgent>()->setEnabled(false);
+  Object& sensor = Get("Door3Sensor");
+  EnemyOpenDoor& opener = *sensor.GetComponent<EnemyOpenDoor>();
+  ASSERT_FALSE(opener.DoorScript->doorOpen);
+  vorla.transform.setPosition(sensor.transform.TransformPoint({0.55f, 0.f, 0.f}));
+  Frames(3);
+  EXPECT_TRUE(opener.DoorScript->doorOpen);
+  EXPECT_TRUE(opener.Open);
+  for (Collider* c : cols) EXPECT_FALSE(c->enabled());
+  vorla.transform.setPosition(sensor.transform.TransformPoint({0.55f, 0.f, 4.f}));
+  Seconds(2.8f);
+  EXPECT_FALSE(opener.Open);
+  for (Collider* c : cols) EXPECT_FALSE(c->enabled());  // 3 s from the first "Open" frame
+  Seconds(0.3f);
+  for (Collider* c : cols) EXPECT_TRUE(c->enabled());
+  EXPECT_TRUE(opener.DoorScript->doorOpen);
+}
+
+TEST_F(HouseEnemies, ChasersAreHeardWalkingAndNotStanding) {
+  Load(1, 0);
+  Frames(2);
+  Object& vorla = Get("Vorla");
+  AudioSource& steps = *Get("VorlaFootsteps").GetComponent<AudioSource>();
+  EXPECT_EQ(vorla.GetComponent<ChaserFootsteps>()->steps.get(), &steps);
+  bool heard = false;
+  for (int i = 0; i < 600 && !heard; ++i) {
+    Frames(1);
+    heard = steps.isPlaying();
+  }
+  ASSERT_TRUE(heard);
+  EXPECT_GT(glm::length(vorla.GetComponent<NavMeshAgent>()->velocity()), 0.2f);
+  vorla.GetComponent<Vorla>()->setEnabled(false);
+  vorla.GetComponent<NavMeshAgent>()->setEnabled(false);
+  Frames(2);
+  EXPECT_FALSE(steps.isPlaying());
+}
+
+TEST_F(HouseEnemies, TheBlastKnocksTheItemPanelOffTheWall) {
+  Load(1, 0);
+  Frames(2);
+  Object& panel = Get("ItemPanel");
+  CosmicPlate* plate = panel.GetComponent<CosmicPlate>();
+  ASSERT_NE(plate, nullptr);
+  EXPECT_EQ(plate->Plate.get(), &panel);
+  for (const char* other : {"CosmicPlate1", "CosmicPlate2"})
+    EXPECT_NE(Get(other).GetComponent<CosmicPlate>(), nullptr) << other;
+  const Vec3 before = panel.transform.position();
+  Object& blast = scene().Instantiate(Get("CosmicExplosion"), before, Quat(1.f, 0.f, 0.f, 0.f));
+  (void)blast;
+  Frames(3);
+  EXPECT_EQ(panel.tag, "Untagged");
+  EXPECT_FALSE(panel.GetComponent<Rigidbody>()->isKinematic);
+  Seconds(1.f);
+  EXPECT_LT(panel.transform.position().y, before.y - 0.3f);  // it falls
+}
+
+}  // namespace
+}  // namespace lh::test
