@@ -63,6 +63,7 @@ wait 2.5
 expect BookShelf.Transform.z > 6.3
 
 # Jail: the lever goes in its place, the jail swings open (the lever cutscene plays meanwhile).
+expect Jail.Transform.yaw < 5
 place Player 5.20 -2.40 4.60 180
 look-at LeverPlace
 frames 2
@@ -75,6 +76,7 @@ expect Locks.SetLever == true
 expect Player.Interact.HasLever == false
 expect active AnimatedLever
 wait 12
+expect Jail.Transform.yaw > 60
 
 # First plate: both screws out with the screwdriver, the plate falls.
 set Player.Interact.HasScrew true
