@@ -3,6 +3,9 @@
 // door openers, the chasers' footsteps and the cosmic plates.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +16,8 @@
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/platform/RunWindowed.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/settings/Settings.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/enemies/AddForce.hpp"
@@ -25,6 +30,7 @@
 #include "game/enemies/RagdollManager.hpp"
 #include "game/enemies/Vorla.hpp"
 #include "game/interaction/Door.hpp"
+#include "game/player/CharacterControl.hpp"
 #include "game/puzzles/BulletShoot.hpp"
 #include "game/puzzles/BulletShootNOS.hpp"
 #include "game/puzzles/BulletShootTobrek.hpp"
@@ -196,6 +202,55 @@ TEST_F(HouseEnemies, TheBlastKnocksTheItemPanelOffTheWall) {
   EXPECT_FALSE(panel.GetComponent<Rigidbody>()->isKinematic);
   Seconds(1.f);
   EXPECT_LT(panel.transform.position().y, before.y - 0.3f);  // it falls
+}
+
+// Pictures for a person to look at: a shot chaser lying in the hall with both countdowns at
+// the top of the screen, and its body smoking away 25 s later. Run by hand under Xvfb with
+// LH_ENEMY_SHOTS=<directory>.
+TEST_F(HouseEnemies, ScreenshotsOfAKnockDown) {
+  const char* dir = std::getenv("LH_ENEMY_SHOTS");
+  if (!dir) GTEST_SKIP() << "set LH_ENEMY_SHOTS to a directory for the png files";
+  auto shot = [&](const std::string& file) {
+    WindowOptions opt;
+    opt.seconds = 1.f / 60.f;
+    opt.fixedDt = 1.f / 60.f;
+    opt.screenshotPath = std::string(dir) + "/" + file;
+    ASSERT_EQ(RunWindowed(engine, opt), 0);
+    EXPECT_TRUE(std::filesystem::exists(opt.screenshotPath));
+  };
+  Load(2, 0);
+  Get("Tobrek").SetActive(false);  // would find the player standing there
+  Seconds(11.f);
+  Object& player = Get("Player");
+  auto* control = player.GetComponent<CharacterControl>();
+  const Vec3 at{-1.2f, 0.05f, -2.6f}, there{-1.2f, 0.f, -6.f};
+  auto shoot = [&](const std::string& chaser, Vec3 where) {
+    Object& c = Get(chaser);
+    c.GetComponent<NavMeshAgent>()->setEnabled(false);
+    c.transform.setPosition(where);
+    c.transform.setRotation(Euler(0.f, 180.f, 0.f));
+    Frames(2);
+    scene().Instantiate(Get("Bullet"), where + Vec3(0.f, 1.2f, 0.f), Quat(1.f, 0.f, 0.f, 0.f));
+    Frames(3);
+    EXPECT_FALSE(c.activeSelf()) << chaser;
+  };
+  shoot("Vorla", there);
+  shoot("NOS", Get("nav7").transform.position());
+  auto look = [&] {
+    player.transform.setPosition(at);
+    player.transform.setRotation(LookRotation(there - at));
+    Object& cam = control->playerCamera->object();
+    control->rotationX = 25.f;
+    cam.transform.localRotation = Euler(25.f, 0.f, 0.f);
+    Frames(1);
+  };
+  look();
+  Seconds(1.f);
+  look();
+  shot("knockdown.png");
+  Seconds(24.6f);
+  look();
+  shot("ragdoll_smoke.png");
 }
 
 }  // namespace
