@@ -1,6 +1,8 @@
 # Walkthrough, preset group 1: from the menu (Practice, so no chasers; the ghost switched
 # off on the options page) through the intro into the house, then on foot through the escape
-# graph one item at a time: box -> old key -> door 4; shotgun -> item panel -> lever -> jail;
+# graph one item at a time (the shotgun on the living-room coffee table, the screwdriver on the study desk,
+# the book on the hall bench, the chain cutter on the kitchen table):
+# box -> old key -> door 4; shotgun -> item panel -> lever -> jail;
 # screwdriver -> first plate -> battery; hammer -> planks; battery -> socket, lever -> garage
 # door; book -> bookshelf -> padlock key -> padlock; chain cutter -> rope; secret key -> car.
 # Where the path mesh cannot lead (a fixture on a wall, into the jail) the bot walks the last
@@ -69,8 +71,7 @@ expect Door4.Door.doorOpen == true
 expect Interact.HasOldKey == true
 wait 1
 
-# Back to the hall and into the living room for the shotgun on the coffee table; the old
-# key is put down in exchange.
+# The shotgun from the living-room coffee table; the old key is put down in exchange.
 walk-to nav6
 walk-to nav7
 walk-to Door1
@@ -84,11 +85,10 @@ expect active ShotgunButton
 press ShotgunButton.Button.Press
 expect Interact.HasShootgun == true
 expect Interact.HasOldKey == false
-
-# Out past the open door's leaf (it stands into the room beside the doorway).
 walk-to Tv
-# Up to the study: a shot knocks the item panel's plate off the lever.
 walk-to nav7
+
+# Up to the study: a shot knocks the item panel's plate off the lever.
 # Up the ramp in the hall, along its middle.
 look-at StairRamp
 key w down
@@ -96,7 +96,12 @@ wait 1
 look-at nav1
 wait 1.5
 key w up
+walk-to StartBox
 walk-to nav9
+look-at ItemPanel
+key w down
+wait 0.5
+key w up
 look-at ItemPanel
 # The hands sway after the turn: let the gun settle on the panel first.
 wait 1
@@ -105,6 +110,7 @@ expect active PanelButton
 expect active ShootButton
 press ShootButton.Button.Press
 wait 2
+frames 1
 look-at LeverObj
 frames 2
 expect active LeverButton
@@ -113,6 +119,7 @@ expect Interact.HasLever == true
 expect Interact.HasShootgun == false
 
 # Down to the basement through door 4: the lever opens the jail.
+walk-to StartBox
 walk-to nav7
 walk-to Door7
 walk-to nav6
@@ -130,7 +137,8 @@ press PlaceLeverButton.Button.Press
 expect Locks.SetLever == true
 wait 12
 
-# The screwdriver on the study desk, back down to the first plate's two screws.
+
+# The screwdriver from the study desk, back down to the first plate's two screws.
 walk-to BasementRamp
 walk-to Door4
 walk-to nav6
@@ -143,7 +151,6 @@ look-at nav1
 wait 1.5
 key w up
 walk-to nav9
-# The desk: up to its edge.
 look-at ScrewdriverObj
 key w down
 wait 1.5
@@ -153,6 +160,7 @@ frames 2
 expect active screwbutton
 press screwbutton.Button.Press
 expect Interact.HasScrew == true
+walk-to StartBox
 walk-to nav7
 walk-to Door7
 walk-to nav6
@@ -245,6 +253,7 @@ expect LeverUPGarageRoom.GarageOpened == true
 wait 4
 expect GarageDooooor.Transform.y > 2.5
 
+
 # The book from the hall bench onto the dining-room bookshelf; the shelf slides away from
 # the hidden room with the padlock key.
 walk-to Door4
@@ -256,6 +265,8 @@ frames 2
 expect active TeddyButton
 press TeddyButton.Button.Press
 expect Interact.HasTeddy == true
+walk-to nav7
+walk-to Door1
 walk-to nav2
 walk-to Door3
 look-at Door3
@@ -299,6 +310,7 @@ expect active UnlockPadlockButton
 press UnlockPadlockButton.Button.Press
 expect Locks.RemovedBlocker == true
 
+
 # The chain cutter from the kitchen table.
 walk-to GarageLever
 walk-to Door4
@@ -314,9 +326,11 @@ frames 2
 expect active ChainCutterButton
 press ChainCutterButton.Button.Press
 expect Interact.HasChainCutter == true
+walk-to Door5
+walk-to nav7
 
 # Back to the garage: the chain cutter cuts the rope and the car comes down.
-walk-to nav7
+walk-to Door7
 walk-to Door7
 walk-to nav6
 walk-to Door4
@@ -378,3 +392,4 @@ wait 8
 expect active EndingCam
 expect active EndingCanvas
 expect inactive Player
+

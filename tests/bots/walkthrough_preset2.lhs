@@ -1,6 +1,8 @@
 # Walkthrough, preset group 2: from the menu (Practice, so no chasers; the ghost switched
 # off on the options page) through the intro into the house, then on foot through the escape
-# graph one item at a time: box -> old key -> door 4; shotgun -> item panel -> lever -> jail;
+# graph one item at a time (the shotgun on the porch, the screwdriver on the bedroom nightstand,
+# the book on the kitchen counter, the chain cutter on the dining table):
+# box -> old key -> door 4; shotgun -> item panel -> lever -> jail;
 # screwdriver -> first plate -> battery; hammer -> planks; battery -> socket, lever -> garage
 # door; book -> bookshelf -> padlock key -> padlock; chain cutter -> rope; secret key -> car.
 # Where the path mesh cannot lead (a fixture on a wall, into the jail) the bot walks the last

@@ -1,7 +1,7 @@
 # Walkthrough, preset group 4: from the menu (Practice, so no chasers; the ghost switched
 # off on the options page) through the intro into the house, then on foot through the escape
-# graph one item at a time (shotgun on the study desk, screwdriver on the hall bench, book on
-# the storage-room floor, chain cutter on the living-room coffee table):
+# graph one item at a time (the shotgun on the study desk, the screwdriver on the hall bench,
+# the book on the storage-room floor, the chain cutter on the living-room coffee table):
 # box -> old key -> door 4; shotgun -> item panel -> lever -> jail;
 # screwdriver -> first plate -> battery; hammer -> planks; battery -> socket, lever -> garage
 # door; book -> bookshelf -> padlock key -> padlock; chain cutter -> rope; secret key -> car.
@@ -71,7 +71,7 @@ expect Door4.Door.doorOpen == true
 expect Interact.HasOldKey == true
 wait 1
 
-# Back up to the study for the shotgun on the desk; the old key is put down in exchange.
+# The shotgun from the study desk; the old key is put down in exchange.
 walk-to nav6
 walk-to nav7
 # Up the ramp in the hall, along its middle.
@@ -92,8 +92,18 @@ expect active ShotgunButton
 press ShotgunButton.Button.Press
 expect Interact.HasShootgun == true
 expect Interact.HasOldKey == false
+walk-to StartBox
+walk-to nav7
 
-# A shot knocks the item panel's plate off the lever: a few steps toward it from the desk.
+# Up to the study: a shot knocks the item panel's plate off the lever.
+# Up the ramp in the hall, along its middle.
+look-at StairRamp
+key w down
+wait 1
+look-at nav1
+wait 1.5
+key w up
+walk-to StartBox
 walk-to nav9
 look-at ItemPanel
 key w down
@@ -107,6 +117,7 @@ expect active PanelButton
 expect active ShootButton
 press ShootButton.Button.Press
 wait 2
+frames 1
 look-at LeverObj
 frames 2
 expect active LeverButton
@@ -133,7 +144,8 @@ press PlaceLeverButton.Button.Press
 expect Locks.SetLever == true
 wait 12
 
-# The screwdriver on the hall bench, back down to the first plate's two screws.
+
+# The screwdriver from the hall bench, back down to the first plate's two screws.
 walk-to BasementRamp
 walk-to Door4
 walk-to nav6
@@ -236,7 +248,8 @@ expect LeverUPGarageRoom.GarageOpened == true
 wait 4
 expect GarageDooooor.Transform.y > 2.5
 
-# The book from the hall bench onto the dining-room bookshelf; the shelf slides away from
+
+# The book from the storage-room floor onto the dining-room bookshelf; the shelf slides away from
 # the hidden room with the padlock key.
 walk-to Door4
 walk-to nav6
@@ -306,6 +319,7 @@ expect active UnlockPadlockButton
 press UnlockPadlockButton.Button.Press
 expect Locks.RemovedBlocker == true
 
+
 # The chain cutter from the living-room coffee table.
 walk-to GarageLever
 walk-to Door4
@@ -318,10 +332,11 @@ frames 2
 expect active ChainCutterButton
 press ChainCutterButton.Button.Press
 expect Interact.HasChainCutter == true
-
-# Back to the garage: the chain cutter cuts the rope and the car comes down.
 walk-to Tv
 walk-to nav7
+
+# Back to the garage: the chain cutter cuts the rope and the car comes down.
+walk-to Door7
 walk-to Door7
 walk-to nav6
 walk-to Door4
@@ -383,3 +398,4 @@ wait 8
 expect active EndingCam
 expect active EndingCanvas
 expect inactive Player
+
