@@ -1,9 +1,9 @@
 #pragma once
-// The on-screen side of a respawner's countdown display: while the display's animator is in
-// one of the countdown states ("1" ... "15", played by the respawner every frame of the
-// countdown), its label reads the chaser and the seconds left; in any other state the label
-// is blank. Each state runs a little longer than its countdown and then falls back to the
-// resting state, so the label clears by itself once the chaser is back.
+// The on-screen side of a respawner's countdown display: while its respawner counts and the
+// display's animator is in one of the countdown states ("1" ... "15", which the respawner
+// plays every frame of the countdown), the label names the chaser and the seconds left;
+// otherwise it is blank. The seconds come from the respawner's own timer, so the label stays
+// right whatever happens to the display's animator meanwhile.
 #include <string>
 
 #include "engine/core/Component.hpp"
@@ -16,15 +16,18 @@ class Text;
 
 namespace lh::game {
 
+class ChaserRespawner;
+
 class CountdownDisplay : public Component {
  public:
   Ref<lh::Animator> display;        // the display the respawner plays
   Ref<lh::Text> label;              // what the player reads
+  Ref<ChaserRespawner> Respawner;   // whose countdown it is
   std::string message;              // e.g. "Vorla is down"
   float seconds = 0.f;              // the countdown this display stands for
   std::string restState = "blank";  // the state that shows nothing
 
-  // After the animator has advanced, so the label matches this frame's state.
+  // After the respawners' Update and the animator's advance, so the label shows this frame.
   void LateUpdate() override;
 };
 

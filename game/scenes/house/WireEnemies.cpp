@@ -33,6 +33,9 @@
 #include "game/enemies/AddForce.hpp"
 #include "game/enemies/ChaseTheme.hpp"
 #include "game/enemies/ChaserFootsteps.hpp"
+#include "game/enemies/Cosmic.hpp"
+#include "game/enemies/CosmicExplosionDuration.hpp"
+#include "game/enemies/CosmicExplosionPlayerAnimation.hpp"
 #include "game/enemies/CosmicPlate.hpp"
 #include "game/enemies/CountdownDisplay.hpp"
 #include "game/enemies/DoorOpenCooldown.hpp"
@@ -367,9 +370,9 @@ C& BuildChaser(HouseBuild& h, Object& parent, const Look& l, Vec3 at, float yaw,
 }
 
 // The countdown displays' states: "1" ... "15" name chaser and difficulty (Vorla 1-4 and 13,
-// Tobrek 5-8 and 14, NOS 9-12 and 15). Each state lasts its countdown and a little more, then
-// rests in "blank"; the respawner plays it every frame of the countdown, so the state's time
-// is the time since the knock-down.
+// Tobrek 5-8 and 14, NOS 9-12 and 15). The respawner plays its state every frame of the
+// countdown; each state lasts its countdown and a little more, then the display rests in
+// "blank" again.
 constexpr float kCountdownLinger = 0.5f;
 
 float CountdownOfState(int state) {
@@ -391,9 +394,9 @@ std::shared_ptr<AnimatorController> CountdownStates() {
 // One display per respawner and difficulty (a display shared by two chasers would restart
 // its state every frame while both are down): a line of text at the top of the screen, one
 // row per chaser, blank until its countdown runs.
-Animator& MakeCountdownDisplay(HouseBuild& h, Object& group, const std::string& chaser, int row,
-                               const char* field, int difficulty,
-                               const std::shared_ptr<AnimatorController>& states) {
+Animator& MakeCountdownDisplay(HouseBuild& h, Object& group, ChaserRespawner& r,
+                               const std::string& chaser, int row, const char* field,
+                               int difficulty, const std::shared_ptr<AnimatorController>& states) {
   Text& t = ui::MakeText(group, chaser + field,
                          ui::Place::At({0.5f, 1.f}, {0.f, -36.f - 42.f * row}, {760.f, 40.f}), "",
                          30.f, {0.95f, 0.85f, 0.8f, 1.f});
@@ -401,6 +404,7 @@ Animator& MakeCountdownDisplay(HouseBuild& h, Object& group, const std::string& 
   auto& shown = t.object().AddComponent<CountdownDisplay>();
   shown.display = R(&anim);
   shown.label = R(&t);
+  shown.Respawner = R(&r);
   shown.message = chaser + " is down";
   shown.seconds = ChaserRespawner::CountdownFor(difficulty);
   return anim;
@@ -503,7 +507,7 @@ void WireEnemies(HouseBuild& h) {
       const int levels[] = {0, 1, 2, 3, 5};
       Ref<Animator>* d[] = {&r.Gez, &r.Gno, &r.Gha, &r.Gex, &r.GNm};
       for (int i = 0; i < 5; ++i)
-        *d[i] = R(&MakeCountdownDisplay(h, *group, c.object().name, row, fields[i], levels[i],
+        *d[i] = R(&MakeCountdownDisplay(h, *group, r, c.object().name, row, fields[i], levels[i],
                                         countdownStates));
     }
     ++row;
@@ -661,6 +665,24 @@ void WireEnemies(HouseBuild& h) {
   gEye.AddComponent<EnemyEye>().quillethTransform = R(&gEye);
   // Its jump-scare camera takes over the screen from the player's camera when it comes on.
   gCam.AddComponent<QuillethCamDuration>().Cam = R(&gCam);
+
+  // The blast a shot leaves: it lasts a moment, with a spinning flash at its heart.
+  if (Object* blast = h.templates ? h.templates->FindChild("CosmicExplosion") : nullptr) {
+    blast->AddComponent<Cosmic>();
+    blast->AddComponent<CosmicExplosionDuration>().life = 1.5f;
+    Object& flash = Pivot(s, *blast, "CosmicFlash", Vec3(0.f));
+    Part(s, flash, "CosmicFlashCore", PrimitiveType::Sphere, Vec3(0.f), Vec3(0.35f),
+         {1.f, 0.85f, 1.f}, 4.f);
+    auto burst = std::make_shared<AnimatorController>("CosmicFlash");
+    burst->AddState("Still");
+    TransformTrack spin;  // the flash pivot itself
+    spin.Pose(0.f, Vec3(0.f), Vec3(0.f)).Pose(0.6f, {0.f, 0.25f, 0.f}, {0.f, 540.f, 90.f});
+    burst->AddState("Shoot1", 0.6f).tracks = {spin};
+    blast->AddComponent<CosmicExplosionPlayerAnimation>().Player =
+        R(&flash.AddComponent<Animator>(burst));
+  } else {
+    Missing("the CosmicExplosion template");
+  }
 
   // The cosmic plates: the item panel over the lever in the study and the two in the house.
   for (const char* name : {"ItemPanel", "CosmicPlate1", "CosmicPlate2"})

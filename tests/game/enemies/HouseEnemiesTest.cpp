@@ -195,13 +195,16 @@ TEST_F(HouseEnemies, TheBlastKnocksTheItemPanelOffTheWall) {
   for (const char* other : {"CosmicPlate1", "CosmicPlate2"})
     EXPECT_NE(Get(other).GetComponent<CosmicPlate>(), nullptr) << other;
   const Vec3 before = panel.transform.position();
-  Object& blast = scene().Instantiate(Get("CosmicExplosion"), before, Quat(1.f, 0.f, 0.f, 0.f));
-  (void)blast;
+  scene().Instantiate(Get("CosmicExplosion"), before, Quat(1.f, 0.f, 0.f, 0.f));
   Frames(3);
   EXPECT_EQ(panel.tag, "Untagged");
   EXPECT_FALSE(panel.GetComponent<Rigidbody>()->isKinematic);
   Seconds(1.f);
   EXPECT_LT(panel.transform.position().y, before.y - 0.3f);  // it falls
+  // The blast itself lasts a moment only: it would stand in the way of every look ray.
+  EXPECT_NE(scene().Find("CosmicExplosion(Clone)"), nullptr);
+  Seconds(0.6f);
+  EXPECT_EQ(scene().Find("CosmicExplosion(Clone)"), nullptr);
 }
 
 // Pictures for a person to look at: a shot chaser lying in the hall with both countdowns at
