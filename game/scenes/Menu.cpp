@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/ui/UiBuilder.hpp"
+#include "game/flow/Captions.hpp"
 #include "game/menu/Easy.hpp"
 #include "game/menu/LogoMotion.hpp"
 #include "game/menu/MainMenu.hpp"
@@ -266,6 +267,7 @@ void BuildMenu(Scene& s) {
   MusicToggle& music = options.AddComponent<MusicToggle>();
   MediumQuality& quality = options.AddComponent<MediumQuality>();
   SensitivitySlider& sens = options.AddComponent<SensitivitySlider>();
+  Captions& captions = options.AddComponent<Captions>();
 
   Object& musicObj = s.Create("MenuMusic");
   AudioSource& musicSource = musicObj.AddComponent<AudioSource>(Synth::Get(SynthSound::MusicLoop));
@@ -375,9 +377,12 @@ void BuildMenu(Scene& s) {
   Object& ghostPic = Portrait(eg, "QuillethPicture", {740, 98}, "Quilleth");
   DrawQuilleth(ghostPic);
   Toggle& nosToggle =
-      MenuToggle(pg, "NosToggle", Place::Centre({440, -90}, {800, kTouch}), "NOS hunts too");
+      MenuToggle(pg, "NosToggle", Place::Centre({240, -90}, {400, kTouch}), "NOS hunts");
   Toggle& ghostToggle =
-      MenuToggle(eg, "QuillethToggle", Place::Centre({440, -215}, {800, kTouch}), "The ghost walks");
+      MenuToggle(eg, "QuillethToggle", Place::Centre({640, -90}, {400, kTouch}), "Ghost walks");
+  // Not an enemy choice: it stays with the gameplay options whatever the difficulty hides.
+  Toggle& captionsToggle = MenuToggle(tg, "CaptionsToggle", Place::Centre({440, -215}, {800, kTouch}),
+                                      "Captions");
 
   Button& back = MenuButton(root, "BackButton", Place::Centre({-650, -405}, {380, kTouch}), "BACK",
                             Vec4(0.1f, 0.08f, 0.09f, 0.92f));
@@ -410,6 +415,14 @@ void BuildMenu(Scene& s) {
                                "Video channel");
   Button& community = MenuButton(lk, "CommunityButton", Place::At({1, 0.5f}, {0, 0}, {480, kTouch}),
                                  "Community chat");
+
+  // --- captions: nothing in the menu carries one yet, but a captioned sound would show here
+  Image& captionBand = ui::MakeImage(root, "CaptionBand", Place::At({0.5f, 0}, {0, 24}, {1100, 70}),
+                                     Vec4(0.f, 0.f, 0.f, 0.7f), ImageShape::Rounded);
+  captionBand.raycastTarget = false;
+  Text& captionLine = Label(captionBand.object(), "CaptionLine", Place::Fill(6.f), "", 40.f, kInk,
+                            TextAlign::MiddleCenter);
+  captionBand.object().SetActive(false);
 
   // --- keyboard focus frame, above the dropdowns' lists ---------------------------------
   Canvas& focusCanvas = ui::MakeCanvas(s, "FocusCanvas", 31000);
@@ -493,6 +506,11 @@ void BuildMenu(Scene& s) {
 
   quality.dropdownOptions = Ref<Dropdown>(&qualityDrop);
   qualityDrop.onValueChanged.AddCall(quality, "diffOptions");
+
+  captions.Band = Ref<Object>(&captionBand.object());
+  captions.Line = Ref<Text>(&captionLine);
+  captions.CaptionsToggle = Ref<Toggle>(&captionsToggle);
+  captionsToggle.onValueChanged.AddCall(captions, "ToggleValueChanged");
 
   sens.Sensitivity = Ref<Slider>(&slider);
   slider.onValueChanged.AddListener(sens, &SensitivitySlider::ChangeSlider);

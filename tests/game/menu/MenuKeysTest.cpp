@@ -59,14 +59,14 @@ TEST_F(MenuKeysTest, FocusVisitsOnlyWhatCanBePressedInBuildOrder) {
   Key("tab");
   Key("return");
   std::vector<std::string> seen;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 8; ++i) {
     seen.push_back(Focused());
     Key("tab");
   }
   const std::vector<std::string> expect = {"DifficultyDropdown", "SensitivitySlider",
                                            "MusicToggle",        "QualityDropdown",
-                                           "BackButton",         "StartButton",
-                                           "DifficultyDropdown"};
+                                           "CaptionsToggle",     "BackButton",
+                                           "StartButton",        "DifficultyDropdown"};
   EXPECT_EQ(seen, expect);
   // Shift + tab goes back, round past the first control to the last.
   ASSERT_EQ(Focused(), "SensitivitySlider");

@@ -1,5 +1,5 @@
 // The options page: the difficulty dropdown's start and change tables, the chaser choice, the
-// NOS, ghost and music toggles, the quality dropdown and the look-speed slider, each writing
+// NOS, ghost, music and captions toggles, the quality dropdown and the look-speed slider, each writing
 // its key the moment it changes.
 #include <cmath>
 
@@ -251,6 +251,26 @@ TEST_F(OptionsTest, NosGhostAndMusicComeBackOnAtEveryMenuStartAndStoreEachChange
   EXPECT_EQ(Stored(Keys::Quilleth), 1);
   EXPECT_EQ(Stored(Keys::Music), 1);
   EXPECT_TRUE(nos().isOn() && ghost().isOn() && music().isOn());
+}
+
+TEST_F(OptionsTest, CaptionsToggleShowsTheStoredChoiceAndKeepsIt) {
+  // Unlike the enemy toggles it is the player's own choice: never forced back on.
+  struct Row {
+    int stored;  // -1: never written
+    bool shownOn;
+  } rows[] = {{-1, true}, {1, true}, {0, false}};
+  for (const Row& r : rows) {
+    engine.setSettings(std::make_unique<Settings>(""));
+    if (r.stored >= 0) store().SetInt("Captions", r.stored);
+    OpenMenu();
+    Tap("PlayButton");
+    EXPECT_EQ(Get<Toggle>("CaptionsToggle").isOn(), r.shownOn) << r.stored;
+    Tap("CaptionsToggle");
+    EXPECT_EQ(Stored("Captions"), r.shownOn ? 0 : 1) << r.stored;
+    OpenMenu();
+    Tap("PlayButton");
+    EXPECT_EQ(Get<Toggle>("CaptionsToggle").isOn(), !r.shownOn) << r.stored;
+  }
 }
 
 TEST_F(OptionsTest, QualityDropdownShowsAndAppliesTheStoredLevel) {
