@@ -181,5 +181,24 @@ TEST_F(CineHouse, ScreenshotOfTheDriveOut) {
   EXPECT_TRUE(std::filesystem::exists(path));
 }
 
+// The lever cutscene 5 s in, with the player standing at the lever's place as he does when he
+// sets it. Run by hand under Xvfb with LH_CINE_CUT_SHOT=<png path>.
+TEST_F(CineHouse, ScreenshotOfTheLeverCutscene) {
+  const char* path = std::getenv("LH_CINE_CUT_SHOT");
+  if (!path) GTEST_SKIP() << "set LH_CINE_CUT_SHOT to a png path";
+  RunTo(9.0);
+  Object& place = Named("LeverPlace");
+  control->object().transform.setPosition(place.transform.position() + Vec3(0.f, -0.9f, -1.f));
+  Seconds(1.0);
+  Need(s().FindComponent<CutsceneManager>()).OnTask();
+  Seconds(5.0);
+  WindowOptions opt;
+  opt.seconds = 1.f / 60.f;
+  opt.fixedDt = 1.f / 60.f;
+  opt.screenshotPath = path;
+  ASSERT_EQ(RunWindowed(engine, opt), 0);
+  EXPECT_TRUE(std::filesystem::exists(path));
+}
+
 }  // namespace
 }  // namespace lh::test
