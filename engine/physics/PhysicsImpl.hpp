@@ -13,8 +13,9 @@
 
 namespace lh {
 
-// Collision filter groups: statics never meet statics, kinematic movers only meet bodies
-// and triggers; the controller's sweeps do their own filtering.
+// Collision filter groups: statics never meet statics, triggers meet everything but
+// triggers, kinematic movers only meet bodies and triggers; the controller's sweeps do
+// their own filtering.
 enum PhysicsGroup : int {
   kGroupStatic = 1,
   kGroupDynamic = 2,

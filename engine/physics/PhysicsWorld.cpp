@@ -128,10 +128,13 @@ void AddStatic(PhysicsWorld::Impl& im, Collider& c, Object& o) {
   rec->obj->setCollisionFlags(flags);
   // Statics sleep: their boxes are refreshed by hand when their objects move.
   rec->obj->setActivationState(ISLAND_SLEEPING);
+  // Triggers also meet static colliders, so a moving volume (a bullet's, a carried zone)
+  // reports the walls and floors it enters; two still objects are never tested together.
   if (c.isTrigger)
-    im.world.addCollisionObject(rec->obj.get(), kGroupTrigger, kGroupDynamic | kGroupKinematic);
+    im.world.addCollisionObject(rec->obj.get(), kGroupTrigger,
+                                kGroupDynamic | kGroupKinematic | kGroupStatic);
   else
-    im.world.addCollisionObject(rec->obj.get(), kGroupStatic, kGroupDynamic);
+    im.world.addCollisionObject(rec->obj.get(), kGroupStatic, kGroupDynamic | kGroupTrigger);
   im.colliders.push_back(std::move(rec));
 }
 
@@ -312,7 +315,14 @@ void PhysicsWorld::SyncTransforms() {
     const Object& o = *r->owner.object;
     const Vec3 p = o.transform.position();
     const Quat q = o.transform.rotation();
-    if (p == r->lastPos && q == r->lastRot) continue;
+    if (p == r->lastPos && q == r->lastRot) {
+      // A trigger that came to rest sleeps again: its overlaps hold until it moves.
+      if (r->collider->isTrigger && r->obj->getActivationState() != ISLAND_SLEEPING)
+        r->obj->setActivationState(ISLAND_SLEEPING);
+      continue;
+    }
+    // A moving trigger is awake for this step, so it is tested against still colliders.
+    if (r->collider->isTrigger) r->obj->setActivationState(ACTIVE_TAG);
     r->lastPos = p;
     r->lastRot = q;
     r->obj->setWorldTransform(btTransform(ToBt(q), ToBt(p)));

@@ -19,6 +19,34 @@ TEST_F(TriggerTest, FallingBodyEntersAndLeavesOnce) {
   EXPECT_EQ(crateEars.count("exit:Zone"), 1);
 }
 
+TEST_F(TriggerTest, MovingTriggerReportsTheStillCollidersItCrosses) {
+  // A volume carried by game code through a wall, and a falling body's trigger reaching the
+  // floor (a bullet's hit volume): both see the still colliders; a zone at rest on the floor
+  // from the start reports nothing.
+  Floor();
+  Box("Wall", Vec3(0, 1, 3), Vec3(4, 2, 0.2f));
+  Object& resting = Box("Resting", Vec3(5, 0.2f, 0), Vec3(1, 1, 1), 8, true);
+  auto& restingEars = resting.AddComponent<test::Listener>();
+  Object& carried = Box("Carried", Vec3(0, 1, 0), Vec3(0.5f), 8, true);
+  auto& carriedEars = carried.AddComponent<test::Listener>();
+  Object& shot = scene().Create("Shot");
+  shot.transform.localPosition = Vec3(-5, 3, 0);
+  shot.AddComponent<BoxCollider>(Vec3(0.2f));
+  shot.AddComponent<Rigidbody>();
+  Object& hitVolume = Box("HitVolume", Vec3(0), Vec3(0.4f), 0, true);
+  hitVolume.SetParent(&shot, false);
+  hitVolume.transform.localPosition = Vec3(0);
+  auto& shotEars = hitVolume.AddComponent<test::Listener>();
+  for (int i = 0; i < 120; ++i) {
+    carried.transform.localPosition.z += 6.f / 120.f;  // 0 -> 6 m, through the wall at 3
+    Frames(1);
+  }
+  EXPECT_EQ(carriedEars.count("enter:Wall"), 1);
+  EXPECT_EQ(carriedEars.count("exit:Wall"), 1);
+  EXPECT_GE(shotEars.count("enter:Floor"), 1);
+  EXPECT_TRUE(restingEars.events.empty());
+}
+
 TEST_F(TriggerTest, CharacterMoverWalksThroughAZone) {
   Floor();
   Object& zone = Box("CrouchZone", Vec3(0, 1, 3), Vec3(2, 2, 1), 8, true);
