@@ -9,6 +9,7 @@ PACKAGES=(
   libopenal-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  clang-format-14
 )
 
 missing=()
