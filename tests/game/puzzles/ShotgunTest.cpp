@@ -140,7 +140,7 @@ TEST_F(ShotgunTest, BulletControllerRemovesItsBulletOnTheFloorOnly) {
   sensor.AddComponent<SphereCollider>(0.3f).isTrigger = true;
   auto& ctl = sensor.AddComponent<BulletController>();
   ctl.Bullet = bullet;
-  // Triggers meet moving bodies only, so the surfaces here are kinematic boxes.
+  // A trigger at rest meets moving bodies only, so the surfaces here are kinematic boxes.
   Object& lock = Body("Lock", {0.f, 3.f, 0.f}, "lock").object();
   Frames(3);
   EXPECT_FALSE(ctl.BulletGone);
@@ -153,10 +153,8 @@ TEST_F(ShotgunTest, BulletControllerRemovesItsBulletOnTheFloorOnly) {
 }
 
 // As the house has it: the controller's trigger rides on the fired bullet and the wall is a
-// plain static "other" collider. Disabled while the physics world lets a trigger meet only
-// moving bodies (a trigger under a body is added as a static trigger); enable it once a
-// trigger that travels with a body also reports static colliders.
-TEST_F(ShotgunTest, DISABLED_BulletControllerOnTheBulletSeesAStaticWall) {
+// plain static "other" collider, as the house's floors and walls are.
+TEST_F(ShotgunTest, BulletControllerOnTheBulletSeesAStaticWall) {
   Object* bullet = scene().FindAny("Bullet");
   ASSERT_NE(bullet, nullptr);
   Object& sensor = scene().Create("BulletSensor", bullet);
@@ -173,9 +171,7 @@ TEST_F(ShotgunTest, DISABLED_BulletControllerOnTheBulletSeesAStaticWall) {
   ASSERT_NE(shot, nullptr);
   Ref<BulletController> ctl(shot->GetComponentInChildren<BulletController>());
   ASSERT_TRUE(ctl);
-  for (int i = 0; i < 12 && ctl && !ctl->BulletGone; ++i) {
-    Frames(1);
-  }
+  for (int i = 0; i < 12 && ctl && !ctl->BulletGone; ++i) Frames(1);
   ASSERT_TRUE(ctl);
   EXPECT_TRUE(ctl->BulletGone);
   EXPECT_FALSE(stray);
