@@ -74,9 +74,10 @@ Captions& CaptionHouse(Scene& scene, Object& canvas) {
   captions.Band = Ref<Object>(&band);
   captions.Line = Ref<Text>(&ui::MakeText(band, "CaptionText", Place::Fill(8.f), "", 40.f));
 
-  // The switch in the pause menu, under the look speed slider.
+  // The switch in the pause menu, below the look speed and the music (finger-sized: 100
+  // units tall, as the house's touch controls).
   if (Object* pause = scene.FindAny("PauseMenu")) {
-    Toggle& t = ui::MakeToggle(*pause, "CaptionsToggle", Place::Centre({0.f, -290.f}, {600.f, 80.f}),
+    Toggle& t = ui::MakeToggle(*pause, "CaptionsToggle", Place::Centre({0.f, -400.f}, {600.f, 100.f}),
                                "Captions", true);
     captions.CaptionsToggle = Ref<Toggle>(&t);
     t.onValueChanged.AddCall(captions, "ToggleValueChanged");
