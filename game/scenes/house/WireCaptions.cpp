@@ -67,12 +67,14 @@ Captions& CaptionHouse(Scene& scene, Object& canvas) {
   using ui::Place;
   Object& root = ui::MakeRect(canvas, "Captions", Place::Fill()).object();
   Captions& captions = root.AddComponent<Captions>();
-  Object& band =
-      ui::MakeImage(root, "CaptionBand", Place::At({0.5f, 0.f}, {0.f, 60.f}, {900.f, 76.f}),
-                    Vec4(0.f, 0.f, 0.f, 0.7f))
-          .object();
-  captions.Band = Ref<Object>(&band);
-  captions.Line = Ref<Text>(&ui::MakeText(band, "CaptionText", Place::Fill(8.f), "", 40.f));
+  Image& strip = ui::MakeImage(root, "CaptionBand", Place::At({0.5f, 0.f}, {0.f, 60.f}, {900.f, 76.f}),
+                               Vec4(0.f, 0.f, 0.f, 0.7f));
+  Text& words = ui::MakeText(strip.object(), "CaptionText", Place::Fill(8.f), "", 40.f);
+  // Touches go through to the look field beneath.
+  strip.raycastTarget = false;
+  words.raycastTarget = false;
+  captions.Band = Ref<Object>(&strip.object());
+  captions.Line = Ref<Text>(&words);
 
   // The switch in the pause menu, below the look speed and the music (finger-sized: 100
   // units tall, as the house's touch controls).

@@ -13,6 +13,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/settings/Settings.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "game/flow/Captions.hpp"
@@ -174,6 +175,9 @@ TEST(CaptionsHouse, APlankCreaksUnderThePlayerAndThePauseSwitchTurnsCaptionsOff)
   engine.Frame(kDt);
   EXPECT_EQ(captions.shown, "[a floorboard creaks]");
   EXPECT_TRUE(captions.Band->activeInHierarchy());
+  // The strip lies over the look field: touches must go through it.
+  EXPECT_FALSE(captions.Band->GetComponent<Image>()->raycastTarget);
+  EXPECT_FALSE(captions.Line->raycastTarget);
 
   // The switch in the pause menu writes the key and takes the caption down.
   Object* toggle = s.FindAny("CaptionsToggle");
