@@ -51,7 +51,7 @@ int ResolveScene(const std::string& text, const Engine& engine) {
 const char* Usage() {
   return "usage: lockhouse [--scene INDEX|NAME] [--headless] [--seconds S] [--frames N]\n"
          "                 [--fixed-dt DT] [--seed N] [--script FILE] [--screenshot PATH]\n"
-         "                 [--settings PATH] [--record FILE]\n"
+         "                 [--settings PATH] [--record FILE] [--window WxH]\n"
          "  --scene       scene index (digits) or exact name: 0 Menu, 1 Intro, 2 House\n"
          "  --headless    no window, GPU or sound; fixed frame time, repeatable runs\n"
          "  --seconds     0 to 86400 (default headless run: 10 s)\n"
@@ -60,7 +60,8 @@ const char* Usage() {
          "  --seed        0 to 18446744073709551615\n"
          "  --script      a scenario file (steps in app/Scenario.hpp), at most 4 MiB\n"
          "  --record      write this window run to FILE as a scenario that replays it:\n"
-         "                lockhouse --headless --seed N --settings NEW_FILE --script FILE\n";
+         "                lockhouse --headless --seed N --settings NEW_FILE --script FILE\n"
+         "  --window      window size in pixels, 16x16 to 16384x16384 (default 1280x720)\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -125,6 +126,19 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (a == "--settings") {
       if (!value(v)) return std::nullopt;
       o.settings = v;
+    } else if (a == "--window") {
+      if (!value(v)) return std::nullopt;
+      const std::string t = v;
+      const size_t x = t.find('x');
+      long w = 0, h = 0;
+      if (x == std::string::npos || !ParseNumber(t.substr(0, x).c_str(), w) ||
+          !ParseNumber(t.substr(x + 1).c_str(), h) || w < 16 || h < 16 || w > 16384 ||
+          h > 16384) {
+        error = "bad value for --window (WxH, 16 to 16384 each): " + Shown(v);
+        return std::nullopt;
+      }
+      o.windowWidth = int(w);
+      o.windowHeight = int(h);
     } else if (a == "--record") {
       if (!value(v)) return std::nullopt;
       if (!*v) {

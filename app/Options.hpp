@@ -8,6 +8,7 @@
 //   --fixed-dt DT       0.0001 <= DT <= 1 seconds
 //   --seed N            0 <= N < 2^64
 //   --record FILE       a window run only (not with --headless or --script)
+//   --window WxH        16 <= W, H <= 16384 pixels, a window run only
 // A headless run of --seconds S at --fixed-dt DT may not exceed kMaxFrames frames.
 #include <cstdint>
 #include <optional>
@@ -36,6 +37,8 @@ struct Options {
   std::string screenshot;
   std::string settings;
   std::string record;  // write the window run there as a scenario (app/Recorder.hpp)
+  int windowWidth = 1280;  // --window
+  int windowHeight = 720;
   bool help = false;
 };
 

@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
     }
     engine.LoadScene(index);
     WindowOptions w;
+    w.width = opts->windowWidth;
+    w.height = opts->windowHeight;
     w.seconds = static_cast<float>(opts->seconds.value_or(0.0));
     w.screenshotPath = opts->screenshot;
     // A screenshot run uses the fixed frame time so it shows the same frame every time.

@@ -8,8 +8,16 @@
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/ui/EventSystem.hpp"
 
 namespace lh {
+
+namespace {
+// The canvases' touch floor follows the display the window is on.
+void FeedScreenDpi(Engine& engine, const Window& window) {
+  engine.service<EventSystem>().setScreenDpi(window.dpi());
+}
+}  // namespace
 
 int RunWindowed(Engine& engine, const WindowOptions& options) {
   std::string error;
@@ -22,6 +30,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
   }
   engine.headless = false;
   engine.service<Input>().setScreenSize(window->drawableSize());
+  FeedScreenDpi(engine, *window);
   Renderer& renderer = engine.service<Renderer>();
   if (!renderer.InitGL(&error)) {
     std::fprintf(stderr, "lockhouse: cannot start the renderer: %s\n", error.c_str());
@@ -36,6 +45,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
   int rc = 0;
   while (true) {
     window->PumpEvents(engine);
+    FeedScreenDpi(engine, *window);
     if (engine.quitRequested()) break;
     if (window->paused() && !screenshotRun) {
       window->WaitForEvent(100);

@@ -279,4 +279,16 @@ bool Window::paused() const {
 
 int Window::swapInterval() const { return impl_->swapInterval; }
 
+float Window::dpi() const {
+  SDL_Window* w = impl_->window;
+  const int display = SDL_GetWindowDisplayIndex(w);
+  float vdpi = 0.f;
+  if (display < 0 || SDL_GetDisplayDPI(display, nullptr, nullptr, &vdpi) != 0) return 0.f;
+  if (!(vdpi > 0.f) || !(vdpi < 10000.f)) return 0.f;
+  // SDL counts per window point; a HiDPI drawable packs more pixels into each.
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(w, &ww, &wh);
+  return vdpi * impl_->Drawable().y / float(std::max(wh, 1));
+}
+
 }  // namespace lh

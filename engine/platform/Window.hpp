@@ -60,6 +60,9 @@ class Window {
   void Present();
 
   Vec2 drawableSize() const;
+  // Drawable pixels per inch of the display the window is on, as SDL reports it (0 when it
+  // reports none): canvases size touch targets by it.
+  float dpi() const;
   bool fullscreen() const;
   void SetFullscreen(bool on);
   // Minimised, or unfocused with pauseWhenInactive.
