@@ -643,9 +643,16 @@ void WireEnemies(HouseBuild& h) {
   if (h.canvas) {
     Image& st = h.Overlay("QuillethStaticScreen", {0.75f, 0.75f, 0.8f, 0.f});
     g.staticscreen = R(&st);
-    // The health the ghost drains, shown at the top left; the player cannot drag it.
+    // The health the ghost drains, shown at the top left; the player cannot drag it. It sits
+    // in the crouch/stand group, which the opening camera, captures, hiding and the pause
+    // menu hide with the other controls.
+    Object* hud = Find(h, "CrouchStandController");
+    if (!hud) {
+      Missing("CrouchStandController (the health bar goes on the canvas)");
+      hud = &h.Canvas();
+    }
     Slider& health =
-        ui::MakeSlider(h.Canvas(), "HealthSlider",
+        ui::MakeSlider(*hud, "HealthSlider",
                        ui::Place::At({0.f, 1.f}, {230.f, -50.f}, {360.f, 36.f}), 0.f, 100.f, 100.f);
     health.interactable = false;
     g.healthSlider = R(&health);

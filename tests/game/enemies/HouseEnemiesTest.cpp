@@ -116,13 +116,17 @@ TEST_F(HouseEnemies, APracticeKnockDownShowsNoCountdown) {
     EXPECT_EQ(Label(d), "") << d;
 }
 
-TEST_F(HouseEnemies, TheHealthBarIsOnScreenOnlyWithTheGhost) {
+TEST_F(HouseEnemies, TheHealthBarIsOnScreenOnlyWithTheGhostAndTheControls) {
   for (int quilleth : {1, 0}) {
     SCOPED_TRACE(quilleth);
     Load(1, quilleth);
     Frames(3);
     EXPECT_EQ(Get("Quilleth").activeSelf(), quilleth == 1);
-    EXPECT_EQ(Get("HealthSlider").activeSelf(), quilleth == 1);
+    Object& bar = Get("HealthSlider");
+    EXPECT_EQ(bar.activeSelf(), quilleth == 1);
+    EXPECT_FALSE(bar.activeInHierarchy());  // the opening camera has the screen
+    Seconds(9.f);
+    EXPECT_EQ(bar.activeInHierarchy(), quilleth == 1);  // with the controls
   }
 }
 
