@@ -527,6 +527,12 @@ TEST_F(HouseExtremeLocksTest, ScreenshotsOfEveryOpening) {
   Seconds(10.f);
   StandAndLook(jailSpot, Aim(Get("LeverPlace")));
   shot("jail_after.png");
+
+  // The shotgun in hand: its shoot button beside the walk, run and crouch buttons.
+  inv->HasShootgun = true;
+  Get("HandShotgun").SetActive(true);
+  Get("ShootButton").SetActive(true);
+  shot("shoot_button.png");
 }
 
 }  // namespace
