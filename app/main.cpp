@@ -59,14 +59,18 @@ int main(int argc, char** argv) {
     if (!opts->record.empty()) {
       recorder = std::make_unique<app::Recorder>(engine);
       if (!recorder->Open(opts->record, error)) return Fail(2, error);
-      // The replay starts on scene 0 (no --scene), restores the settings and loads the
-      // scene: the recorded run takes the same path, so both build the same scenes in the
-      // same order from the same seed.
-      engine.LoadScene(0);
-      recorder->Begin(index, opts->seed);
     }
-    engine.LoadScene(index);
     WindowOptions w;
+    w.onOpen = [&] {
+      if (recorder) {
+        // The replay starts on scene 0 (no --scene), restores the settings and loads the
+        // scene: the recorded run takes the same path, so both build the same scenes in the
+        // same order from the same seed.
+        engine.LoadScene(0);
+        recorder->Begin(index, opts->seed);
+      }
+      engine.LoadScene(index);
+    };
     w.width = opts->windowWidth;
     w.height = opts->windowHeight;
     w.seconds = static_cast<float>(opts->seconds.value_or(0.0));
@@ -78,6 +82,12 @@ int main(int argc, char** argv) {
       w.afterFrame = [&] { recorder->AfterFrame(); };
     }
     const int rc = RunWindowed(engine, w);
+    if (recorder && !engine.scene()) {
+      // The window never opened: nothing was played, so there is nothing to replay.
+      recorder.reset();
+      std::remove(opts->record.c_str());
+      return rc;
+    }
     if (recorder) {
       if (!recorder->Finish(error)) return Fail(1, error);
       std::printf("recorded %ld frames to %s\n", recorder->frames(), opts->record.c_str());

@@ -36,6 +36,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
     std::fprintf(stderr, "lockhouse: cannot start the renderer: %s\n", error.c_str());
     return 1;
   }
+  if (options.onOpen) options.onOpen();
 
   const bool screenshotRun = options.seconds > 0.f && !options.screenshotPath.empty();
   const double freq = double(SDL_GetPerformanceFrequency());

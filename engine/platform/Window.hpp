@@ -36,6 +36,10 @@ struct WindowOptions {
   // reached Input (the run recorder writes the frame there).
   std::function<void(float dt)> beforeFrame;
   std::function<void()> afterFrame;  // when set, called right after each frame
+  // When set, called once the window and the renderer are up, before the first frame (the
+  // place to load the first scene: a run that cannot open its window builds nothing, and
+  // opens no sound device, before its one-line error).
+  std::function<void()> onOpen;
 };
 
 class Window {

@@ -76,10 +76,10 @@ Captions& CaptionHouse(Scene& scene, Object& canvas) {
   captions.Band = Ref<Object>(&strip.object());
   captions.Line = Ref<Text>(&words);
 
-  // The switch in the pause menu, below the look speed and the music (finger-sized: 100
-  // units tall, as the house's touch controls).
+  // The switch in the pause menu, below the look speed and the music (finger-sized on a
+  // phone, and still on its canvas there).
   if (Object* pause = scene.FindAny("PauseMenu")) {
-    Toggle& t = ui::MakeToggle(*pause, "CaptionsToggle", Place::Centre({0.f, -400.f}, {600.f, 100.f}),
+    Toggle& t = ui::MakeToggle(*pause, "CaptionsToggle", Place::Centre({0.f, -340.f}, {600.f, 110.f}),
                                "Captions", true);
     captions.CaptionsToggle = Ref<Toggle>(&t);
     t.onValueChanged.AddCall(captions, "ToggleValueChanged");
