@@ -8,8 +8,16 @@
 
 namespace lh::game {
 
+namespace {
+// Settling into its resting contact moves a placed object by a few millimetres at most.
+constexpr float kStillPlaced = 0.05f;
+}  // namespace
+
+void ObjectFallSound::Awake() { placed_ = transform().position(); }
+
 void ObjectFallSound::OnCollisionEnter(const Collision& collision) {
   if (Need(collision.object).tag != "other") return;
+  if (glm::distance(transform().position(), placed_) < kStillPlaced) return;
   TouchSound->Play();
   VorlaAI->goitem = true;
   NOSAI->goitem = true;

@@ -22,6 +22,7 @@
 #include "game/enemies/PITIO.hpp"
 #include "game/flow/DaysManager.hpp"
 #include "game/interaction/AddforceItems.hpp"
+#include "game/interaction/DropPointGuard.hpp"
 #include "game/interaction/Interact.hpp"
 #include "game/menu/SettingsKeys.hpp"
 #include "game/player/CharacterControl.hpp"
@@ -178,16 +179,19 @@ PlayerParts BuildPlayer(Scene& s, Object& ui, const PlayerOptions& opt) {
 
   p.pauseMenu =
       &ui::MakeImage(ui, "PauseMenu", ui::Place::Fill(), Vec4(0.f, 0.f, 0.f, 0.72f)).object();
-  ui::MakeText(*p.pauseMenu, "Title", ui::Place::Centre({0.f, 220.f}, {800.f, 120.f}), "Paused",
+  ui::MakeText(*p.pauseMenu, "Title", ui::Place::Centre({0.f, 330.f}, {800.f, 120.f}), "Paused",
                96.f);
   p.resume = &KeyedButton(*p.pauseMenu, "ResumeButton",
-                          ui::Place::Centre({0.f, 40.f}, {420.f, 120.f}), "Resume", "escape");
-  ui::MakeText(*p.pauseMenu, "SensLabel", ui::Place::Centre({0.f, -110.f}, {600.f, 60.f}),
+                          ui::Place::Centre({0.f, 170.f}, {420.f, 120.f}), "Resume", "escape");
+  // Finger-sized controls stacked under the resume button, all within the middle 5/6 of the
+  // canvas (a dense phone's touch floor scales it up to 1.2 times): look speed here, then the
+  // house's music and captions switches (at -170 and -300).
+  ui::MakeText(*p.pauseMenu, "SensLabel", ui::Place::Centre({0.f, 50.f}, {600.f, 60.f}),
                "Look speed", 36.f);
   // Shows the stored look speed; only a player moving it writes the store.
   const float storedSens = s.engine().settings().GetFloat(SettingsKeys::Sens, 2.f);
   p.sens = &ui::MakeSlider(*p.pauseMenu, "SensSlider",
-                           ui::Place::Centre({0.f, -180.f}, {600.f, 40.f}), 0.2f, 6.f,
+                           ui::Place::Centre({0.f, -40.f}, {600.f, 110.f}), 0.2f, 6.f,
                            storedSens > 0.f ? storedSens : 2.f);
   p.pauseMenu->SetActive(false);
 
@@ -244,6 +248,10 @@ PlayerParts BuildPlayer(Scene& s, Object& ui, const PlayerOptions& opt) {
   // Items are dropped here, in front of the player at waist height.
   p.dropPoint = &s.Create("dropPoint", &player);
   p.dropPoint->transform.localPosition = {0.f, 1.f, 0.8f};
+  // ...but never inside or behind a wall he stands against.
+  DropPointGuard& guard = p.dropPoint->AddComponent<DropPointGuard>();
+  guard.player = Ref<Object>(&player);
+  guard.bodyRadius = p.mover->radius;
 
   p.feet = &s.Create("GroundCheck", &player);
   p.feet->transform.localPosition = {0.f, 0.1f, 0.f};

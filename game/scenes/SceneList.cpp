@@ -1,7 +1,6 @@
 #include "game/scenes/SceneList.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "game/scenes/DemoRoom.hpp"
 #include "game/scenes/Intro.hpp"
 #include "game/scenes/Menu.hpp"
 #include "game/scenes/TestRoom.hpp"
@@ -13,7 +12,8 @@ void RegisterScenes(Engine& engine) {
   engine.AddScene(0, "Menu", BuildMenu);
   engine.AddScene(1, "Intro", BuildIntro);
   engine.AddScene(2, "House", BuildHouse);
-  // The player's small test room, kept as a fixture for the player's scenarios.
+  // Not part of a run: the player's small test room, kept for the player's scenarios. (The
+  // engine's window tests build their own demo room; it is no scene of the game.)
   engine.AddScene(3, "TestRoom", BuildTestRoom);
 }
 

@@ -92,8 +92,13 @@ void BuildGarage(HouseBuild& h) {
 
   // --- the padlocked blocker in front of the car; Navv keeps the chasers out of the bay ---
   {
-    Object& blocker = Solid(s, &garage, "Blocker", {7.f, 0.6f, 3.f}, {0.3f, 1.2f, 2.8f},
+    // It leans 20 degrees back over the car's bay on its inner foot, held there by the
+    // padlock on its outer face: past the tipping point (a 0.3 m slab tips beyond 14
+    // degrees), so once the padlock lets it go it falls over into the bay. Leaning away from
+    // the garage door it leaves the player's side clear to reach the padlock.
+    Object& blocker = Solid(s, &garage, "Blocker", {6.786f, 0.615f, 3.f}, {0.3f, 1.2f, 2.8f},
                             {0.4f, 0.3f, 0.15f});
+    blocker.transform.localRotation = Euler(0.f, 0.f, 20.f);
     blocker.AddComponent<Rigidbody>().isKinematic = true;
     blocker.AddComponent<NavMeshObstacle>().setEnabled(false);  // falls away: not a wall
     // Navv covers the car's bay behind the blocker.
@@ -101,8 +106,8 @@ void BuildGarage(HouseBuild& h) {
     NavMeshObstacle& navv = bay.AddComponent<NavMeshObstacle>();
     navv.center = {0.f, 0.6f, 0.f};
     navv.size = {1.4f, 1.2f, 3.4f};
-    Object& lock = Shape(s, &garage, "Padlock", PrimitiveType::Box, {7.2f, 0.8f, 3.f},
-                         {0.1f, 0.16f, 0.12f}, {0.75f, 0.65f, 0.25f}, Vec3(0.f), 0.6f);
+    Object& lock = Shape(s, &garage, "Padlock", PrimitiveType::Box, {6.907f, 0.871f, 3.f},
+                         {0.1f, 0.16f, 0.12f}, {0.75f, 0.65f, 0.25f}, {0.f, 0.f, 20.f}, 0.6f);
     lock.tag = "lock";
     lock.AddComponent<BoxCollider>();
     lock.AddComponent<Rigidbody>().isKinematic = true;

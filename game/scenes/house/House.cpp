@@ -1,6 +1,7 @@
 #include "engine/render/RenderSettings.hpp"
 #include "game/scenes/house/HouseBuild.hpp"
 #include "game/scenes/house/HouseParts.hpp"
+#include "game/scenes/house/WireCaptions.hpp"
 
 namespace lh::game {
 
@@ -37,6 +38,8 @@ void BuildHouse(Scene& scene) {
   LinkEnemies(h);
   LinkCinematics(h);
   LinkDays(h);
+  // Captions go last: they name the sound sources every pass has set by now.
+  WireCaptions(h);
 }
 
 }  // namespace lh::game

@@ -70,6 +70,15 @@ void Wall(Scene& s, Object* parent, const std::string& name, Vec3 a, Vec3 b, flo
     piece(cursor, g0, 0.f, height);
     piece(g0, g1, g.top, height);    // lintel
     piece(g0, g1, 0.f, g.bottom);    // sill
+    if (g.bottom > 0.f) {
+      // Window glass: unseen, but nothing dropped or thrown in front of it leaves the house.
+      const Vec3 c = a + dir * g.at + Vec3(0.f, 0.5f * (g.bottom + g.top), 0.f);
+      const Vec3 size = alongX ? Vec3(g.width, g.top - g.bottom, 0.02f)
+                               : Vec3(0.02f, g.top - g.bottom, g.width);
+      Object& glass = s.Create(name + "Glass", parent);
+      glass.transform.localPosition = c;
+      glass.AddComponent<BoxCollider>(size);
+    }
     cursor = g1;
   }
   piece(cursor, length + 0.5f * kWall, 0.f, height);
@@ -136,8 +145,10 @@ Object& Door(HouseBuild& h, Object* parent, int n, Vec3 hinge, float yaw, float 
   const Vec3 centre{leaf * 0.5f, 1.05f, 0.f};
   const Vec3 size{leaf, 2.1f, 0.07f};
   d.AddComponent<BoxCollider>(size, centre);
-  // The obstacle covers the leaf's outer part only: a chaser standing by the hinge jamb when
-  // the door opens is not shut inside the carve.
+  // The obstacle covers the leaf's outer part only, so paths (the chasers' and a walking
+  // bot's) go round an open leaf, and a chaser standing by the hinge jamb when the door opens
+  // is not inside the carve. One standing beside the leaf is put back on the mesh beside it
+  // and walks on (the navigation test walks one out of there while the leaf swings).
   NavMeshObstacle& obstacle = d.AddComponent<NavMeshObstacle>();
   obstacle.center = {leaf * 0.65f, 1.05f, 0.f};
   obstacle.size = {leaf * 0.6f, 2.1f, 0.05f};

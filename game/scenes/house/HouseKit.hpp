@@ -81,8 +81,9 @@ Object& Room(HouseBuild& h, const RoomPlan& plan);
 inline Vec3 At(const Object& room, Vec3 local) { return room.transform.localPosition + local; }
 
 // A swinging door: the object "Door<n>" (tag "Door<n>") is the hinge; it carries the
-// animator (rest state "Idle", "Open", "Close"), a path obstacle over the leaf (off while
-// closed) and the leaf's collider. yaw turns the closed leaf (0: leaf runs toward +x).
+// animator (rest state "Idle", "Open", "Close"), a path obstacle over the leaf's outer part
+// (off while closed) and the leaf's collider. yaw turns the closed leaf (0: leaf runs toward
+// +x).
 // swing: degrees the leaf turns to open (negative swings toward +z of the closed leaf).
 Object& Door(HouseBuild& h, Object* parent, int n, Vec3 hinge, float yaw, float width = 1.f,
              float swing = -100.f, Vec3 color = col::DoorWood);

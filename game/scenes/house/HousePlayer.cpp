@@ -51,8 +51,8 @@ void BuildHousePlayer(HouseBuild& h) {
   const char* hides[] = {"Bed", "Bed2", "CarHide"};
   for (size_t i = 0; i < 3; ++i) links.hides[i] = &h.Need(hides[i]).AddComponent<HidePlayer>();
   links.traps = &h.NeedOn<EnterBearTrap>(h.Need("BearTrap1", "TrapTrigger"), "EnterBearTrap");
-  ui::MakeToggle(*rig.pauseMenu, "MusicToggleIngame", ui::Place::Centre({0.f, -280.f}, {400.f, 60.f}),
-                 "Music", true);
+  ui::MakeToggle(*rig.pauseMenu, "MusicToggleIngame",
+                 ui::Place::Centre({0.f, -170.f}, {400.f, 110.f}), "Music", true);
   for (size_t i = 0; i < 5; ++i)
     links.crouchZones[i] =
         &h.NeedOn<CrouchBlock>("CrouchZone" + std::to_string(i + 1), "CrouchBlock");

@@ -74,15 +74,15 @@ Object& MakeItem(Scene& s, Object* parent, size_t k, Vec3 pos, bool dynamic) {
 // kItems order: battery, chain cutter, old key, secret key, screwdriver, padlock key, book,
 // hammer, shotgun, lever.
 const std::array<std::array<Vec3, 10>, 5> kItemSpots = {{
-    {{{2.25f, -1.2f, -4.2f}, kKitchenTable, {6.3f, 3.1f, 2.5f}, {3.0f, -2.33f, 6.0f}, kDesk,
+    {{{2.25f, -1.2f, -4.2f}, kKitchenTable, {6.3f, 3.33f, 2.5f}, {3.0f, -2.33f, 6.0f}, kDesk,
       {-9.4f, 0.86f, 6.0f}, kHallBench, {2.25f, -1.2f, -7.1f}, kCoffeeTable, {2.3f, 4.4f, 5.3f}}},
-    {{{2.25f, -1.2f, -3.8f}, kDiningTable, {6.7f, 3.1f, 2.6f}, {4.2f, -2.33f, 5.5f}, kNightstand,
+    {{{2.25f, -1.2f, -3.8f}, kDiningTable, {6.7f, 3.33f, 2.6f}, {4.2f, -2.33f, 5.5f}, kNightstand,
       {-9.2f, 0.06f, 4.2f}, kCounter, {2.25f, -1.2f, -6.8f}, kPorch, {2.3f, 4.4f, 5.5f}}},
-    {{{2.25f, -1.2f, -4.f}, kWoodpile, {6.5f, 3.1f, 2.4f}, {3.5f, -2.33f, 6.5f}, kBathFloor,
+    {{{2.25f, -1.2f, -4.f}, kWoodpile, {6.5f, 3.33f, 2.4f}, {3.5f, -2.33f, 6.5f}, kBathFloor,
       {-9.5f, 0.86f, 5.7f}, kLanding, {2.25f, -1.2f, -7.f}, kDresser, {2.3f, 4.4f, 5.7f}}},
-    {{{2.25f, -1.2f, -4.3f}, kCoffeeTable, {6.35f, 3.1f, 2.65f}, {2.6f, -2.33f, 5.0f}, kHallBench,
+    {{{2.25f, -1.2f, -4.3f}, kCoffeeTable, {6.35f, 3.33f, 2.65f}, {2.6f, -2.33f, 5.0f}, kHallBench,
       {-8.6f, 0.06f, 6.5f}, kStorageFloor, {2.25f, -1.2f, -7.2f}, kDesk, {2.3f, 4.4f, 5.4f}}},
-    {{{2.25f, -1.2f, -3.7f}, kPorch, {6.65f, 3.1f, 2.35f}, {4.5f, -2.33f, 6.4f}, kLanding,
+    {{{2.25f, -1.2f, -3.7f}, kPorch, {6.65f, 3.33f, 2.35f}, {4.5f, -2.33f, 6.4f}, kLanding,
       {-9.3f, 0.86f, 6.3f}, kNightstand, {2.25f, -1.2f, -6.9f}, kCounter, {2.3f, 4.4f, 5.6f}}},
 }};
 
@@ -116,6 +116,7 @@ void BuildHousePresets(HouseBuild& h) {
   Object& blast = Shape(s, &templates, "CosmicExplosion", PrimitiveType::Sphere, Vec3(0.f),
                         Vec3(2.5f), {0.6f, 0.3f, 1.f}, Vec3(0.f), 2.5f);
   blast.tag = "CosmicExplosion";
+  blast.layer = 8;  // a lingering blast is a trigger sphere: out of the look rays' way
   blast.AddComponent<SphereCollider>().isTrigger = true;
   blast.AddComponent<Rigidbody>().isKinematic = true;
   // Ragdolls: a fallen dark figure per chaser.

@@ -114,6 +114,10 @@ void BuildUpstairs(HouseBuild& h) {
       Solid(s, &study, "StartBoxBody", at + Vec3(x, 0.25f, 0.f), {0.04f, 0.5f, 0.6f}, wood);
     for (float z : {-0.28f, 0.28f})
       Solid(s, &study, "StartBoxBody", at + Vec3(0.f, 0.25f, z), {0.8f, 0.5f, 0.04f}, wood);
+    // A tray high in the box holds what lies in it, so a player standing beside the box
+    // sees it over the rim.
+    Solid(s, &study, "StartBoxTray", at + Vec3(0.f, 0.29f, 0.f), {0.72f, 0.04f, 0.52f},
+          wood * 0.8f);
     Object& lid = s.Create("StartBox", &study);
     lid.tag = "startbox";
     const Vec3 hinge{4.5f, 0.52f, 2.2f};

@@ -131,6 +131,32 @@ TEST_F(PropsTest, AFallingObjectCallsVorlaAndNosToWhereItLandsEveryTime) {
   EXPECT_EQ(marker->transform.position(), Vec3(-3.f, 0.f, 2.f));
 }
 
+// A prop standing on the floor where it was placed makes its resting contact as the scene
+// starts: that is no fall. Knocked off and landing elsewhere, it is heard; put back on its
+// place, its contact there is no fall either.
+TEST_F(PropsTest, AnObjectRestingWhereItWasPlacedHasNotFallen) {
+  Object& vase = Prop("Vase", {0.f, 0.15f, 0.f});  // its base on the floor's top
+  AudioSource& thud = Sound(vase);
+  ObjectFallSound& fall = vase.AddComponent<ObjectFallSound>();
+  fall.TouchSound = Ref<AudioSource>(&thud);
+  fall.VorlaAI = Ref<Vorla>(vorla);
+  fall.NOSAI = Ref<NOS>(nos);
+  fall.LastSeen = Ref<Object>(marker);
+  Frames(60);
+  EXPECT_FALSE(vorla->goitem || nos->goitem);
+  EXPECT_FALSE(thud.isPlaying());
+
+  vase.transform.setPosition({2.f, 1.5f, 0.f});  // knocked up and away: it falls
+  for (int i = 0; i < 120 && !vorla->goitem; ++i) Frames(1);
+  EXPECT_TRUE(vorla->goitem && nos->goitem);
+  EXPECT_GT(marker->transform.position().x, 1.5f);
+
+  ClearNoise();
+  vase.transform.setPosition({0.f, 0.15f, 0.f});  // back on its place
+  fall.OnCollisionEnter(Hit(*floor));
+  EXPECT_FALSE(vorla->goitem || nos->goitem);
+}
+
 TEST_F(PropsTest, ThePianoCallsBothListeningChasersToThePiano) {
   Object& piano = scene().Create("Piano");
   piano.transform.localPosition = {5.f, 0.f, -7.f};

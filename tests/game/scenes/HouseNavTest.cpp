@@ -7,8 +7,10 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/nav/NavMesh.hpp"
+#include "engine/nav/NavMeshAgent.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/CharacterController.hpp"
+#include "game/interaction/Door.hpp"
 #include "tests/game/scenes/HouseFixture.hpp"
 
 namespace lh::test {
@@ -66,6 +68,86 @@ TEST_F(HouseNavTest, AnOpenedDoorKeepsItsOwnDoorwayOpen) {
     Frames(60);
     EXPECT_TRUE(Get(door.name).GetComponent<NavMeshObstacle>()->carving()) << "door " << n;
     EXPECT_TRUE(ReachesDirectly(a, b)) << "door " << n << " open";
+  }
+}
+
+// A chaser standing by a door when the player opens it (the door's own toggle switches its
+// obstacle on) is never shut in: from beside the open leaf, on either side of it, near the
+// hinge or out at its end, it still walks through the doorway to the far room.
+TEST_F(HouseNavTest, AChaserBesideADoorThePlayerOpensIsNeverShutIn) {
+  struct Walk {
+    int door;
+    Vec3 start, goal, mid;
+    Object* agent = nullptr;
+    bool swept = false;
+  };
+  // Every standing spot beside an open leaf, with the point 1.5 m through the doorway.
+  std::vector<Walk> spots;
+  for (int n = 1; n <= 12; ++n) {
+    Object& door = Get("Door" + std::to_string(n));
+    const Quat closed = door.transform.rotation();
+    const Vec3 hinge = door.transform.position();
+    const Vec3 normal = closed * Vec3(0.f, 0.f, 1.f);
+    const Vec3 mid = hinge + closed * Vec3(0.6f, 0.f, 0.f);
+    const float swing = n == 4 || n == 10 ? 100.f : -100.f;  // as the house hangs them
+    const Quat open = closed * Euler(0.f, swing, 0.f);
+    for (float along : {0.3f, 0.65f, 0.95f})
+      for (float beside : {0.3f, -0.3f}) {
+        const Vec3 start = hinge + open * Vec3(along, 0.f, beside);
+        const float side = glm::dot(start - mid, normal) > 0.f ? 1.f : -1.f;
+        std::vector<Vec3> corners;
+        nav().UpdateObstacles();
+        if (!nav().CalculatePath(start, mid - normal * (side * 1.5f), &corners)) continue;
+        if (corners.empty() || glm::distance(corners.front(), start) > 0.15f) continue;
+        spots.push_back({n, start, corners.back(), mid});
+      }
+  }
+  ASSERT_GT(spots.size(), 36u);
+  // The chasers' own patrols would stand in the way: past the opening (which starts their
+  // agents) they leave the house.
+  Frames(540);
+  for (const char* chaser : {"Vorla", "Tobrek", "NOS", "Quilleth"}) Get(chaser).SetActive(false);
+  // Walkers that could meet in a corridor go in different batches.
+  while (!spots.empty()) {
+    std::vector<Walk> batch, rest;
+    for (const Walk& w : spots) {
+      bool apart = true;
+      for (const Walk& b : batch)
+        apart = apart && glm::distance(b.start, w.start) > 8.f && b.door != w.door;
+      (apart ? batch : rest).push_back(w);
+    }
+    spots = rest;
+    for (Walk& w : batch) {
+      w.agent = &scene().Create("Walker");
+      w.agent->transform.setPosition(w.start);
+      w.agent->AddComponent<NavMeshAgent>().speed = 2.f;
+    }
+    Frames(2);
+    for (Walk& w : batch) {
+      Get("Door" + std::to_string(w.door)).GetComponent<game::Door>()->PlayAnimationDoor();
+      w.agent->GetComponent<NavMeshAgent>()->SetDestination(w.goal);
+    }
+    // A chaser reaching the doorway opens the door again from its start (its door sensor
+    // does, even when the door is open): the leaf sweeps back across the doorway.
+    for (int f = 0; f < 360; ++f) {
+      for (Walk& w : batch) {
+        const Vec3 at = w.agent->transform.position();
+        if (!w.swept && std::hypot(at.x - w.mid.x, at.z - w.mid.z) < 0.4f) {
+          w.swept = true;
+          Get("Door" + std::to_string(w.door)).GetComponent<Animator>()->PlayFromStart("Open");
+        }
+      }
+      Frames(1);
+    }
+    for (Walk& w : batch) {
+      const Vec3 at = w.agent->transform.position();
+      EXPECT_LT(std::hypot(at.x - w.goal.x, at.z - w.goal.z), 0.5f)
+          << "door " << w.door << ": from (" << w.start.x << "," << w.start.z << ") held at ("
+          << at.x << "," << at.z << ")";
+      Get("Door" + std::to_string(w.door)).GetComponent<game::Door>()->PlayAnimationDoor();
+      scene().Destroy(*w.agent);
+    }
+    Frames(45);  // closed again, obstacles off
   }
 }
 
