@@ -9,6 +9,7 @@
 // 0..1, the day counter never falling); a run that stops making progress is "stuck".
 //
 //   lh_endurance [--seeds 1,2,3] [--minutes 40] [--settings FILE] [--short] [--verbose]
+//                [--difficulty 0] [--ghost 1]   (Difficulty 4 --ghost 0: the plan alone, no enemies)
 //
 // Exit 0 when every seed reached the ending or the game-over screen (with --short: when the
 // time ran out first, with the invariants held and the bot never stuck), else 1.
@@ -295,7 +296,28 @@ class Bot {
     for (const char* k : {"w", "a", "s", "d", "left shift"}) in.SetKey(k, false);
   }
   void WaitForControls() {
-    while (!ControlsOn()) Tick();
+    if (ControlsOn()) return;
+    for (long i = 0; !ControlsOn(); ++i) {
+      if (verbose_ && i % 60 == 0 && getenv("LH_ENDURANCE_TRACE")) {
+        Component* v = chasers_.empty() ? nullptr : chasers_[0];
+        if (v) {
+          const Vec3 p = v->object().transform.position(), q = player_->transform.position();
+          std::printf("    wait: %s (%.1f %.1f %.1f) %s%s, player (%.1f %.1f %.1f)%s\n",
+                      v->object().name.c_str(), p.x, p.y, p.z,
+                      v->object().activeInHierarchy() ? "on" : "off",
+                      BoolField(v, "chasing") ? " chasing" : "", q.x, q.y, q.z,
+                      player_->activeInHierarchy() ? "" : " (player off)");
+        }
+      }
+      Tick();
+    }
+    std::string who;
+    for (Component* c : chasers_)
+      who += " " + c->object().name + (c->object().activeInHierarchy() ? "" : " (off)") +
+             (BoolField(c, "chasing") ? " chasing" : "") + " at " +
+             std::to_string(int(glm::length(c->object().transform.position() -
+                                            player_->transform.position()))) + " m;";
+    Log("controls on:" + who);
   }
 
   // Walks to p along the mesh; opens closed doors in the way, steps aside from anything else.
@@ -313,10 +335,14 @@ class Bot {
       const int rc = lh::WalkTo(run, *player_, *waypoint_, what, msg);
       ReleaseKeys();
       if (rc == 0) return true;
-      Log(msg);
+      const Vec3 at = player_->transform.position();
+      char where[64];
+      std::snprintf(where, sizeof where, " (at %.2f %.2f %.2f)", at.x, at.y, at.z);
+      Log(msg + where);
       if (msg.find("no path") != std::string::npos) return false;
       const auto by = msg.find("blocked by ");
       if (by != std::string::npos && OpenDoor(msg.substr(by + 11))) continue;
+      if (OpenNearbyDoor()) continue;
       // Something else in the way (a prop, a chaser, a corner): back off and sidestep.
       Hold("s", 0.4);
       Hold(attempt % 2 ? "a" : "d", 0.5);
@@ -353,6 +379,31 @@ class Bot {
       return true;
     }
     return false;
+  }
+
+  // Stopped with nothing named in front (a door leaf at an angle): the nearest closed door
+  // within reach is the likely reason.
+  bool OpenNearbyDoor() {
+    Object* best = nullptr;
+    float bestD = 2.5f;
+    for (int n = 1; n <= 12; ++n) {
+      Object* d = scene().FindAny("Door" + std::to_string(n));
+      Component* door = ComponentOf(d, "Door");
+      if (!door || BoolField(door, "doorOpen") || !d->activeInHierarchy()) continue;
+      if (n == 4 && Active("DoorlockedCol")) continue;
+      Object* leaf = scene().FindAny("Door" + std::to_string(n) + "Leaf");
+      const Vec3 at = (leaf ? leaf : d)->transform.position();
+      const float dist = glm::length(at - player_->transform.position() - Vec3(0.f, 1.f, 0.f));
+      if (dist < bestD) bestD = dist, best = d;
+    }
+    if (!best) return false;
+    Object* leaf = scene().FindAny(best->name + "Leaf");
+    LookAt(leaf ? leaf->name : best->name);
+    Wait(0.05);
+    Press("Player.DoorInteraction." + best->name);
+    Log("opened " + best->name + " nearby");
+    Wait(1.5);
+    return true;
   }
 
   // Walks to the item, looks at it and presses its prompt. From around it when the prompt
@@ -444,7 +495,9 @@ class Bot {
         if (in) {
           if (!BoolField(control_, "Crouching")) Press("Player.CharacterControl.Crouch");
           e_.service<Input>().SetKey("w", true);
-          for (int i = 0; i < 60 * 4 && !InCrouchZone(); ++i) {
+          // Deep in, out of reach from the open floor (the catch distance in there is short).
+          for (int i = 0; i < 60 * 5 && !(InCrouchZone() &&
+                                          Flat(player_->transform.position(), c) < 0.4f); ++i) {
             Face(Vec3(c.x, player_->transform.position().y + 1.f, c.z));
             Tick();
           }
@@ -521,6 +574,9 @@ class Bot {
     if (Active("DoorlockedCol")) {
       if (!Pick(kOldKey)) return Retry("old key");
       doing_ = "unlock door 4";
+      // Through the bathroom, as the straight line past door 7 wedges the player.
+      Object* bath = scene().FindAny("nav6");
+      if (bath && player_->transform.position().y > -1.f) Walk(bath->transform.position(), "nav6");
       if (Walk({9.05f, 0.f, -0.9f}, "door 4")) {
         LookAt("DoorlockedCol");
         Wait(0.05);
@@ -667,6 +723,8 @@ struct Options {
   std::vector<uint64_t> seeds{1, 2, 3};
   double minutes = 40.0;
   std::string settings;
+  int difficulty = 0;  // 4 (Practice, no chasers) checks the escape plan on its own
+  int ghost = 1;
   bool shortRun = false;
   bool verbose = false;
 };
@@ -690,6 +748,10 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       const char* v = next();
       if (!v) return false;
       o.settings = v;
+    } else if (a == "--difficulty" || a == "--ghost") {
+      const char* v = next();
+      if (!v) return false;
+      (a == "--ghost" ? o.ghost : o.difficulty) = std::atoi(v);
     } else if (a == "--short") {
       o.shortRun = true;
     } else if (a == "--verbose") {
@@ -717,7 +779,7 @@ int main(int argc, char** argv) {
   if (!ParseArgs(argc, argv, opt)) {
     std::fprintf(stderr,
                  "usage: lh_endurance [--seeds 1,2,3] [--minutes 40] [--settings FILE] [--short] "
-                 "[--verbose]\n");
+                 "[--verbose] [--difficulty 0] [--ghost 1]\n");
     return 2;
   }
   if (opt.settings.empty()) opt.settings = "lh_endurance.cfg";
@@ -729,10 +791,10 @@ int main(int argc, char** argv) {
     engine.setSettings(std::make_unique<Settings>(opt.settings));
     Settings& st = engine.settings();
     // Easy, with Vorla, NOS and the ghost; the look sensitivity a player starts with.
-    st.SetInt("Difficulty", 0);
+    st.SetInt("Difficulty", opt.difficulty);
     st.SetInt("VorlaSelector", 1);
     st.SetInt("Nos", 1);
-    st.SetInt("Quilleth", 1);
+    st.SetInt("Quilleth", opt.ghost);
     st.SetFloat("sens", 1.f);
     game::RegisterScenes(engine);
     const int house = engine.SceneIndex("House");
