@@ -33,7 +33,7 @@ class Canvas : public Component {
   bool expand = false;                       // fit the whole reference rectangle (see above)
   float minTouchMillimetres = 7.f;           // 0 switches the touch floor off
   float touchTargetUnits = 100.f;            // height of the smallest pressable control, > 0
-  float maxTouchBoost = 1.2f;                // >= 1
+  float maxTouchBoost = 1.1f;                // >= 1
 
   // Pixels per canvas unit now.
   float ScaleFactor() const;

@@ -68,8 +68,8 @@ TEST_F(LayoutTest, TouchFloorRaisesTheScaleFromTheScreenDpi) {
   } cases[] = {
       {0.f, 44.f, "no dpi: the screen scale stands"},
       {96.f, 44.f, "a desktop monitor: already over 7 mm"},
-      {180.f, 7.f / 25.4f * 180.f, "a dense phone: raised to 7 mm"},
-      {400.f, 52.8f, "very dense: capped at 1.2 times"},
+      {170.f, 7.f / 25.4f * 170.f, "a dense phone: raised to 7 mm"},
+      {400.f, 48.4f, "very dense: capped at 1.1 times"},
       {std::nanf(""), 44.f, "nonsense reads as unknown"},
       {-5.f, 44.f, "negative reads as unknown"},
   };
