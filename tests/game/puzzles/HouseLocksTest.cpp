@@ -15,7 +15,6 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/platform/RunWindowed.hpp"
 #include "engine/physics/Physics.hpp"
-#include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/settings/Settings.hpp"
 #include "engine/ui/Button.hpp"
@@ -279,11 +278,12 @@ TEST_F(HouseLocksTest, PadlockKeyDropsTheBlockerAndTheCutterBringsTheCarDown) {
   ExpectPrompt("UnlockPadlockButton");
   inv->HasPadlock = true;
   const float lock = Y("Padlock");
+  const float blocker = Y("Blocker");
   Press("UnlockPadlockButton");
   EXPECT_TRUE(locks->RemovedBlocker);
   Seconds(2.f);
   EXPECT_LT(Y("Padlock"), lock - 0.3f);
-  EXPECT_FALSE(Get("Blocker").GetComponent<Rigidbody>()->isKinematic);
+  EXPECT_LT(Y("Blocker"), blocker - 0.2f);  // it goes over onto the floor
   inv->HasPadlock = false;
 
   ASSERT_TRUE(Approach("Rope"));

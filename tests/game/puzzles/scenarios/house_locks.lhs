@@ -158,6 +158,7 @@ press UnlockPadlockButton.Button.Press
 expect Locks.RemovedBlocker == true
 wait 2
 expect Padlock.Transform.y < 0.5
+expect Blocker.Transform.y < 0.4
 set Player.Interact.HasPadlock false
 
 # Rope: the chain cutter brings the car down.
