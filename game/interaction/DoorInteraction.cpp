@@ -18,10 +18,10 @@ namespace lh::game {
 namespace {
 using D = DoorInteraction;
 // Door buttons in evaluation order; "Locked" (Lockedbut) sits between door 4 and door 5.
-Ref<Object> D::*const kButtons[12] = {
-    &D::DoorButton1, &D::DoorButton2,  &D::DoorButton3,  &D::DoorButton4,
-    &D::DoorButton5, &D::DoorButton6,  &D::DoorButton7,  &D::DoorButton8,
-    &D::DoorButton9, &D::DoorButton10, &D::DoorButton11, &D::DoorButton12};
+Ref<Object> D::*const kButtons[12] = {&D::DoorButton1,  &D::DoorButton2,  &D::DoorButton3,
+                                      &D::DoorButton4,  &D::DoorButton5,  &D::DoorButton6,
+                                      &D::DoorButton7,  &D::DoorButton8,  &D::DoorButton9,
+                                      &D::DoorButton10, &D::DoorButton11, &D::DoorButton12};
 }  // namespace
 
 void DoorInteraction::Start() { layerMask = ~layerMask; }

@@ -12,11 +12,11 @@ namespace lh::game {
 
 class DropPointGuard : public Component {
  public:
-  Ref<Object> player;       // the player the point keeps in front of
-  float reach = 0.8f;       // m ahead of the player's centre with nothing in the way
-  float height = 1.f;       // m above the player's feet
-  float clearance = 0.3f;   // m kept between the point and an obstacle (half an item)
-  float bodyRadius = 0.35f; // the player's capsule radius: closer than this is inside him
+  Ref<Object> player;        // the player the point keeps in front of
+  float reach = 0.8f;        // m ahead of the player's centre with nothing in the way
+  float height = 1.f;        // m above the player's feet
+  float clearance = 0.3f;    // m kept between the point and an obstacle (half an item)
+  float bodyRadius = 0.35f;  // the player's capsule radius: closer than this is inside him
 
   void LateUpdate() override;
 };

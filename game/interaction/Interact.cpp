@@ -42,15 +42,15 @@ const std::array<ItemSpec, Interact::kItemCount> kItems{{
      &I::newChainCutterOG, &I::RingChain, &I::ChainCutterSound, "ChainCutterObj",
      "ChainCutterObj(Clone)", "ChainCutterObj(Clone)"},
     {&I::HasOldKey, &I::OldKey, &I::OldKeyButton, &I::OldKeyText, &I::OldkeyDropButton,
-     &I::OldKeyHand, &I::OldKeyRig, &I::newOldKey, &I::newOldKeyOG, &I::RingOldKey,
-     &I::OldKeySound, "KeyObj", "KeyObj(Clone)", "KeyObj(Clone)"},
+     &I::OldKeyHand, &I::OldKeyRig, &I::newOldKey, &I::newOldKeyOG, &I::RingOldKey, &I::OldKeySound,
+     "KeyObj", "KeyObj(Clone)", "KeyObj(Clone)"},
     {&I::HasSecretKey, &I::SecretKey, &I::SecretKeyButton, &I::SecretKeyText,
      &I::SecretkeyDropButton, &I::SecretKeyHand, &I::SecretKeyRig, &I::newSecretKey,
      &I::newSecretKeyOG, &I::RingSecretKey, &I::SecretKeySound, "SecretkeyObj",
      "SecretkeyObj(Clone)", "SecretkeyObj(Clone)"},
     {&I::HasScrew, &I::screw, &I::screwbutton, &I::screwtext, &I::screwdrop, &I::screwhand,
-     &I::screwrig, &I::newScrew, &I::newScrewOG, &I::Screwring, &I::screwsound,
-     "ScrewdriverObj", "ScrewdriverObj(Clone)", "ScrewdriverObj(Clone)"},
+     &I::screwrig, &I::newScrew, &I::newScrewOG, &I::Screwring, &I::screwsound, "ScrewdriverObj",
+     "ScrewdriverObj(Clone)", "ScrewdriverObj(Clone)"},
     {&I::HasPadlock, &I::Padlock, &I::PadlockButton, &I::padlocktext, &I::droppadlock,
      &I::handpadlock, &I::rigpadlock, &I::newPadlock, &I::newPadlockOG, &I::ringpadlock,
      &I::padlocksound, "PadlockKeyObj", "PadlockKeyObj(Clone)", "PadlockKeyObj(Clone)"},
@@ -58,9 +58,9 @@ const std::array<ItemSpec, Interact::kItemCount> kItems{{
     {&I::HasTeddy, &I::Teddy, &I::TeddyButton, &I::TeddyText, &I::DropTeddy, &I::HandTeddy,
      &I::rigTeddy, &I::newTeddy, &I::newTeddyOG, &I::ringTeddy, &I::TeddySound, "BookObj",
      "BookObj(Clone)", "Book(Clone)"},
-    {&I::HasHammer, &I::Hammer, &I::HammerButton, &I::HammerText, &I::DropHammer,
-     &I::HandHammer, &I::rigHammer, &I::newHammer, &I::newHammerOG, &I::ringHammer,
-     &I::HammerSound, "HammerObj", "HammerObj(Clone)", "HammerObj(Clone)"},
+    {&I::HasHammer, &I::Hammer, &I::HammerButton, &I::HammerText, &I::DropHammer, &I::HandHammer,
+     &I::rigHammer, &I::newHammer, &I::newHammerOG, &I::ringHammer, &I::HammerSound, "HammerObj",
+     "HammerObj(Clone)", "HammerObj(Clone)"},
     {&I::HasShootgun, &I::Shotgun, &I::ShotgunButton, &I::ShotgunText, &I::DropShotgun,
      &I::HandShotgun, &I::rigShotgun, &I::newShotgun, &I::newShotgunOG, &I::ringShotgun,
      &I::ShotgunSound, "GunObj", "GunObj(Clone)", "GunObj(Clone)"},
@@ -241,15 +241,15 @@ LH_REGISTER_CLASS(Interact) {
   r.field("Drop", &C::Drop);
   r.field("Trap", &C::Trap);
 #define LH_ITEM_FIELDS(W, B, T, D, H, R, N, OG, RING, S) \
-  r.field(#W, &C::W);                                     \
-  r.field(#B, &C::B);                                     \
-  r.field(#T, &C::T);                                     \
-  r.field(#D, &C::D);                                     \
-  r.field(#H, &C::H);                                     \
-  r.field(#R, &C::R);                                     \
-  r.field(#N, &C::N);                                     \
-  r.field(#OG, &C::OG);                                   \
-  r.field(#RING, &C::RING);                               \
+  r.field(#W, &C::W);                                    \
+  r.field(#B, &C::B);                                    \
+  r.field(#T, &C::T);                                    \
+  r.field(#D, &C::D);                                    \
+  r.field(#H, &C::H);                                    \
+  r.field(#R, &C::R);                                    \
+  r.field(#N, &C::N);                                    \
+  r.field(#OG, &C::OG);                                  \
+  r.field(#RING, &C::RING);                              \
   r.field(#S, &C::S)
   LH_ITEM_FIELDS(Battery, BatteryButton, BatteryText, BatteryDropButton, BatteryHand, BatteryRig,
                  newBattery, newBatteryOG, RingBattery, BatterySound);

@@ -25,8 +25,8 @@ class Interact : public Component {
   Ref<Object> dropPoint;  // where put-down copies appear, with its rotation
   int layerMask = 256;    // layers the look ray ignores (inverted before the first frame)
   bool playerTaken = false;
-  bool pickUp = false;       // not used
-  Ref<Object> ItemLastSeen;  // the noise marker; each drop moves it
+  bool pickUp = false;              // not used
+  Ref<Object> ItemLastSeen;         // the noise marker; each drop moves it
   Ref<Object> SKIBIDIDOPDOPYESYES;  // toilet button
   Ref<Object> RINGSKIBIDSIBIDOP;    // toilet ring
   Ref<lh::AudioSource> ToiletSound;
@@ -143,8 +143,19 @@ class Interact : public Component {
   void Update() override;
 
   // Index of each item in the declaration order of the field groups.
-  enum Item { kBattery, kChainCutter, kOldKey, kSecretKey, kScrew, kPadlock, kTeddy, kHammer,
-              kShotgun, kLever, kItemCount };
+  enum Item {
+    kBattery,
+    kChainCutter,
+    kOldKey,
+    kSecretKey,
+    kScrew,
+    kPadlock,
+    kTeddy,
+    kHammer,
+    kShotgun,
+    kLever,
+    kItemCount
+  };
 
  private:
   void PickUp(Item item);

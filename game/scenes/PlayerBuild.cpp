@@ -116,16 +116,19 @@ struct HandLook {
   Vec3 euler;
 };
 constexpr HandLook kHandLooks[10] = {
-    {PrimitiveType::Cylinder, {0.06f, 0.07f, 0.06f}, {0.8f, 0.6f, 0.1f}, {0, 0, 0}},      // battery
-    {PrimitiveType::Box, {0.05f, 0.04f, 0.35f}, {0.7f, 0.1f, 0.1f}, {0, 0, 0}},           // chain cutter
-    {PrimitiveType::Box, {0.03f, 0.02f, 0.12f}, {0.7f, 0.55f, 0.25f}, {0, 0, 0}},         // old key
-    {PrimitiveType::Box, {0.03f, 0.02f, 0.12f}, {0.3f, 0.9f, 0.9f}, {0, 0, 0}},           // secret key
-    {PrimitiveType::Cylinder, {0.025f, 0.1f, 0.025f}, {0.9f, 0.8f, 0.1f}, {90, 0, 0}},    // screwdriver
-    {PrimitiveType::Box, {0.03f, 0.02f, 0.1f}, {0.8f, 0.8f, 0.85f}, {0, 0, 0}},           // padlock key
-    {PrimitiveType::Box, {0.14f, 0.18f, 0.04f}, {0.5f, 0.15f, 0.35f}, {0, 20, 0}},        // book
-    {PrimitiveType::Box, {0.04f, 0.04f, 0.3f}, {0.45f, 0.3f, 0.2f}, {0, 0, 0}},           // hammer
-    {PrimitiveType::Box, {0.06f, 0.08f, 0.6f}, {0.25f, 0.2f, 0.18f}, {0, 0, 0}},          // shotgun
-    {PrimitiveType::Cylinder, {0.03f, 0.15f, 0.03f}, {0.5f, 0.5f, 0.55f}, {80, 0, 0}},    // lever
+    {PrimitiveType::Cylinder, {0.06f, 0.07f, 0.06f}, {0.8f, 0.6f, 0.1f}, {0, 0, 0}},  // battery
+    {PrimitiveType::Box, {0.05f, 0.04f, 0.35f}, {0.7f, 0.1f, 0.1f}, {0, 0, 0}},    // chain cutter
+    {PrimitiveType::Box, {0.03f, 0.02f, 0.12f}, {0.7f, 0.55f, 0.25f}, {0, 0, 0}},  // old key
+    {PrimitiveType::Box, {0.03f, 0.02f, 0.12f}, {0.3f, 0.9f, 0.9f}, {0, 0, 0}},    // secret key
+    {PrimitiveType::Cylinder,
+     {0.025f, 0.1f, 0.025f},
+     {0.9f, 0.8f, 0.1f},
+     {90, 0, 0}},                                                                   // screwdriver
+    {PrimitiveType::Box, {0.03f, 0.02f, 0.1f}, {0.8f, 0.8f, 0.85f}, {0, 0, 0}},     // padlock key
+    {PrimitiveType::Box, {0.14f, 0.18f, 0.04f}, {0.5f, 0.15f, 0.35f}, {0, 20, 0}},  // book
+    {PrimitiveType::Box, {0.04f, 0.04f, 0.3f}, {0.45f, 0.3f, 0.2f}, {0, 0, 0}},     // hammer
+    {PrimitiveType::Box, {0.06f, 0.08f, 0.6f}, {0.25f, 0.2f, 0.18f}, {0, 0, 0}},    // shotgun
+    {PrimitiveType::Cylinder, {0.03f, 0.15f, 0.03f}, {0.5f, 0.5f, 0.55f}, {80, 0, 0}},  // lever
 };
 
 }  // namespace
@@ -164,8 +167,8 @@ PlayerParts BuildPlayer(Scene& s, Object& ui, const PlayerOptions& opt) {
   Object& dropButtons = Group(ui, "DropButtons");
   Object& doorsButtons = Group(ui, "DoorsButtons");
 
-  p.run = &KeyedButton(ui, "RunButton", Centred({1.f, 0.f}, {-140.f, 320.f}, {190.f, 110.f}),
-                       "Run", "r");
+  p.run = &KeyedButton(ui, "RunButton", Centred({1.f, 0.f}, {-140.f, 320.f}, {190.f, 110.f}), "Run",
+                       "r");
   p.walk = &KeyedButton(ui, "WalkButton", Centred({1.f, 0.f}, {-140.f, 450.f}, {190.f, 110.f}),
                         "Walk", "v");
   p.crouchStand = &Group(ui, "CrouchStandController");
@@ -190,9 +193,9 @@ PlayerParts BuildPlayer(Scene& s, Object& ui, const PlayerOptions& opt) {
                "Look speed", 36.f);
   // Shows the stored look speed; only a player moving it writes the store.
   const float storedSens = s.engine().settings().GetFloat(SettingsKeys::Sens, 2.f);
-  p.sens = &ui::MakeSlider(*p.pauseMenu, "SensSlider",
-                           ui::Place::Centre({0.f, -40.f}, {600.f, 110.f}), 0.2f, 6.f,
-                           storedSens > 0.f ? storedSens : 2.f);
+  p.sens =
+      &ui::MakeSlider(*p.pauseMenu, "SensSlider", ui::Place::Centre({0.f, -40.f}, {600.f, 110.f}),
+                      0.2f, 6.f, storedSens > 0.f ? storedSens : 2.f);
   p.pauseMenu->SetActive(false);
 
   // --- footstep sounds: switched on while the stick is held ---

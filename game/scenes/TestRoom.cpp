@@ -42,8 +42,8 @@
 #include "game/player/MobileInput.hpp"
 #include "game/player/handObjectMoves.hpp"
 #include "game/player/pushRigidbody.hpp"
-#include "game/scenes/PlayerBuild.hpp"
 #include "game/puzzles/EnterBearTrap.hpp"
+#include "game/scenes/PlayerBuild.hpp"
 
 namespace lh::game {
 

@@ -49,9 +49,11 @@ void BuildBasement(HouseBuild& h) {
   Solid(s, &base, "Boiler", {7.3f, 1.f, 14.5f}, {1.f, 2.f, 1.f}, col::Rust);
   // Sounds of the basement locks.
   Point(s, &base, "Screwing", {1.f, 1.2f, 4.f})
-      .AddComponent<AudioSource>(Synth::Get(SynthSound::Thud)).playOnAwake = false;
+      .AddComponent<AudioSource>(Synth::Get(SynthSound::Thud))
+      .playOnAwake = false;
   Point(s, &base, "Cut", {1.f, 1.2f, 2.f})
-      .AddComponent<AudioSource>(Synth::Get(SynthSound::DoorLockRattle)).playOnAwake = false;
+      .AddComponent<AudioSource>(Synth::Get(SynthSound::DoorLockRattle))
+      .playOnAwake = false;
   Solid(s, &base, "Shelving", {0.4f, 1.f, 9.f}, {0.5f, 2.f, 2.2f}, {0.3f, 0.25f, 0.2f});
   Shape(s, &base, "Stain", PrimitiveType::Box, {4.f, 0.005f, 6.f}, {1.5f, 0.01f, 1.1f},
         {0.2f, 0.05f, 0.04f});
@@ -77,9 +79,8 @@ void BuildBasement(HouseBuild& h) {
     place.AddComponent<BoxCollider>(Vec3(0.2f, 0.4f, 0.2f));
     Shape(s, &place, "LeverBracket", PrimitiveType::Box, Vec3(0.f), {0.12f, 0.35f, 0.12f},
           {0.4f, 0.4f, 0.45f}, Vec3(0.f), 0.4f);
-    Object& lever = Shape(s, &base, "AnimatedLever", PrimitiveType::Cylinder,
-                          {3.2f, 1.45f, 12.2f}, {0.04f, 0.2f, 0.04f}, {0.6f, 0.6f, 0.65f},
-                          {20.f, 0.f, 0.f}, 0.3f);
+    Object& lever = Shape(s, &base, "AnimatedLever", PrimitiveType::Cylinder, {3.2f, 1.45f, 12.2f},
+                          {0.04f, 0.2f, 0.04f}, {0.6f, 0.6f, 0.65f}, {20.f, 0.f, 0.f}, 0.3f);
     lever.SetActive(false);
   }
 
@@ -103,8 +104,9 @@ void BuildBasement(HouseBuild& h) {
     Object& holder = Point(s, &extra, "PlateTwo", {0.4f, 1.2f, 2.f}, 90.f);
     Object& plate = s.Create("Plate", &holder);
     plate.AddComponent<BoxCollider>(Vec3(1.f, 0.8f, 0.05f));
-    PoseAnimator(plate, "Plate", {Vec3(0.f), Vec3(0.f)},
-                 {{"fall", 0.6f, {Vec3(0.f), Vec3(0.f)}, {{0.f, -1.05f, 0.5f}, {-85.f, 0.f, 0.f}}}});
+    PoseAnimator(
+        plate, "Plate", {Vec3(0.f), Vec3(0.f)},
+        {{"fall", 0.6f, {Vec3(0.f), Vec3(0.f)}, {{0.f, -1.05f, 0.5f}, {-85.f, 0.f, 0.f}}}});
     Shape(s, &plate, "PlateTwoPlate", PrimitiveType::Box, Vec3(0.f), {1.f, 0.8f, 0.05f},
           {0.35f, 0.4f, 0.45f}, Vec3(0.f), 0.1f);
     Screw(h, &plate, "Screw11", "screw11", "Screw1Mine", "Screws1Mine", {-0.4f, 0.3f, 0.05f});
@@ -113,7 +115,9 @@ void BuildBasement(HouseBuild& h) {
     Object& chain = s.Create("RH1", &plate);
     chain.transform.localPosition = {0.f, -0.1f, 0.08f};
     PoseAnimator(chain, "ChainLeft", {{0.f, -0.1f, 0.08f}, Vec3(0.f)},
-                 {{"R1H", 0.5f, {{0.f, -0.1f, 0.08f}, Vec3(0.f)},
+                 {{"R1H",
+                   0.5f,
+                   {{0.f, -0.1f, 0.08f}, Vec3(0.f)},
                    {{-0.3f, -0.4f, 0.1f}, {0.f, 0.f, 60.f}}}});
     for (int i = 0; i < 7; ++i)
       Shape(s, &chain, "ChainLink", PrimitiveType::Sphere, {-0.45f + 0.15f * float(i), 0.f, 0.f},
@@ -121,7 +125,9 @@ void BuildBasement(HouseBuild& h) {
     Object& right = s.Create("RH2", &plate);
     right.transform.localPosition = {0.5f, -0.1f, 0.08f};
     PoseAnimator(right, "ChainRight", {{0.5f, -0.1f, 0.08f}, Vec3(0.f)},
-                 {{"R2H", 0.5f, {{0.5f, -0.1f, 0.08f}, Vec3(0.f)},
+                 {{"R2H",
+                   0.5f,
+                   {{0.5f, -0.1f, 0.08f}, Vec3(0.f)},
                    {{0.6f, -0.4f, 0.1f}, {0.f, 0.f, -60.f}}}});
     Object& trig = s.Create("Chain", &plate);
     trig.tag = "trig";

@@ -30,25 +30,22 @@ struct PointSpec {
 
 // nav7 is placed with the hall (where the patrols park); the basement's nav5 with it.
 constexpr PointSpec kNavPoints[] = {
-    {"nav1", {0.5f, 3.f, 4.5f}, 0.f},      // landing, north
-    {"nav2", {-6.f, 0.f, -3.f}, 0.f},      // living room
-    {"nav3", {-4.5f, 0.f, 1.5f}, 0.f},     // dining room
-    {"nav4", {5.f, 0.f, 5.5f}, 0.f},       // kitchen
-    {"nav6", {5.f, 0.f, -3.5f}, 0.f},      // bathroom
-    {"nav8", {-5.f, 3.f, 3.5f}, 0.f},      // second bedroom
-    {"nav9", {5.f, 3.f, 4.8f}, 0.f},        // study
+    {"nav1", {0.5f, 3.f, 4.5f}, 0.f},   // landing, north
+    {"nav2", {-6.f, 0.f, -3.f}, 0.f},   // living room
+    {"nav3", {-4.5f, 0.f, 1.5f}, 0.f},  // dining room
+    {"nav4", {5.f, 0.f, 5.5f}, 0.f},    // kitchen
+    {"nav6", {5.f, 0.f, -3.5f}, 0.f},   // bathroom
+    {"nav8", {-5.f, 3.f, 3.5f}, 0.f},   // second bedroom
+    {"nav9", {5.f, 3.f, 4.8f}, 0.f},    // study
 };
 
 constexpr PointSpec kSpawnPoints[] = {
-    {"RespawnPointVorla", {5.f, 3.f, -2.f}, 180.f},    // storage room upstairs
-    {"RespawnPointTobrek", {4.f, 0.f, 2.f}, 0.f},      // kitchen
-    {"RespawnPointNOS", {-9.f, 0.f, 4.5f}, 90.f},      // the hidden room
-    {"VorlaGameoverPos", {-0.8f, 0.f, -6.f}, 20.f},
-    {"TobrekGameoverPos", {0.8f, 0.f, -6.f}, -20.f},
-    {"NOSGameoverPos", {0.f, 0.f, -5.2f}, 0.f},
-    {"QuillethGameoverPos", {0.f, 0.f, -4.4f}, 0.f},
-    {"GameOverCamPoint", {0.f, 1.6f, -3.f}, 180.f},
-    {"StartCameraPoint", {-16.f, 6.f, -13.f}, 40.f},
+    {"RespawnPointVorla", {5.f, 3.f, -2.f}, 180.f},  // storage room upstairs
+    {"RespawnPointTobrek", {4.f, 0.f, 2.f}, 0.f},    // kitchen
+    {"RespawnPointNOS", {-9.f, 0.f, 4.5f}, 90.f},    // the hidden room
+    {"VorlaGameoverPos", {-0.8f, 0.f, -6.f}, 20.f}, {"TobrekGameoverPos", {0.8f, 0.f, -6.f}, -20.f},
+    {"NOSGameoverPos", {0.f, 0.f, -5.2f}, 0.f},     {"QuillethGameoverPos", {0.f, 0.f, -4.4f}, 0.f},
+    {"GameOverCamPoint", {0.f, 1.6f, -3.f}, 180.f}, {"StartCameraPoint", {-16.f, 6.f, -13.f}, 40.f},
 };
 
 // Crouch-only places: round and under the tables, the basement crawlspace, the storage
@@ -69,18 +66,18 @@ constexpr ZoneSpec kCrouchZones[] = {
 };
 
 constexpr ZoneSpec kCreakingPlanks[] = {
-    {"CreackFloor1", {0.f, 0.3f, -3.f}, {1.2f, 0.6f, 0.6f}},     // hall
-    {"CreackFloor2", {-6.f, 0.3f, -1.f}, {1.f, 0.6f, 0.8f}},     // living room
-    {"CreackFloor3", {6.f, 0.3f, -1.f}, {0.8f, 0.6f, 1.5f}},     // corridor
-    {"CreackFloor4", {1.3f, 3.3f, -5.f}, {1.f, 0.6f, 1.f}},      // landing
-    {"CreackFloor5", {-4.f, 3.3f, -3.f}, {1.f, 0.6f, 1.f}},      // bedroom
-    {"CreackFloor6", {-6.f, 3.3f, 2.f}, {1.f, 0.6f, 1.f}},       // second bedroom
+    {"CreackFloor1", {0.f, 0.3f, -3.f}, {1.2f, 0.6f, 0.6f}},  // hall
+    {"CreackFloor2", {-6.f, 0.3f, -1.f}, {1.f, 0.6f, 0.8f}},  // living room
+    {"CreackFloor3", {6.f, 0.3f, -1.f}, {0.8f, 0.6f, 1.5f}},  // corridor
+    {"CreackFloor4", {1.3f, 3.3f, -5.f}, {1.f, 0.6f, 1.f}},   // landing
+    {"CreackFloor5", {-4.f, 3.3f, -3.f}, {1.f, 0.6f, 1.f}},   // bedroom
+    {"CreackFloor6", {-6.f, 3.3f, 2.f}, {1.f, 0.6f, 1.f}},    // second bedroom
 };
 
 constexpr PointSpec kTraps[] = {
-    {"BearTrap1", {3.5f, 0.f, -0.6f}, 0.f},   // corridor
-    {"BearTrap2", {-1.3f, 3.f, -6.f}, 0.f},   // landing, south end
-    {"BearTrap3", {5.f, -2.4f, -1.f}, 0.f},   // basement
+    {"BearTrap1", {3.5f, 0.f, -0.6f}, 0.f},  // corridor
+    {"BearTrap2", {-1.3f, 3.f, -6.f}, 0.f},  // landing, south end
+    {"BearTrap3", {5.f, -2.4f, -1.f}, 0.f},  // basement
 };
 
 struct PropSpec {
@@ -92,70 +89,119 @@ struct PropSpec {
   float mass;
 };
 constexpr PropSpec kPushProps[] = {
-    {"ReturnPropCrate", PrimitiveType::Box, {-8.f, 0.3f, -2.f}, Vec3(0.6f), {0.45f, 0.33f, 0.2f},
+    {"ReturnPropCrate",
+     PrimitiveType::Box,
+     {-8.f, 0.3f, -2.f},
+     Vec3(0.6f),
+     {0.45f, 0.33f, 0.2f},
      6.f},
-    {"Bucket", PrimitiveType::Cylinder, {8.5f, 0.2f, 5.f}, {0.35f, 0.2f, 0.35f},
-     {0.4f, 0.45f, 0.5f}, 2.f},
+    {"Bucket",
+     PrimitiveType::Cylinder,
+     {8.5f, 0.2f, 5.f},
+     {0.35f, 0.2f, 0.35f},
+     {0.4f, 0.45f, 0.5f},
+     2.f},
     {"Ball", PrimitiveType::Sphere, {-4.f, 3.25f, 3.f}, Vec3(0.5f), {0.7f, 0.15f, 0.12f}, 1.f},
-    {"ReturnPropChair", PrimitiveType::Box, {5.f, 3.3f, -4.f}, {0.45f, 0.6f, 0.45f}, {0.3f, 0.2f, 0.12f},
+    {"ReturnPropChair",
+     PrimitiveType::Box,
+     {5.f, 3.3f, -4.f},
+     {0.45f, 0.6f, 0.45f},
+     {0.3f, 0.2f, 0.12f},
      4.f},
-    {"Bin", PrimitiveType::Cylinder, {3.f, 0.3f, -6.3f}, {0.4f, 0.3f, 0.4f},
-     {0.3f, 0.32f, 0.3f}, 2.f},
+    {"Bin",
+     PrimitiveType::Cylinder,
+     {3.f, 0.3f, -6.3f},
+     {0.4f, 0.3f, 0.4f},
+     {0.3f, 0.32f, 0.3f},
+     2.f},
     {"Box", PrimitiveType::Box, {6.f, -2.15f, -6.f}, Vec3(0.5f), {0.5f, 0.45f, 0.3f}, 3.f},
-    {"Barrel", PrimitiveType::Cylinder, {-12.f, 0.5f, 6.f}, {0.7f, 0.5f, 0.7f},
-     {0.3f, 0.22f, 0.14f}, 12.f},
+    {"Barrel",
+     PrimitiveType::Cylinder,
+     {-12.f, 0.5f, 6.f},
+     {0.7f, 0.5f, 0.7f},
+     {0.3f, 0.22f, 0.14f},
+     12.f},
     {"Crate", PrimitiveType::Box, {12.f, 0.3f, -6.f}, Vec3(0.6f), {0.42f, 0.3f, 0.2f}, 6.f},
-    {"Pot", PrimitiveType::Cylinder, {3.5f, 0.2f, 6.f}, {0.3f, 0.2f, 0.3f},
-     {0.25f, 0.25f, 0.26f}, 1.5f},
+    {"Pot",
+     PrimitiveType::Cylinder,
+     {3.5f, 0.2f, 6.f},
+     {0.3f, 0.2f, 0.3f},
+     {0.25f, 0.25f, 0.26f},
+     1.5f},
     {"Ball", PrimitiveType::Sphere, {8.f, 0.2f, 11.f}, Vec3(0.4f), {0.85f, 0.8f, 0.2f}, 1.f},
 };
 
 // Things that fall and make noise (the vases and plates the props' managers watch); each
 // rests exactly on its surface, so it does not fall at load.
 constexpr PropSpec kNoiseProps[] = {
-    {"FallPropVase1", PrimitiveType::Cylinder, {-2.4f, 1.06f, 3.5f}, {0.2f, 0.15f, 0.2f},
-     {0.3f, 0.4f, 0.6f}, 1.f},
-    {"FallPropVase2", PrimitiveType::Cylinder, {9.5f, 1.06f, 1.8f}, {0.2f, 0.15f, 0.2f},
-     {0.6f, 0.3f, 0.3f}, 1.f},
-    {"FallPropVase3", PrimitiveType::Cylinder, {-3.f, 4.16f, 6.6f}, {0.2f, 0.15f, 0.2f},
-     {0.5f, 0.5f, 0.3f}, 1.f},
-    {"FallPropPlate", PrimitiveType::Cylinder, {-5.f, 0.805f, 3.8f}, {0.28f, 0.01f, 0.28f},
-     {0.85f, 0.85f, 0.8f}, 0.5f},
-    {"HitPropCan", PrimitiveType::Cylinder, {-13.f, 0.125f, 8.f}, {0.15f, 0.12f, 0.15f},
-     {0.5f, 0.5f, 0.45f}, 0.5f},
+    {"FallPropVase1",
+     PrimitiveType::Cylinder,
+     {-2.4f, 1.06f, 3.5f},
+     {0.2f, 0.15f, 0.2f},
+     {0.3f, 0.4f, 0.6f},
+     1.f},
+    {"FallPropVase2",
+     PrimitiveType::Cylinder,
+     {9.5f, 1.06f, 1.8f},
+     {0.2f, 0.15f, 0.2f},
+     {0.6f, 0.3f, 0.3f},
+     1.f},
+    {"FallPropVase3",
+     PrimitiveType::Cylinder,
+     {-3.f, 4.16f, 6.6f},
+     {0.2f, 0.15f, 0.2f},
+     {0.5f, 0.5f, 0.3f},
+     1.f},
+    {"FallPropPlate",
+     PrimitiveType::Cylinder,
+     {-5.f, 0.805f, 3.8f},
+     {0.28f, 0.01f, 0.28f},
+     {0.85f, 0.85f, 0.8f},
+     0.5f},
+    {"HitPropCan",
+     PrimitiveType::Cylinder,
+     {-13.f, 0.125f, 8.f},
+     {0.15f, 0.12f, 0.15f},
+     {0.5f, 0.5f, 0.45f},
+     0.5f},
 };
 
 }  // namespace
 
-Object& BuildBearTrap(HouseBuild& h, Object* parent, const std::string& name, Vec3 pos,
-                      float yaw, bool armed) {
+Object& BuildBearTrap(HouseBuild& h, Object* parent, const std::string& name, Vec3 pos, float yaw,
+                      bool armed) {
   Scene& s = h.scene;
-    // Root: the trap's body; parts and jaws are what the look ray meets when it has caught
-    // the player; the trigger carries the trap's behaviour.
-    Object& trap = Point(s, parent, name, pos, yaw);
-    trap.AddComponent<Rigidbody>().isKinematic = true;
-    const Vec3 steel{0.4f, 0.4f, 0.42f};
-    Shape(s, &trap, "TrapPart1", PrimitiveType::Cylinder, {0.f, 0.02f, 0.f}, {0.5f, 0.02f, 0.5f},
-          steel * 0.7f, Vec3(0.f), 0.1f)
-        .AddComponent<BoxCollider>(Vec3(1.f, 2.f, 1.f));
-    Shape(s, &trap, "TrapPart2", PrimitiveType::Box, {-0.18f, 0.08f, 0.f}, {0.03f, 0.12f, 0.45f},
-          steel, Vec3(0.f), 0.2f)
-        .AddComponent<BoxCollider>();
-    Shape(s, &trap, "TrapPart3", PrimitiveType::Box, {0.18f, 0.08f, 0.f}, {0.03f, 0.12f, 0.45f},
-          steel, Vec3(0.f), 0.2f)
-        .AddComponent<BoxCollider>();
-    Object& jaws = Point(s, &trap, "Jaws", {0.f, 0.1f, 0.f});
-    jaws.AddComponent<BoxCollider>(Vec3(0.45f, 0.15f, 0.45f));
-    AnimationClip snap{"Beartrap", 0.15f,
-                       {TransformTrack("TrapPart2").Rotation(0.f, Vec3(0.f)).Rotation(0.15f, {0.f, 0.f, -70.f}),
-                        TransformTrack("TrapPart3").Rotation(0.f, Vec3(0.f)).Rotation(0.15f, {0.f, 0.f, 70.f})}};
-    jaws.AddComponent<AnimationClipPlayer>().AddClip(snap);
-    Object& trigger = Zone(s, &trap, "TrapTrigger", "Untagged", {0.f, 0.15f, 0.f}, {0.6f, 0.3f, 0.6f});
-    if (armed) trigger.AddComponent<EnterBearTrap>();
-    Point(s, &trap, "TrapSound", Vec3(0.f))
-        .AddComponent<AudioSource>(Synth::Get(SynthSound::BearTrapSnap)).playOnAwake = false;
-    Point(s, &trap, "RemovedTrap", Vec3(0.f))
-        .AddComponent<AudioSource>(Synth::Get(SynthSound::Thud)).playOnAwake = false;
+  // Root: the trap's body; parts and jaws are what the look ray meets when it has caught
+  // the player; the trigger carries the trap's behaviour.
+  Object& trap = Point(s, parent, name, pos, yaw);
+  trap.AddComponent<Rigidbody>().isKinematic = true;
+  const Vec3 steel{0.4f, 0.4f, 0.42f};
+  Shape(s, &trap, "TrapPart1", PrimitiveType::Cylinder, {0.f, 0.02f, 0.f}, {0.5f, 0.02f, 0.5f},
+        steel * 0.7f, Vec3(0.f), 0.1f)
+      .AddComponent<BoxCollider>(Vec3(1.f, 2.f, 1.f));
+  Shape(s, &trap, "TrapPart2", PrimitiveType::Box, {-0.18f, 0.08f, 0.f}, {0.03f, 0.12f, 0.45f},
+        steel, Vec3(0.f), 0.2f)
+      .AddComponent<BoxCollider>();
+  Shape(s, &trap, "TrapPart3", PrimitiveType::Box, {0.18f, 0.08f, 0.f}, {0.03f, 0.12f, 0.45f},
+        steel, Vec3(0.f), 0.2f)
+      .AddComponent<BoxCollider>();
+  Object& jaws = Point(s, &trap, "Jaws", {0.f, 0.1f, 0.f});
+  jaws.AddComponent<BoxCollider>(Vec3(0.45f, 0.15f, 0.45f));
+  AnimationClip snap{
+      "Beartrap",
+      0.15f,
+      {TransformTrack("TrapPart2").Rotation(0.f, Vec3(0.f)).Rotation(0.15f, {0.f, 0.f, -70.f}),
+       TransformTrack("TrapPart3").Rotation(0.f, Vec3(0.f)).Rotation(0.15f, {0.f, 0.f, 70.f})}};
+  jaws.AddComponent<AnimationClipPlayer>().AddClip(snap);
+  Object& trigger =
+      Zone(s, &trap, "TrapTrigger", "Untagged", {0.f, 0.15f, 0.f}, {0.6f, 0.3f, 0.6f});
+  if (armed) trigger.AddComponent<EnterBearTrap>();
+  Point(s, &trap, "TrapSound", Vec3(0.f))
+      .AddComponent<AudioSource>(Synth::Get(SynthSound::BearTrapSnap))
+      .playOnAwake = false;
+  Point(s, &trap, "RemovedTrap", Vec3(0.f))
+      .AddComponent<AudioSource>(Synth::Get(SynthSound::Thud))
+      .playOnAwake = false;
   return trap;
 }
 
@@ -176,7 +222,8 @@ void BuildHouseFixtures(HouseBuild& h) {
   s.Create("Enemies");
   s.Create("DaysManager");
   // The house music (its in-game toggle sits in the pause menu).
-  AudioSource& music = s.Create("Music").AddComponent<AudioSource>(Synth::Get(SynthSound::MusicLoop));
+  AudioSource& music =
+      s.Create("Music").AddComponent<AudioSource>(Synth::Get(SynthSound::MusicLoop));
   music.loop = true;
   music.setVolume(0.35f);
 
@@ -211,11 +258,13 @@ void BuildHouseFixtures(HouseBuild& h) {
 
   Object& props = s.Create("Props");
   auto loose = [&](const PropSpec& p) -> Object& {
-    Object& o = Shape(s, &props, p.name, p.type, p.pos, p.size, p.color, {0.f, 17.f * p.pos.x, 0.f});
+    Object& o =
+        Shape(s, &props, p.name, p.type, p.pos, p.size, p.color, {0.f, 17.f * p.pos.x, 0.f});
     if (p.type == PrimitiveType::Sphere)
       o.AddComponent<SphereCollider>();
     else
-      o.AddComponent<BoxCollider>(p.type == PrimitiveType::Cylinder ? Vec3(1.f, 2.f, 1.f) : Vec3(1.f));
+      o.AddComponent<BoxCollider>(p.type == PrimitiveType::Cylinder ? Vec3(1.f, 2.f, 1.f)
+                                                                    : Vec3(1.f));
     Rigidbody& rb = o.AddComponent<Rigidbody>();
     rb.mass = p.mass;
     rb.drag = 0.6f;
@@ -226,14 +275,22 @@ void BuildHouseFixtures(HouseBuild& h) {
   for (const PropSpec& p : kNoiseProps) loose(p);
   // Bottles on the kitchen shelf fall when shot; the hall lamp falls when brushed against.
   for (int i = 0; i < 3; ++i) {
-    Object& b = loose({"ShotPropBottle", PrimitiveType::Cylinder, {9.7f - 0.f, 1.42f, 4.f + 0.3f * float(i)},
-                       {0.1f, 0.13f, 0.1f}, {0.2f, 0.45f, 0.25f}, 0.4f});
+    Object& b = loose({"ShotPropBottle",
+                       PrimitiveType::Cylinder,
+                       {9.7f - 0.f, 1.42f, 4.f + 0.3f * float(i)},
+                       {0.1f, 0.13f, 0.1f},
+                       {0.2f, 0.45f, 0.25f},
+                       0.4f});
     b.name = "ShotPropBottle" + std::to_string(i + 1);
     b.GetComponent<Rigidbody>()->isKinematic = true;
   }
   Solid(s, &props, "BottleShelf", {9.75f, 1.27f, 4.3f}, {0.3f, 0.04f, 1.1f}, col::Trim);
-  Object& lamp = loose({"BumpPropStandingLamp", PrimitiveType::Cylinder, {1.5f, 0.8f, 4.5f},
-                        {0.25f, 0.8f, 0.25f}, {0.5f, 0.45f, 0.35f}, 3.f});
+  Object& lamp = loose({"BumpPropStandingLamp",
+                        PrimitiveType::Cylinder,
+                        {1.5f, 0.8f, 4.5f},
+                        {0.25f, 0.8f, 0.25f},
+                        {0.5f, 0.45f, 0.35f},
+                        3.f});
   lamp.GetComponent<Rigidbody>()->isKinematic = true;
   Shape(s, &props, "BulletTargetDummy", PrimitiveType::Capsule, {-16.f, 1.f, 12.f},
         {0.5f, 1.f, 0.5f}, {0.45f, 0.35f, 0.25f})

@@ -21,8 +21,8 @@ void BuildGarage(HouseBuild& h) {
   plan.floor = col::Concrete;
   plan.walls = {0.33f, 0.32f, 0.3f};
   plan.height = 3.2f;
-  plan.west = {{6.f, 1.2f}};                  // the nailed-up corridor end
-  plan.east = {{3.f, 4.f, 0.f, 2.8f}};        // the garage door
+  plan.west = {{6.f, 1.2f}};            // the nailed-up corridor end
+  plan.east = {{3.f, 4.f, 0.f, 2.8f}};  // the garage door
   Object& garage = Room(h, plan);
   Lamp(s, &garage, "GarageTube", {4.f, 3.f, 3.f}, {0.75f, 0.85f, 1.f}, 7.f, 0.55f);
   Solid(s, &garage, "Workbench", {2.f, 0.45f, 0.4f}, {2.2f, 0.9f, 0.7f}, {0.35f, 0.25f, 0.15f});
@@ -63,8 +63,8 @@ void BuildGarage(HouseBuild& h) {
     car.transform.localPosition = {0.f, 0.f, 0.f};
     PoseAnimator(car, "Car", {Vec3(0.f), Vec3(0.f)},
                  {{"PlatFormer", 2.f, {Vec3(0.f), Vec3(0.f)}, {{0.f, 0.f, 0.f}, {0.f, 0.f, 0.f}}}});
-    Object& body = Solid(s, &car, "Car", {0.f, 0.5f, 0.f}, {3.f, 0.7f, 1.6f},
-                         {0.35f, 0.06f, 0.05f});
+    Object& body =
+        Solid(s, &car, "Car", {0.f, 0.5f, 0.f}, {3.f, 0.7f, 1.6f}, {0.35f, 0.06f, 0.05f});
     body.tag = "car";
     body.AddComponent<Rigidbody>().isKinematic = true;
     Shape(s, &car, "CarCabin", PrimitiveType::Box, {-0.2f, 1.05f, 0.f}, {1.7f, 0.5f, 1.5f},
@@ -87,7 +87,8 @@ void BuildGarage(HouseBuild& h) {
     Shape(s, &rope, "RopeStrand", PrimitiveType::Cylinder, Vec3(0.f), {0.06f, 0.6f, 0.06f},
           {0.6f, 0.5f, 0.3f}, Vec3(0.f), 0.2f);
     Shape(s, &garage, "Dust", PrimitiveType::Sphere, {4.f, 0.4f, 3.f}, {3.f, 0.6f, 2.f},
-          {0.5f, 0.48f, 0.45f}).SetActive(false);
+          {0.5f, 0.48f, 0.45f})
+        .SetActive(false);
   }
 
   // --- the padlocked blocker in front of the car; Navv keeps the chasers out of the bay ---
@@ -120,9 +121,9 @@ void BuildGarage(HouseBuild& h) {
                            {0.25f, 0.25f, 0.3f});
     socket.tag = "placebattery";
     socket.GetComponent<MeshRenderer>()->emission = 0.3f;
-    Object& placed = Shape(s, &garage, "PlacedBattery", PrimitiveType::Cylinder,
-                           {1.4f, 1.25f, 6.7f}, {0.14f, 0.16f, 0.14f}, {0.8f, 0.6f, 0.1f},
-                           Vec3(0.f), 0.3f);
+    Object& placed =
+        Shape(s, &garage, "PlacedBattery", PrimitiveType::Cylinder, {1.4f, 1.25f, 6.7f},
+              {0.14f, 0.16f, 0.14f}, {0.8f, 0.6f, 0.1f}, Vec3(0.f), 0.3f);
     placed.SetActive(false);
     Object& lever = s.Create("GarageLever", &garage);
     lever.tag = "LeverUP";
@@ -140,8 +141,9 @@ void BuildGarage(HouseBuild& h) {
     Object& door = s.Create("GarageDoor", &garage);
     const Vec3 shut{8.f, 0.f, 3.f};
     door.transform.localPosition = shut;
-    PoseAnimator(door, "GarageDoor", {shut, Vec3(0.f)},
-                 {{"OpenGarageDoor", 0.6f, {shut + Vec3(0.f, 0.08f, 0.f), Vec3(0.f)}, {shut, Vec3(0.f)}}});
+    PoseAnimator(
+        door, "GarageDoor", {shut, Vec3(0.f)},
+        {{"OpenGarageDoor", 0.6f, {shut + Vec3(0.f, 0.08f, 0.f), Vec3(0.f)}, {shut, Vec3(0.f)}}});
     Object& panel = Solid(s, &door, "GarageDooooor", {0.f, 1.4f, 0.f}, {0.12f, 2.8f, 4.f},
                           {0.42f, 0.42f, 0.4f});
     const Vec3 down{0.f, 1.4f, 0.f};
@@ -152,11 +154,14 @@ void BuildGarage(HouseBuild& h) {
             {0.02f, 0.02f, 1.f}, {0.3f, 0.3f, 0.28f});
   }
   Point(s, &garage, "GarageSound", {2.6f, 1.2f, 6.6f})
-      .AddComponent<AudioSource>(Synth::Get(SynthSound::DoorCreak)).playOnAwake = false;
+      .AddComponent<AudioSource>(Synth::Get(SynthSound::DoorCreak))
+      .playOnAwake = false;
   Point(s, &garage, "PlaceSound", {1.4f, 1.2f, 6.6f})
-      .AddComponent<AudioSource>(Synth::Get(SynthSound::Thud)).playOnAwake = false;
+      .AddComponent<AudioSource>(Synth::Get(SynthSound::Thud))
+      .playOnAwake = false;
   Point(s, nullptr, "BreakS", {9.6f, 1.f, -1.f})
-      .AddComponent<AudioSource>(Synth::Get(SynthSound::Thud)).playOnAwake = false;
+      .AddComponent<AudioSource>(Synth::Get(SynthSound::Thud))
+      .playOnAwake = false;
 
   // --- the drive out: the gate in the fence and the end zone beyond it ---
   Zone(s, nullptr, "EndZone", "Untagged", {23.f, 1.f, -4.f}, {4.f, 2.f, 6.f});

@@ -19,7 +19,6 @@ namespace lh::game {
 
 using namespace kit;
 
-
 void BuildGroundFloor(HouseBuild& h) {
   Scene& s = h.scene;
 
@@ -28,10 +27,10 @@ void BuildGroundFloor(HouseBuild& h) {
   hallPlan.floor = {0.30f, 0.22f, 0.16f};
   hallPlan.walls = {0.42f, 0.36f, 0.30f};
   hallPlan.ceiling = false;
-  hallPlan.south = {{2.f, 1.3f}};                   // front door, boarded
-  hallPlan.north = {{2.f, 1.4f, 1.f, 2.1f}};        // window
-  hallPlan.west = {{6.f, 1.2f}, {8.5f, 1.2f}};      // doors 1 (living), 2 (dining)
-  hallPlan.east = {{6.f, 1.2f}, {11.f, 1.2f}};      // doors 7 (corridor), 5 (kitchen)
+  hallPlan.south = {{2.f, 1.3f}};               // front door, boarded
+  hallPlan.north = {{2.f, 1.4f, 1.f, 2.1f}};    // window
+  hallPlan.west = {{6.f, 1.2f}, {8.5f, 1.2f}};  // doors 1 (living), 2 (dining)
+  hallPlan.east = {{6.f, 1.2f}, {11.f, 1.2f}};  // doors 7 (corridor), 5 (kitchen)
   Object& hall = Room(h, hallPlan);
   Door(h, &hall, 1, {0.f, 0.f, 5.4f}, -90.f, 1.2f);
   Door(h, &hall, 2, {0.f, 0.f, 7.9f}, -90.f, 1.2f);
@@ -86,8 +85,8 @@ void BuildGroundFloor(HouseBuild& h) {
                  {{"Piano", 1.2f, {hinge, {0.f, -90.f, 0.f}}, {hinge, {0.f, 10.f, 0.f}}}});
     Shape(s, &pd, "PianoDoorLeaf", PrimitiveType::Box, {0.52f, 1.05f, 0.f}, {1.04f, 2.1f, 0.07f},
           {0.25f, 0.15f, 0.2f});
-    Object& piano = Solid(s, &living, "Piano", {1.2f, 0.6f, 0.5f}, {1.6f, 1.2f, 0.6f},
-                          {0.06f, 0.05f, 0.05f});
+    Object& piano =
+        Solid(s, &living, "Piano", {1.2f, 0.6f, 0.5f}, {1.6f, 1.2f, 0.6f}, {0.06f, 0.05f, 0.05f});
     Shape(s, &piano, "PianoKeys", PrimitiveType::Box, {0.f, 0.1f, 0.6f}, {0.95f, 0.04f, 0.4f},
           {0.9f, 0.9f, 0.85f}, Vec3(0.f), 0.2f);
     Object& play = s.Create("PlayPianoCol", &living);
@@ -139,18 +138,19 @@ void BuildGroundFloor(HouseBuild& h) {
     shelf.transform.localPosition = rest;
     shelf.AddComponent<BoxCollider>(Vec3(0.4f, 2.2f, 1.4f), Vec3(0.f, 1.1f, 0.f));
     shelf.AddComponent<NavMeshObstacle>().setEnabled(false);  // moves away: not a wall
-    PoseAnimator(shelf, "BookShelf", {rest, Vec3(0.f)},
-                 {{"BookShelfMove", 2.f, {rest, Vec3(0.f)}, {rest + Vec3(0.f, 0.f, 1.45f), Vec3(0.f)}}});
+    PoseAnimator(
+        shelf, "BookShelf", {rest, Vec3(0.f)},
+        {{"BookShelfMove", 2.f, {rest, Vec3(0.f)}, {rest + Vec3(0.f, 0.f, 1.45f), Vec3(0.f)}}});
     Shape(s, &shelf, "BookShelfBody", PrimitiveType::Box, {0.f, 1.1f, 0.f}, {0.4f, 2.2f, 1.4f},
           {0.26f, 0.16f, 0.09f});
-    const Vec3 spines[] = {{0.5f, 0.1f, 0.1f}, {0.1f, 0.3f, 0.15f}, {0.4f, 0.35f, 0.1f},
-                           {0.15f, 0.15f, 0.4f}};
+    const Vec3 spines[] = {
+        {0.5f, 0.1f, 0.1f}, {0.1f, 0.3f, 0.15f}, {0.4f, 0.35f, 0.1f}, {0.15f, 0.15f, 0.4f}};
     for (int row = 0; row < 4; ++row)
       for (int b = 0; b < 5; ++b)
         if (!(row == 1 && b == 2))  // the gap where the book goes
           Shape(s, &shelf, "ShelfBook", PrimitiveType::Box,
-                {0.22f, 0.35f + 0.45f * float(row), -0.5f + 0.25f * float(b)},
-                {0.04f, 0.32f, 0.2f}, spines[(row + b) % 4]);
+                {0.22f, 0.35f + 0.45f * float(row), -0.5f + 0.25f * float(b)}, {0.04f, 0.32f, 0.2f},
+                spines[(row + b) % 4]);
     Object& place = s.Create("BookPlace", &shelf);
     place.tag = "BookPlace";
     place.transform.localPosition = {0.22f, 0.8f, 0.f};
@@ -180,8 +180,7 @@ void BuildGroundFloor(HouseBuild& h) {
   Door(h, &kitchen, 6, {3.4f, 0.f, 7.f}, 0.f, 1.2f);
   Solid(s, &kitchen, "KitchenCounter", {7.6f, 0.45f, 1.2f}, {0.6f, 0.9f, 2.2f},
         {0.5f, 0.5f, 0.48f});
-  Solid(s, &kitchen, "KitchenCounter", {5.f, 0.45f, 0.35f}, {3.f, 0.9f, 0.6f},
-        {0.5f, 0.5f, 0.48f});
+  Solid(s, &kitchen, "KitchenCounter", {5.f, 0.45f, 0.35f}, {3.f, 0.9f, 0.6f}, {0.5f, 0.5f, 0.48f});
   Solid(s, &kitchen, "Stove", {2.9f, 0.45f, 0.35f}, {0.8f, 0.9f, 0.6f}, {0.15f, 0.15f, 0.16f});
   Solid(s, &kitchen, "Fridge", {7.55f, 0.95f, 6.45f}, {0.8f, 1.9f, 0.7f}, {0.7f, 0.72f, 0.7f});
   Table(s, &kitchen, "KitchenTable", {4.5f, 0.f, 3.8f}, {1.4f, 1.f}, 0.75f, {0.4f, 0.3f, 0.2f});
@@ -195,8 +194,10 @@ void BuildGroundFloor(HouseBuild& h) {
     const Vec3 hinge{4.42f, 1.48f, 0.52f};
     md.transform.localPosition = hinge;
     md.AddComponent<BoxCollider>(Vec3(1.16f, 0.64f, 0.04f), Vec3(0.58f, 0.32f, 0.f));
-    AnimationClip swing{"MicroDoorOpen", 0.6f,
-                        {TransformTrack().Pose(0.f, hinge, Vec3(0.f)).Pose(0.6f, hinge, {0.f, -110.f, 0.f})}};
+    AnimationClip swing{
+        "MicroDoorOpen",
+        0.6f,
+        {TransformTrack().Pose(0.f, hinge, Vec3(0.f)).Pose(0.6f, hinge, {0.f, -110.f, 0.f})}};
     md.AddComponent<AnimationClipPlayer>().AddClip(swing);
     Shape(s, &md, "MicroDoorLeaf", PrimitiveType::Box, {0.58f, 0.32f, 0.f}, {1.16f, 0.64f, 0.04f},
           {0.55f, 0.5f, 0.4f});
@@ -224,8 +225,8 @@ void BuildGroundFloor(HouseBuild& h) {
     blocker.AddComponent<NavMeshObstacle>().setEnabled(false);
     Shape(s, &blocker, "LockPlate", PrimitiveType::Box, {0.4f, 0.f, 0.04f}, {0.12f, 0.2f, 0.03f},
           {0.7f, 0.6f, 0.2f}, Vec3(0.f), 0.6f);
-    Shape(s, &blocker, "Keyhole", PrimitiveType::Box, {0.4f, -0.03f, 0.06f},
-          {0.03f, 0.07f, 0.01f}, {0.02f, 0.02f, 0.02f});
+    Shape(s, &blocker, "Keyhole", PrimitiveType::Box, {0.4f, -0.03f, 0.06f}, {0.03f, 0.07f, 0.01f},
+          {0.02f, 0.02f, 0.02f});
   }
   Lamp(s, &corridor, "CorridorLamp", {3.f, 2.5f, 1.f}, {1.f, 0.5f, 0.3f}, 5.f, 0.6f);
 
@@ -238,8 +239,8 @@ void BuildGroundFloor(HouseBuild& h) {
   bathPlan.south = {{3.f, 1.f, 1.2f, 2.f}};
   Object& bath = Room(h, bathPlan);
   {
-    Object& toilet = Solid(s, &bath, "Toilet", {5.8f, 0.4f, 0.5f}, {0.45f, 0.8f, 0.6f},
-                           {0.85f, 0.85f, 0.82f});
+    Object& toilet =
+        Solid(s, &bath, "Toilet", {5.8f, 0.4f, 0.5f}, {0.45f, 0.8f, 0.6f}, {0.85f, 0.85f, 0.82f});
     toilet.tag = "toilet";
   }
   Solid(s, &bath, "Bathtub", {1.f, 0.3f, 1.f}, {1.6f, 0.6f, 0.8f}, {0.8f, 0.8f, 0.78f});
@@ -267,8 +268,9 @@ void BuildGroundFloor(HouseBuild& h) {
     const float run = 4.4f, drop = 2.4f;
     const float angle = std::atan2(drop, run) * 57.29578f;
     const float len = std::sqrt(run * run + drop * drop);
-    Object& ramp = Solid(s, &stairs, "BasementRamp", {0.85f, -drop * 0.5f - 0.11f, 5.f - run * 0.5f},
-                         {1.5f, 0.2f, len}, col::Concrete);
+    Object& ramp =
+        Solid(s, &stairs, "BasementRamp", {0.85f, -drop * 0.5f - 0.11f, 5.f - run * 0.5f},
+              {1.5f, 0.2f, len}, col::Concrete);
     ramp.transform.localRotation = Euler(-angle, 0.f, 0.f);
     ramp.tag = "other";
   }

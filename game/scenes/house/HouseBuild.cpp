@@ -37,8 +37,8 @@ Button& HouseBuild::Prompt(const std::string& name, const std::string& label, Ob
 }
 
 Image& HouseBuild::Ring(const std::string& name, Object* parent, const ui::Place& place) {
-  Image& ring = ui::MakeImage(parent ? *parent : Canvas(), name, place,
-                              Vec4(1.f, 1.f, 1.f, 0.8f), ImageShape::Circle);
+  Image& ring = ui::MakeImage(parent ? *parent : Canvas(), name, place, Vec4(1.f, 1.f, 1.f, 0.8f),
+                              ImageShape::Circle);
   ring.raycastTarget = false;
   ring.object().SetActive(false);
   return ring;

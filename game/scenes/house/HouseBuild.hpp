@@ -25,9 +25,9 @@ struct HouseBuild {
   explicit HouseBuild(Scene& s) : scene(s) {}
 
   Scene& scene;
-  Object* canvas = nullptr;     // the canvas root ("Canvas")
-  Object* player = nullptr;     // the player rig ("Player")
-  Object* templates = nullptr;  // inactive holder of every template ("Templates")
+  Object* canvas = nullptr;          // the canvas root ("Canvas")
+  Object* player = nullptr;          // the player rig ("Player")
+  Object* templates = nullptr;       // inactive holder of every template ("Templates")
   std::array<Object*, 5> presets{};  // "Preset11" ... "Preset55"
 
   // Any object built so far, active or not, by exact name (the first one created).

@@ -30,8 +30,8 @@ Object& Solid(Scene& s, Object* parent, const std::string& name, Vec3 pos, Vec3 
   return o;
 }
 
-Object& Zone(Scene& s, Object* parent, const std::string& name, const std::string& tag,
-             Vec3 centre, Vec3 size) {
+Object& Zone(Scene& s, Object* parent, const std::string& name, const std::string& tag, Vec3 centre,
+             Vec3 size) {
   Object& o = s.Create(name, parent);
   o.tag = tag;
   o.layer = 8;
@@ -51,8 +51,8 @@ void Wall(Scene& s, Object* parent, const std::string& name, Vec3 a, Vec3 b, flo
           Vec3 color, std::initializer_list<Gap> gaps) {
   const bool alongX = std::fabs(b.x - a.x) >= std::fabs(b.z - a.z);
   const float length = alongX ? std::fabs(b.x - a.x) : std::fabs(b.z - a.z);
-  const Vec3 dir = alongX ? Vec3(b.x > a.x ? 1.f : -1.f, 0.f, 0.f)
-                          : Vec3(0.f, 0.f, b.z > a.z ? 1.f : -1.f);
+  const Vec3 dir =
+      alongX ? Vec3(b.x > a.x ? 1.f : -1.f, 0.f, 0.f) : Vec3(0.f, 0.f, b.z > a.z ? 1.f : -1.f);
   // Walls overlap at the corners by half a thickness so no light leaks between them.
   auto piece = [&](float from, float to, float bottom, float top) {
     if (to - from < 0.01f || top - bottom < 0.01f) return;
@@ -68,13 +68,13 @@ void Wall(Scene& s, Object* parent, const std::string& name, Vec3 a, Vec3 b, flo
   for (const Gap& g : sorted) {
     const float g0 = g.at - 0.5f * g.width, g1 = g.at + 0.5f * g.width;
     piece(cursor, g0, 0.f, height);
-    piece(g0, g1, g.top, height);    // lintel
-    piece(g0, g1, 0.f, g.bottom);    // sill
+    piece(g0, g1, g.top, height);  // lintel
+    piece(g0, g1, 0.f, g.bottom);  // sill
     if (g.bottom > 0.f) {
       // Window glass: unseen, but nothing dropped or thrown in front of it leaves the house.
       const Vec3 c = a + dir * g.at + Vec3(0.f, 0.5f * (g.bottom + g.top), 0.f);
-      const Vec3 size = alongX ? Vec3(g.width, g.top - g.bottom, 0.02f)
-                               : Vec3(0.02f, g.top - g.bottom, g.width);
+      const Vec3 size =
+          alongX ? Vec3(g.width, g.top - g.bottom, 0.02f) : Vec3(0.02f, g.top - g.bottom, g.width);
       Object& glass = s.Create(name + "Glass", parent);
       glass.transform.localPosition = c;
       glass.AddComponent<BoxCollider>(size);
@@ -90,8 +90,8 @@ Object& Room(HouseBuild& h, const RoomPlan& p) {
   root.transform.localPosition = p.origin;
   const float w = p.size.x, d = p.size.y, ht = p.height;
   if (p.floorSlab) {
-    Object& f = Solid(s, &root, p.name + "Floor", {w * 0.5f, -0.1f, d * 0.5f}, {w, 0.2f, d},
-                      p.floor);
+    Object& f =
+        Solid(s, &root, p.name + "Floor", {w * 0.5f, -0.1f, d * 0.5f}, {w, 0.2f, d}, p.floor);
     f.tag = p.surface;
   }
   if (p.ceiling)
@@ -102,9 +102,15 @@ Object& Room(HouseBuild& h, const RoomPlan& p) {
     // initializer_list cannot be built from a vector: lay the gaps out one by one.
     const Vec3 wa = a, wb = b;
     switch (gaps.size()) {
-      case 0: Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls); break;
-      case 1: Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {gaps[0]}); break;
-      case 2: Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {gaps[0], gaps[1]}); break;
+      case 0:
+        Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls);
+        break;
+      case 1:
+        Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {gaps[0]});
+        break;
+      case 2:
+        Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {gaps[0], gaps[1]});
+        break;
       default:
         Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {gaps[0], gaps[1], gaps[2]});
         break;
@@ -125,16 +131,16 @@ Animator& PoseAnimator(Object& o, const std::string& controller, Pose rest,
   auto c = std::make_shared<AnimatorController>(controller);
   c->AddState("Idle").tracks = {TransformTrack().Pose(0.f, rest.pos, rest.euler)};
   for (const PoseState& st : states) {
-    c->AddState(st.name, st.length).tracks = {
-        TransformTrack().Pose(0.f, st.from.pos, st.from.euler).Pose(st.length, st.to.pos,
-                                                                     st.to.euler)};
+    c->AddState(st.name, st.length).tracks = {TransformTrack()
+                                                  .Pose(0.f, st.from.pos, st.from.euler)
+                                                  .Pose(st.length, st.to.pos, st.to.euler)};
     if (!st.flag.empty()) c->AddTransition("Idle", st.name).OnBool(st.flag, true);
   }
   return o.AddComponent<Animator>(c);
 }
 
-Object& Door(HouseBuild& h, Object* parent, int n, Vec3 hinge, float yaw, float width,
-             float swing, Vec3 color) {
+Object& Door(HouseBuild& h, Object* parent, int n, Vec3 hinge, float yaw, float width, float swing,
+             Vec3 color) {
   Scene& s = h.scene;
   const std::string name = "Door" + std::to_string(n);
   Object& d = s.Create(name, parent);
@@ -174,10 +180,9 @@ Object& Drawer(HouseBuild& h, Object* parent, const std::string& name, const std
   d.AddComponent<BoxCollider>(Vec3(0.6f, 0.22f, 0.5f));
   const Vec3 e{0.f, yaw, 0.f};
   const Vec3 out = pos + Vec3(std::sin(yaw * 0.0174533f), 0.f, std::cos(yaw * 0.0174533f)) * 0.4f;
-  PoseAnimator(d, name, {pos, e}, {{"Open", 0.4f, {pos, e}, {out, e}},
-                                   {"Close", 0.4f, {out, e}, {pos, e}}});
-  Shape(s, &d, name + "Front", PrimitiveType::Box, {0.f, 0.f, 0.26f}, {0.62f, 0.24f, 0.03f},
-        color);
+  PoseAnimator(d, name, {pos, e},
+               {{"Open", 0.4f, {pos, e}, {out, e}}, {"Close", 0.4f, {out, e}, {pos, e}}});
+  Shape(s, &d, name + "Front", PrimitiveType::Box, {0.f, 0.f, 0.26f}, {0.62f, 0.24f, 0.03f}, color);
   Shape(s, &d, name + "Handle", PrimitiveType::Box, {0.f, 0.02f, 0.29f}, {0.18f, 0.03f, 0.03f},
         {0.8f, 0.7f, 0.4f}, Vec3(0.f), 0.4f);
   Shape(s, &d, name + "Box", PrimitiveType::Box, {0.f, -0.02f, 0.f}, {0.56f, 0.18f, 0.5f},
@@ -211,17 +216,16 @@ Object& Locker(HouseBuild& h, Object* parent, const std::string& name, const std
   return d;
 }
 
-Object& Lamp(Scene& s, Object* parent, const std::string& name, Vec3 pos, Vec3 color,
-             float range, float intensity) {
-  Object& bulb = Shape(s, parent, name, PrimitiveType::Sphere, pos, Vec3(0.16f), color,
-                       Vec3(0.f), 1.4f);
+Object& Lamp(Scene& s, Object* parent, const std::string& name, Vec3 pos, Vec3 color, float range,
+             float intensity) {
+  Object& bulb =
+      Shape(s, parent, name, PrimitiveType::Sphere, pos, Vec3(0.16f), color, Vec3(0.f), 1.4f);
   Light& l = bulb.AddComponent<Light>(LightType::Point);
   l.color = color;
   l.range = range;
   l.intensity = intensity;
   return bulb;
 }
-
 
 // A table with four legs; its top blocks, the space under it is open (a crouch place).
 void Table(Scene& s, Object* room, const std::string& name, Vec3 at, Vec2 top, float high,
@@ -247,6 +251,5 @@ void Chest(HouseBuild& h, Object* room, const std::string& name, Vec3 at, float 
     y += 0.3f;
   }
 }
-
 
 }  // namespace lh::game::kit

@@ -32,9 +32,9 @@ inline constexpr Vec3 Metal{0.45f, 0.46f, 0.50f};
 inline constexpr Vec3 Rust{0.45f, 0.25f, 0.15f};
 }  // namespace col
 
-constexpr float kWall = 0.2f;       // wall thickness
-constexpr float kDoorHigh = 2.2f;   // door opening height
-constexpr float kStorey = 2.8f;     // floor to ceiling
+constexpr float kWall = 0.2f;      // wall thickness
+constexpr float kDoorHigh = 2.2f;  // door opening height
+constexpr float kStorey = 2.8f;    // floor to ceiling
 
 // A visual-only shape.
 Object& Shape(Scene& s, Object* parent, const std::string& name, PrimitiveType type, Vec3 pos,
@@ -43,8 +43,8 @@ Object& Shape(Scene& s, Object* parent, const std::string& name, PrimitiveType t
 Object& Solid(Scene& s, Object* parent, const std::string& name, Vec3 pos, Vec3 size, Vec3 color,
               float yaw = 0.f);
 // A trigger volume on layer 8 (out of every look ray).
-Object& Zone(Scene& s, Object* parent, const std::string& name, const std::string& tag,
-             Vec3 centre, Vec3 size);
+Object& Zone(Scene& s, Object* parent, const std::string& name, const std::string& tag, Vec3 centre,
+             Vec3 size);
 // An empty object at a point (points, markers).
 Object& Point(Scene& s, Object* parent, const std::string& name, Vec3 pos, float yaw = 0.f);
 
@@ -65,8 +65,8 @@ void Wall(Scene& s, Object* parent, const std::string& name, Vec3 a, Vec3 b, flo
 // a wall out (shared with a neighbour that builds it).
 struct RoomPlan {
   std::string name;
-  Vec3 origin;   // south-west corner at floor level
-  Vec2 size;     // x, z
+  Vec3 origin;  // south-west corner at floor level
+  Vec2 size;    // x, z
   Vec3 floor = col::Boards;
   Vec3 walls = col::Plaster;
   float height = kStorey;
@@ -115,7 +115,7 @@ void Table(Scene& s, Object* room, const std::string& name, Vec3 at, Vec2 top, f
 void Chest(HouseBuild& h, Object* room, const std::string& name, Vec3 at, float yaw,
            std::initializer_list<std::pair<const char*, const char*>> drawers, Vec3 color);
 // A lamp: an emissive bulb and a weak point light.
-Object& Lamp(Scene& s, Object* parent, const std::string& name, Vec3 pos, Vec3 color,
-             float range, float intensity);
+Object& Lamp(Scene& s, Object* parent, const std::string& name, Vec3 pos, Vec3 color, float range,
+             float intensity);
 
 }  // namespace lh::game::kit

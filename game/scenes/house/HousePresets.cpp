@@ -43,15 +43,15 @@ struct Look {
 };
 constexpr std::array<Look, 10> kLooks = {{
     {PrimitiveType::Cylinder, {0.12f, 0.1f, 0.12f}, {0.85f, 0.65f, 0.1f}},   // battery
-    {PrimitiveType::Box, {0.1f, 0.06f, 0.5f}, {0.75f, 0.12f, 0.1f}},        // chain cutter
-    {PrimitiveType::Box, {0.06f, 0.03f, 0.18f}, {0.75f, 0.6f, 0.25f}},      // old key
-    {PrimitiveType::Box, {0.06f, 0.03f, 0.18f}, {0.3f, 0.95f, 0.95f}},      // secret key
-    {PrimitiveType::Cylinder, {0.04f, 0.12f, 0.04f}, {0.95f, 0.85f, 0.1f}}, // screwdriver
-    {PrimitiveType::Box, {0.06f, 0.03f, 0.15f}, {0.85f, 0.85f, 0.9f}},      // padlock key
-    {PrimitiveType::Box, {0.22f, 0.06f, 0.3f}, {0.55f, 0.15f, 0.4f}},       // book
-    {PrimitiveType::Box, {0.08f, 0.08f, 0.45f}, {0.5f, 0.33f, 0.2f}},       // hammer
-    {PrimitiveType::Box, {0.12f, 0.12f, 0.9f}, {0.3f, 0.24f, 0.2f}},        // shotgun
-    {PrimitiveType::Cylinder, {0.06f, 0.22f, 0.06f}, {0.55f, 0.55f, 0.6f}}, // lever
+    {PrimitiveType::Box, {0.1f, 0.06f, 0.5f}, {0.75f, 0.12f, 0.1f}},         // chain cutter
+    {PrimitiveType::Box, {0.06f, 0.03f, 0.18f}, {0.75f, 0.6f, 0.25f}},       // old key
+    {PrimitiveType::Box, {0.06f, 0.03f, 0.18f}, {0.3f, 0.95f, 0.95f}},       // secret key
+    {PrimitiveType::Cylinder, {0.04f, 0.12f, 0.04f}, {0.95f, 0.85f, 0.1f}},  // screwdriver
+    {PrimitiveType::Box, {0.06f, 0.03f, 0.15f}, {0.85f, 0.85f, 0.9f}},       // padlock key
+    {PrimitiveType::Box, {0.22f, 0.06f, 0.3f}, {0.55f, 0.15f, 0.4f}},        // book
+    {PrimitiveType::Box, {0.08f, 0.08f, 0.45f}, {0.5f, 0.33f, 0.2f}},        // hammer
+    {PrimitiveType::Box, {0.12f, 0.12f, 0.9f}, {0.3f, 0.24f, 0.2f}},         // shotgun
+    {PrimitiveType::Cylinder, {0.06f, 0.22f, 0.06f}, {0.55f, 0.55f, 0.6f}},  // lever
 }};
 
 // One item object: look, collider, a kinematic body (made dynamic when picked up or
@@ -74,16 +74,56 @@ Object& MakeItem(Scene& s, Object* parent, size_t k, Vec3 pos, bool dynamic) {
 // kItems order: battery, chain cutter, old key, secret key, screwdriver, padlock key, book,
 // hammer, shotgun, lever.
 const std::array<std::array<Vec3, 10>, 5> kItemSpots = {{
-    {{{2.25f, -1.2f, -4.2f}, kKitchenTable, {6.3f, 3.33f, 2.5f}, {3.0f, -2.33f, 6.0f}, kDesk,
-      {-9.4f, 0.86f, 6.0f}, kHallBench, {2.25f, -1.2f, -7.1f}, kCoffeeTable, {2.3f, 4.4f, 5.3f}}},
-    {{{2.25f, -1.2f, -3.8f}, kDiningTable, {6.7f, 3.33f, 2.6f}, {4.2f, -2.33f, 5.5f}, kNightstand,
-      {-9.2f, 0.06f, 4.2f}, kCounter, {2.25f, -1.2f, -6.8f}, kPorch, {2.3f, 4.4f, 5.5f}}},
-    {{{2.25f, -1.2f, -4.f}, kWoodpile, {6.5f, 3.33f, 2.4f}, {3.5f, -2.33f, 6.5f}, kBathFloor,
-      {-9.5f, 0.86f, 5.7f}, kLanding, {2.25f, -1.2f, -7.f}, kDresser, {2.3f, 4.4f, 5.7f}}},
-    {{{2.25f, -1.2f, -4.3f}, kCoffeeTable, {6.35f, 3.33f, 2.65f}, {2.6f, -2.33f, 5.0f}, kHallBench,
-      {-8.6f, 0.06f, 6.5f}, kStorageFloor, {2.25f, -1.2f, -7.2f}, kDesk, {2.3f, 4.4f, 5.4f}}},
-    {{{2.25f, -1.2f, -3.7f}, kPorch, {6.65f, 3.33f, 2.35f}, {4.5f, -2.33f, 6.4f}, kLanding,
-      {-9.3f, 0.86f, 6.3f}, kNightstand, {2.25f, -1.2f, -6.9f}, kCounter, {2.3f, 4.4f, 5.6f}}},
+    {{{2.25f, -1.2f, -4.2f},
+      kKitchenTable,
+      {6.3f, 3.33f, 2.5f},
+      {3.0f, -2.33f, 6.0f},
+      kDesk,
+      {-9.4f, 0.86f, 6.0f},
+      kHallBench,
+      {2.25f, -1.2f, -7.1f},
+      kCoffeeTable,
+      {2.3f, 4.4f, 5.3f}}},
+    {{{2.25f, -1.2f, -3.8f},
+      kDiningTable,
+      {6.7f, 3.33f, 2.6f},
+      {4.2f, -2.33f, 5.5f},
+      kNightstand,
+      {-9.2f, 0.06f, 4.2f},
+      kCounter,
+      {2.25f, -1.2f, -6.8f},
+      kPorch,
+      {2.3f, 4.4f, 5.5f}}},
+    {{{2.25f, -1.2f, -4.f},
+      kWoodpile,
+      {6.5f, 3.33f, 2.4f},
+      {3.5f, -2.33f, 6.5f},
+      kBathFloor,
+      {-9.5f, 0.86f, 5.7f},
+      kLanding,
+      {2.25f, -1.2f, -7.f},
+      kDresser,
+      {2.3f, 4.4f, 5.7f}}},
+    {{{2.25f, -1.2f, -4.3f},
+      kCoffeeTable,
+      {6.35f, 3.33f, 2.65f},
+      {2.6f, -2.33f, 5.0f},
+      kHallBench,
+      {-8.6f, 0.06f, 6.5f},
+      kStorageFloor,
+      {2.25f, -1.2f, -7.2f},
+      kDesk,
+      {2.3f, 4.4f, 5.4f}}},
+    {{{2.25f, -1.2f, -3.7f},
+      kPorch,
+      {6.65f, 3.33f, 2.35f},
+      {4.5f, -2.33f, 6.4f},
+      kLanding,
+      {-9.3f, 0.86f, 6.3f},
+      kNightstand,
+      {2.25f, -1.2f, -6.9f},
+      kCounter,
+      {2.3f, 4.4f, 5.6f}}},
 }};
 
 void BuildHousePresets(HouseBuild& h) {
@@ -104,8 +144,7 @@ void BuildHousePresets(HouseBuild& h) {
   // The templates: one set, inactive, so no name look-up finds them; copies come out active.
   Object& templates = s.Create("Templates");
   h.templates = &templates;
-  for (size_t k = 0; k < kItems.size(); ++k)
-    MakeItem(s, &templates, k, kItemSpots[0][k], true);
+  for (size_t k = 0; k < kItems.size(); ++k) MakeItem(s, &templates, k, kItemSpots[0][k], true);
   Object& bullet = Shape(s, &templates, "Bullet", PrimitiveType::Sphere, Vec3(0.f), Vec3(0.08f),
                          {1.f, 0.8f, 0.4f}, Vec3(0.f), 2.f);
   bullet.tag = "bullet";

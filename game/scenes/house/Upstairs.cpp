@@ -43,7 +43,9 @@ void BuildUpstairs(HouseBuild& h) {
   landingPlan.north = {{2.f, 1.2f, 1.f, 2.1f}};
   Object& landing = Room(h, landingPlan);
   const Vec3 boards{0.30f, 0.22f, 0.16f};
-  auto slab = [&](Vec3 c, Vec3 sz) { Solid(s, &landing, "LandingFloor", c, sz, boards).tag = "other"; };
+  auto slab = [&](Vec3 c, Vec3 sz) {
+    Solid(s, &landing, "LandingFloor", c, sz, boards).tag = "other";
+  };
   slab({0.7f, -0.1f, 7.f}, {1.4f, 0.2f, 14.f});    // west strip
   slab({3.3f, -0.1f, 7.f}, {1.4f, 0.2f, 14.f});    // east strip
   slab({2.f, -0.1f, 1.25f}, {1.2f, 0.2f, 2.5f});   // south of the opening
@@ -57,8 +59,8 @@ void BuildUpstairs(HouseBuild& h) {
   Door(h, &landing, 12, {4.f, 0.f, 4.1f}, 90.f, 1.2f);
   Door(h, &landing, 11, {4.f, 0.f, 10.6f}, 90.f, 1.2f);
   Lamp(s, &landing, "LandingLamp", {3.2f, 2.4f, 12.f}, {1.f, 0.7f, 0.4f}, 6.f, 0.7f);
-  Shape(s, &landing, "FamilyPortrait", PrimitiveType::Box, {3.88f, 1.6f, 7.f},
-        {0.03f, 0.8f, 0.6f}, {0.35f, 0.25f, 0.2f}, Vec3(0.f), 0.1f);
+  Shape(s, &landing, "FamilyPortrait", PrimitiveType::Box, {3.88f, 1.6f, 7.f}, {0.03f, 0.8f, 0.6f},
+        {0.35f, 0.25f, 0.2f}, Vec3(0.f), 0.1f);
 
   // --- the day-start bedroom: x -10..-2, z -7..0 ---
   RoomPlan bedAPlan{"Bedroom", {-10.f, kUp, -7.f}, {8.f, 7.f}};
@@ -101,9 +103,8 @@ void BuildUpstairs(HouseBuild& h) {
   Solid(s, &study, "Desk", {6.5f, 0.38f, 5.8f}, {1.8f, 0.76f, 0.9f}, {0.3f, 0.19f, 0.1f});
   Solid(s, &study, "StudyShelves", {4.f, 1.f, 6.75f}, {2.4f, 2.f, 0.4f}, {0.26f, 0.17f, 0.1f});
   Lamp(s, &study, "DeskLamp", {7.f, 1.f, 6.f}, {0.9f, 1.f, 0.7f}, 5.f, 0.7f);
-  Chest(h, &study, "StudyDrawers", {7.5f, 0.f, 2.f}, -90.f, {{"Drawer7", "lodaoldinne7"},
-                                                             {"Drawer8", "lodaoldinne8"}},
-        {0.3f, 0.2f, 0.12f});
+  Chest(h, &study, "StudyDrawers", {7.5f, 0.f, 2.f}, -90.f,
+        {{"Drawer7", "lodaoldinne7"}, {"Drawer8", "lodaoldinne8"}}, {0.3f, 0.2f, 0.12f});
   {
     // The box on the floor; its lid lifts ("Box").
     // The body's walls leave the inside open for what lies in the box.
@@ -130,8 +131,8 @@ void BuildUpstairs(HouseBuild& h) {
   }
   {
     // The item panel on the wall: a plate over a niche, knocked off by a shot.
-    Shape(s, &study, "ItemPanelNiche", PrimitiveType::Box, {0.11f, 1.4f, 5.5f},
-          {0.02f, 0.8f, 0.9f}, {0.08f, 0.08f, 0.08f});
+    Shape(s, &study, "ItemPanelNiche", PrimitiveType::Box, {0.11f, 1.4f, 5.5f}, {0.02f, 0.8f, 0.9f},
+          {0.08f, 0.08f, 0.08f});
     Object& panel = s.Create("ItemPanel", &study);
     panel.tag = "itempanel";
     panel.transform.localPosition = {0.55f, 1.4f, 5.5f};

@@ -69,48 +69,49 @@ struct ItemWire {
 };
 
 const std::array<ItemWire, 10> kWires{{
-    {"BatteryObj", "Take battery", "A car battery", "PickBattery", "DropBattery", &I::Battery,
-     &I::BatteryButton, &I::BatteryText, &I::BatteryDropButton, &I::BatteryHand, &I::BatteryRig,
-     &I::newBattery, &I::newBatteryOG, &I::RingBattery, &I::BatterySound, "BatteryButton",
-     "BatteryText", "BatteryDropButton", "RingBattery", "BatteryHand"},
-    {"ChainCutterObj", "Take chain cutter", "A chain cutter", "PickChainCutter",
-     "DropChainCutter", &I::ChainCutter, &I::ChainCutterButton, &I::ChainCutterText,
-     &I::ChainCutterDropButton, &I::ChainCutterHand, &I::ChainCutterRig, &I::newChainCutter,
-     &I::newChainCutterOG, &I::RingChain, &I::ChainCutterSound, "ChainCutterButton",
-     "ChainCutterText", "ChainCutterDropButton", "RingChain", "ChainCutterHand"},
-    {"KeyObj", "Take old key", "An old key", "PickOldKey", "DropOldKey", &I::OldKey,
-     &I::OldKeyButton, &I::OldKeyText, &I::OldkeyDropButton, &I::OldKeyHand, &I::OldKeyRig,
-     &I::newOldKey, &I::newOldKeyOG, &I::RingOldKey, &I::OldKeySound, "OldKeyButton",
-     "OldKeyText", "OldkeyDropButton", "RingOldKey", "OldKeyHand"},
-    {"SecretkeyObj", "Take car key", "The car key", "PickSecretKey", "DropSecretKey",
-     &I::SecretKey, &I::SecretKeyButton, &I::SecretKeyText, &I::SecretkeyDropButton,
-     &I::SecretKeyHand, &I::SecretKeyRig, &I::newSecretKey, &I::newSecretKeyOG,
-     &I::RingSecretKey, &I::SecretKeySound, "SecretKeyButton", "SecretKeyText",
-     "SecretkeyDropButton", "RingSecretKey", "SecretKeyHand"},
-    {"ScrewdriverObj", "Take screwdriver", "A screwdriver", "PickUpScrewdriver",
-     "DropScrewdriver", &I::screw, &I::screwbutton, &I::screwtext, &I::screwdrop, &I::screwhand,
-     &I::screwrig, &I::newScrew, &I::newScrewOG, &I::Screwring, &I::screwsound, "screwbutton",
-     "screwtext", "screwdrop", "Screwring", "screwhand"},
+    {"BatteryObj",          "Take battery",      "A car battery",   "PickBattery",
+     "DropBattery",         &I::Battery,         &I::BatteryButton, &I::BatteryText,
+     &I::BatteryDropButton, &I::BatteryHand,     &I::BatteryRig,    &I::newBattery,
+     &I::newBatteryOG,      &I::RingBattery,     &I::BatterySound,  "BatteryButton",
+     "BatteryText",         "BatteryDropButton", "RingBattery",     "BatteryHand"},
+    {"ChainCutterObj",          "Take chain cutter",     "A chain cutter",      "PickChainCutter",
+     "DropChainCutter",         &I::ChainCutter,         &I::ChainCutterButton, &I::ChainCutterText,
+     &I::ChainCutterDropButton, &I::ChainCutterHand,     &I::ChainCutterRig,    &I::newChainCutter,
+     &I::newChainCutterOG,      &I::RingChain,           &I::ChainCutterSound,  "ChainCutterButton",
+     "ChainCutterText",         "ChainCutterDropButton", "RingChain",           "ChainCutterHand"},
+    {"KeyObj",       "Take old key",   "An old key",       "PickOldKey",         "DropOldKey",
+     &I::OldKey,     &I::OldKeyButton, &I::OldKeyText,     &I::OldkeyDropButton, &I::OldKeyHand,
+     &I::OldKeyRig,  &I::newOldKey,    &I::newOldKeyOG,    &I::RingOldKey,       &I::OldKeySound,
+     "OldKeyButton", "OldKeyText",     "OldkeyDropButton", "RingOldKey",         "OldKeyHand"},
+    {"SecretkeyObj",          "Take car key",        "The car key",       "PickSecretKey",
+     "DropSecretKey",         &I::SecretKey,         &I::SecretKeyButton, &I::SecretKeyText,
+     &I::SecretkeyDropButton, &I::SecretKeyHand,     &I::SecretKeyRig,    &I::newSecretKey,
+     &I::newSecretKeyOG,      &I::RingSecretKey,     &I::SecretKeySound,  "SecretKeyButton",
+     "SecretKeyText",         "SecretkeyDropButton", "RingSecretKey",     "SecretKeyHand"},
+    {"ScrewdriverObj", "Take screwdriver", "A screwdriver", "PickUpScrewdriver", "DropScrewdriver",
+     &I::screw,        &I::screwbutton,    &I::screwtext,   &I::screwdrop,       &I::screwhand,
+     &I::screwrig,     &I::newScrew,       &I::newScrewOG,  &I::Screwring,       &I::screwsound,
+     "screwbutton",    "screwtext",        "screwdrop",     "Screwring",         "screwhand"},
     {"PadlockKeyObj", "Take padlock key", "A small padlock key", "PickUpPadlock", "DropPadlock",
-     &I::Padlock, &I::PadlockButton, &I::padlocktext, &I::droppadlock, &I::handpadlock,
-     &I::rigpadlock, &I::newPadlock, &I::newPadlockOG, &I::ringpadlock, &I::padlocksound,
-     "PadlockButton", "padlocktext", "droppadlock", "ringpadlock", "handpadlock"},
-    {"BookObj", "Take book", "An old book", "PickTeddy", "Dropteddy", &I::Teddy, &I::TeddyButton,
-     &I::TeddyText, &I::DropTeddy, &I::HandTeddy, &I::rigTeddy, &I::newTeddy, &I::newTeddyOG,
-     &I::ringTeddy, &I::TeddySound, "TeddyButton", "TeddyText", "DropTeddy", "ringTeddy",
-     "HandTeddy"},
-    {"HammerObj", "Take hammer", "A hammer", "PickHammer", "DroppHammmmmerrr", &I::Hammer,
-     &I::HammerButton, &I::HammerText, &I::DropHammer, &I::HandHammer, &I::rigHammer,
-     &I::newHammer, &I::newHammerOG, &I::ringHammer, &I::HammerSound, "HammerButton",
-     "HammerText", "DropHammer", "ringHammer", "HandHammer"},
-    {"GunObj", "Take shotgun", "A shotgun", "PickShotgun", "DropshooootGun", &I::Shotgun,
-     &I::ShotgunButton, &I::ShotgunText, &I::DropShotgun, &I::HandShotgun, &I::rigShotgun,
-     &I::newShotgun, &I::newShotgunOG, &I::ringShotgun, &I::ShotgunSound, "ShotgunButton",
-     "ShotgunText", "DropShotgun", "ringShotgun", "HandShotgun"},
-    {"LeverObj", "Take lever", "A lever handle", "PickUpLever", "DropppLever", &I::Lever,
-     &I::LeverButton, &I::LeverText, &I::DropLever, &I::HandLever, &I::RigLever, &I::newLever,
-     &I::newLeverOG, &I::RingLevel, &I::LeverSound, "LeverButton", "LeverText", "DropLever",
-     "RingLevel", "HandLever"},
+     &I::Padlock,     &I::PadlockButton,  &I::padlocktext,       &I::droppadlock, &I::handpadlock,
+     &I::rigpadlock,  &I::newPadlock,     &I::newPadlockOG,      &I::ringpadlock, &I::padlocksound,
+     "PadlockButton", "padlocktext",      "droppadlock",         "ringpadlock",   "handpadlock"},
+    {"BookObj",     "Take book",     "An old book",  "PickTeddy",   "Dropteddy",
+     &I::Teddy,     &I::TeddyButton, &I::TeddyText,  &I::DropTeddy, &I::HandTeddy,
+     &I::rigTeddy,  &I::newTeddy,    &I::newTeddyOG, &I::ringTeddy, &I::TeddySound,
+     "TeddyButton", "TeddyText",     "DropTeddy",    "ringTeddy",   "HandTeddy"},
+    {"HammerObj",    "Take hammer",    "A hammer",      "PickHammer",   "DroppHammmmmerrr",
+     &I::Hammer,     &I::HammerButton, &I::HammerText,  &I::DropHammer, &I::HandHammer,
+     &I::rigHammer,  &I::newHammer,    &I::newHammerOG, &I::ringHammer, &I::HammerSound,
+     "HammerButton", "HammerText",     "DropHammer",    "ringHammer",   "HandHammer"},
+    {"GunObj",        "Take shotgun",    "A shotgun",      "PickShotgun",   "DropshooootGun",
+     &I::Shotgun,     &I::ShotgunButton, &I::ShotgunText,  &I::DropShotgun, &I::HandShotgun,
+     &I::rigShotgun,  &I::newShotgun,    &I::newShotgunOG, &I::ringShotgun, &I::ShotgunSound,
+     "ShotgunButton", "ShotgunText",     "DropShotgun",    "ringShotgun",   "HandShotgun"},
+    {"LeverObj",    "Take lever",    "A lever handle", "PickUpLever", "DropppLever",
+     &I::Lever,     &I::LeverButton, &I::LeverText,    &I::DropLever, &I::HandLever,
+     &I::RigLever,  &I::newLever,    &I::newLeverOG,   &I::RingLevel, &I::LeverSound,
+     "LeverButton", "LeverText",     "DropLever",      "RingLevel",   "HandLever"},
 }};
 
 // Screen places: the prompt right of the crosshair (the house default), its text below the
@@ -153,10 +154,9 @@ void WireItems(HouseBuild& h, Interact& in) {
              .object());
     in.*w.textField = Ref<Object>(&h.Message(w.textName, w.text, &buttons, TextPlace()).object());
     in.*w.ring = Ref<Object>(&h.Ring(w.ringName, &rings, SmallRing()).object());
-    in.*w.dropButton = Ref<Object>(
-        &h.Prompt(w.dropName, "Drop", *h.player, std::string("Interact.") + w.drop, &drops,
-                  DropPlace())
-             .object());
+    in.*w.dropButton = Ref<Object>(&h.Prompt(w.dropName, "Drop", *h.player,
+                                             std::string("Interact.") + w.drop, &drops, DropPlace())
+                                        .object());
     in.*w.hand = Ref<Object>(&h.Need(w.handName));
     in.*w.sound = Ref<AudioSource>(
         &SoundObject(h, std::string(w.house) + "PickSound", &sounds, SynthSound::Thud, 0.6f));
@@ -334,9 +334,9 @@ void WireZones(HouseBuild& h) {
     hp->hideButton = Ref<Object>(
         &h.Prompt("HideButton" + n, "Hide", *zone, "HidePlayer.Hide", &hideGroup, HidePlace())
              .object());
-    hp->stopHideButton = Ref<Object>(&h.Prompt("UnhideButton" + n, "Leave", *zone,
-                                               "HidePlayer.UnHide", &hideGroup, HidePlace())
-                                          .object());
+    hp->stopHideButton = Ref<Object>(
+        &h.Prompt("UnhideButton" + n, "Leave", *zone, "HidePlayer.UnHide", &hideGroup, HidePlace())
+             .object());
     hp->normalPlayer = Ref<Object>(Opt(h, "PlayerCamera"));
     hp->hidingPlayer =
         Ref<Object>(&HideCamera(h, p.camName, p.camPoint, zone->transform.position()));
@@ -403,7 +403,8 @@ void WireProps(HouseBuild& h) {
     }
   }
   if (Object* piano = Opt(h, "Piano"))
-    if (!piano->GetComponent<PianoSound>()) piano->AddComponent<PianoSound>().Piano = Ref<Object>(piano);
+    if (!piano->GetComponent<PianoSound>())
+      piano->AddComponent<PianoSound>().Piano = Ref<Object>(piano);
 
   // Each preset group has its own catch volume under the house, bringing back that group's
   // items with whatever fell in.

@@ -17,11 +17,11 @@ void BuildYard(HouseBuild& h) {
   auto lawn = [&](Vec3 c, Vec3 size) {
     Solid(s, &yard, "Lawn", c, size, col::Grass).tag = "ground";
   };
-  lawn({0.f, -0.1f, 11.f}, {40.f, 0.2f, 8.f});     // north
-  lawn({0.f, -0.1f, -11.f}, {40.f, 0.2f, 8.f});    // south
-  lawn({-15.f, -0.1f, 0.f}, {10.f, 0.2f, 14.f});   // west
-  lawn({14.f, -0.1f, 3.5f}, {8.f, 0.2f, 7.f});     // north-east, beside the garage
-  lawn({19.f, -0.1f, 0.f}, {2.f, 0.2f, 14.f});     // the drive in front of the garage door
+  lawn({0.f, -0.1f, 11.f}, {40.f, 0.2f, 8.f});    // north
+  lawn({0.f, -0.1f, -11.f}, {40.f, 0.2f, 8.f});   // south
+  lawn({-15.f, -0.1f, 0.f}, {10.f, 0.2f, 14.f});  // west
+  lawn({14.f, -0.1f, 3.5f}, {8.f, 0.2f, 7.f});    // north-east, beside the garage
+  lawn({19.f, -0.1f, 0.f}, {2.f, 0.2f, 14.f});    // the drive in front of the garage door
   Solid(s, &yard, "Drive", {23.f, -0.1f, -4.f}, {4.f, 0.2f, 6.f}, {0.22f, 0.21f, 0.2f});
   Zone(s, &yard, "LawnSurface", "ground", {0.f, 1.f, 11.f}, {39.f, 2.f, 7.6f});
   Zone(s, &yard, "LawnSurface", "ground", {0.f, 1.f, -11.f}, {39.f, 2.f, 7.6f});
@@ -45,10 +45,10 @@ void BuildYard(HouseBuild& h) {
   // Map limits just inside the fence: the warning zones.
   const struct {
     Vec3 centre, size;
-  } limits[] = {{{-10.f, 1.f, 14.2f}, {20.f, 2.f, 1.4f}}, {{10.f, 1.f, 14.2f}, {20.f, 2.f, 1.4f}},
+  } limits[] = {{{-10.f, 1.f, 14.2f}, {20.f, 2.f, 1.4f}},  {{10.f, 1.f, 14.2f}, {20.f, 2.f, 1.4f}},
                 {{-10.f, 1.f, -14.2f}, {20.f, 2.f, 1.4f}}, {{10.f, 1.f, -14.2f}, {20.f, 2.f, 1.4f}},
-                {{-19.2f, 1.f, 7.f}, {1.4f, 2.f, 14.f}}, {{-19.2f, 1.f, -7.f}, {1.4f, 2.f, 14.f}},
-                {{19.2f, 1.f, 8.f}, {1.4f, 2.f, 12.f}}, {{19.2f, 1.f, -9.f}, {1.4f, 2.f, 10.f}}};
+                {{-19.2f, 1.f, 7.f}, {1.4f, 2.f, 14.f}},   {{-19.2f, 1.f, -7.f}, {1.4f, 2.f, 14.f}},
+                {{19.2f, 1.f, 8.f}, {1.4f, 2.f, 12.f}},    {{19.2f, 1.f, -9.f}, {1.4f, 2.f, 10.f}}};
   for (int i = 0; i < 8; ++i)
     Zone(s, &yard, "MapLimit" + std::to_string(i + 1), "Untagged", limits[i].centre,
          limits[i].size);
@@ -65,7 +65,7 @@ void BuildYard(HouseBuild& h) {
         {0.15f, 0.12f, 0.1f}, {0.f, 0.f, 6.f});
   Solid(s, &yard, "Woodpile", {-11.f, 0.4f, 10.f}, {1.2f, 0.8f, 2.f}, {0.3f, 0.2f, 0.12f});
   Solid(s, &yard, "Well", {10.f, 0.45f, 11.f}, {1.4f, 0.9f, 1.4f}, col::Concrete * 0.8f);
-  const Vec3 trees[] = {{-16.f, 0.f, 5.f}, {-6.f, 0.f, 12.f}, {14.f, 0.f, 12.f},
+  const Vec3 trees[] = {{-16.f, 0.f, 5.f},   {-6.f, 0.f, 12.f}, {14.f, 0.f, 12.f},
                         {-15.f, 0.f, -10.f}, {5.f, 0.f, -12.f}, {15.f, 0.f, -11.f}};
   for (const Vec3& t : trees) {
     Solid(s, &yard, "Trunk", t + Vec3(0.f, 1.6f, 0.f), {0.4f, 3.2f, 0.4f}, {0.2f, 0.14f, 0.1f});

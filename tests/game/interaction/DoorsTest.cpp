@@ -135,8 +135,8 @@ class DoorsTest : public ::testing::Test {
     doors->Lockedbut = Ref<Object>(&Hidden("Lockedbut"));
     doors->DoorIsLockedText = Ref<Object>(&Hidden("DoorIsLockedText"));
     doors->DoorlockedCol = Ref<Object>(&s.Create("DoorlockedCol"));
-    AudioSource& rattle = s.Create("LockedSound").AddComponent<AudioSource>(
-        Synth::Get(SynthSound::DoorLockRattle));
+    AudioSource& rattle =
+        s.Create("LockedSound").AddComponent<AudioSource>(Synth::Get(SynthSound::DoorLockRattle));
     rattle.playOnAwake = false;
     doors->Locked = Ref<AudioSource>(&rattle);
     for (const DrawerRow& row : kDrawerRows) {

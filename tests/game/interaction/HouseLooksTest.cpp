@@ -69,8 +69,9 @@ TEST_F(HouseLooksTest, EveryDrawerAndLockerShowsItsButtonFromInFrontOfIt) {
     Object& base = *o.parent();
     const Vec3 front = base.transform.rotation() * Vec3(0.f, 0.f, 1.f);
     // The player looks at the front: the locker door's middle, the drawer's handle.
-    const Vec3 aim = o.transform.position() + o.transform.rotation() * (c.locker ? Vec3(0.33f, 0.95f, 0.f)
-                                                                              : Vec3(0.f, 0.02f, 0.26f));
+    const Vec3 aim =
+        o.transform.position() +
+        o.transform.rotation() * (c.locker ? Vec3(0.33f, 0.95f, 0.f) : Vec3(0.f, 0.02f, 0.26f));
     bool stood = false;
     for (float away : {1.f, 1.3f, 0.8f, 1.6f}) {
       Vec3 feet = base.transform.position() + front * away;
@@ -138,8 +139,8 @@ TEST_F(HouseLooksTest, AnItemPutDownAgainstAWallLandsOnThePlayersSide) {
   struct Case {
     const char* where;
     Vec3 feet;
-    Vec3 facing;   // a point beyond the wall
-    float wallX;   // the wall's inner face; the room lies at larger x
+    Vec3 facing;  // a point beyond the wall
+    float wallX;  // the wall's inner face; the room lies at larger x
   } cases[] = {
       {"bedroom west wall", {-9.55f, 3.f, -5.5f}, {-12.f, 4.f, -5.5f}, -9.9f},
       {"bedroom window", {-9.55f, 3.f, -3.5f}, {-12.f, 4.f, -3.5f}, -9.9f},

@@ -7,17 +7,15 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/settings/Settings.hpp"
-#include "engine/audio/AudioSource.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/enemies/NOS.hpp"
 #include "game/enemies/Tobrek.hpp"
 #include "game/enemies/Vorla.hpp"
-#include "game/player/CharacterControl.hpp"
-#include "game/player/handObjectMoves.hpp"
 #include "game/interaction/Door.hpp"
 #include "game/interaction/DoorInteraction.hpp"
 #include "game/interaction/Drawers.hpp"
@@ -26,9 +24,11 @@
 #include "game/interaction/ObjectFallSound.hpp"
 #include "game/interaction/PianoSound.hpp"
 #include "game/interaction/Restore.hpp"
+#include "game/player/CharacterControl.hpp"
 #include "game/player/CrouchBlock.hpp"
 #include "game/player/HidePlayer.hpp"
 #include "game/player/MapLimits.hpp"
+#include "game/player/handObjectMoves.hpp"
 #include "game/scenes/SceneList.hpp"
 
 namespace lh::test {
@@ -83,7 +83,9 @@ TEST_F(HouseWiringTest, DoorsDrawersAndLockersAreWiredToTheirButtons) {
     if (f.find("raycasted") != std::string::npos) {
       Object* t = std::get<Object*>(dr->fields.at(f).get(*drawers));
       EXPECT_NE(t, nullptr) << f;
-      if (t) { EXPECT_NE(t->GetComponent<Drawers>(), nullptr) << f; }
+      if (t) {
+        EXPECT_NE(t->GetComponent<Drawers>(), nullptr) << f;
+      }
       targets.insert(t);
     }
   EXPECT_EQ(targets.size(), 11u);
@@ -107,7 +109,8 @@ TEST_F(HouseWiringTest, HidingPlacesZonesAndPropsAreComplete) {
   for (MapLimits* m : limits) EXPECT_TRUE(m->Text);
   auto falls = scene().FindComponents<ObjectFallSound>();
   EXPECT_GE(falls.size(), 1u);
-  for (ObjectFallSound* f : falls) EXPECT_TRUE(f->VorlaAI && f->NOSAI && f->LastSeen && f->TouchSound);
+  for (ObjectFallSound* f : falls)
+    EXPECT_TRUE(f->VorlaAI && f->NOSAI && f->LastSeen && f->TouchSound);
   auto pianos = scene().FindComponents<PianoSound>();
   ASSERT_EQ(pianos.size(), 1u);
   EXPECT_TRUE(pianos[0]->VorlaAI && pianos[0]->NosferatuAI && pianos[0]->LastSeen);
@@ -123,9 +126,9 @@ TEST_F(HouseWiringTest, EachPresetGroupRestoresItsOwnItems) {
     ASSERT_NE(group, nullptr);
     SCOPED_TRACE(group->name);
     EXPECT_EQ(r->respawnPoint->parent(), group);
-    for (const Ref<Object>* item : {&r->padlock, &r->chain, &r->battery, &r->teddy, &r->gun,
-                                    &r->lever, &r->hammer, &r->oldkey, &r->secretkey,
-                                    &r->screwdriver}) {
+    for (const Ref<Object>* item :
+         {&r->padlock, &r->chain, &r->battery, &r->teddy, &r->gun, &r->lever, &r->hammer,
+          &r->oldkey, &r->secretkey, &r->screwdriver}) {
       ASSERT_TRUE(*item);
       EXPECT_EQ((*item)->parent(), group);
     }

@@ -4,8 +4,8 @@
 #include <random>
 
 #include "engine/core/Log.hpp"
-#include "game/player/CharacterControl.hpp"
 #include "game/interaction/AddforceItems.hpp"
+#include "game/player/CharacterControl.hpp"
 #include "tests/game/interaction/ItemRig.hpp"
 
 namespace lh::test {
@@ -34,10 +34,10 @@ TEST_F(LookTest, EachTagShowsExactlyItsOwnRowAndHidesTheRest) {
   struct Case {
     std::string tag;
     int row;  // -1: no row matches
-  } cases[] = {{"Battery", 0},   {"chaincutter", 1}, {"oldkey", 2},  {"secretkey", 3},
-               {"screwdriver", 4}, {"padlock", 5},   {"teddy", 6},   {"hammer", 7},
-               {"shotgun", 8},   {"lever", 9},       {"microdoor", 10}, {"beartrap", 11},
-               {"toilet", 12},   {"tb", 13},         {"battery", -1}, {"Untagged", -1},
+  } cases[] = {{"Battery", 0},     {"chaincutter", 1}, {"oldkey", 2},     {"secretkey", 3},
+               {"screwdriver", 4}, {"padlock", 5},     {"teddy", 6},      {"hammer", 7},
+               {"shotgun", 8},     {"lever", 9},       {"microdoor", 10}, {"beartrap", 11},
+               {"toilet", 12},     {"tb", 13},         {"battery", -1},   {"Untagged", -1},
                {"Door1", -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
@@ -190,8 +190,8 @@ TEST_F(HandsTest, SwappingPutsTheHeldItemDownAtTheDropPoint) {
 
   auto copies = Copies(kBatteryIdx);
   ASSERT_EQ(copies.size(), 1u);
-  EXPECT_NEAR(glm::distance(copies[0]->transform.position(), dropPoint->transform.position()),
-              0.f, 1e-5f);
+  EXPECT_NEAR(glm::distance(copies[0]->transform.position(), dropPoint->transform.position()), 0.f,
+              1e-5f);
   EXPECT_NEAR(std::abs(glm::dot(copies[0]->transform.rotation(), dropPoint->transform.rotation())),
               1.f, 1e-5f);
   EXPECT_EQ(copies[0]->tag, "Battery");  // the look ray offers it again

@@ -49,9 +49,9 @@ inline void Press(Component& c, const std::string& op) {
 
 using I = Interact;
 inline const std::array<ItemDef, 10> kItemDefs{{
-    {"battery", "Battery", "BatteryObj", &I::HasBattery, "PickBattery", "DropBattery",
-     &I::Battery, &I::BatteryButton, &I::BatteryText, &I::BatteryDropButton, &I::BatteryHand,
-     &I::BatteryRig, &I::newBattery, &I::newBatteryOG, &I::RingBattery, &I::BatterySound},
+    {"battery", "Battery", "BatteryObj", &I::HasBattery, "PickBattery", "DropBattery", &I::Battery,
+     &I::BatteryButton, &I::BatteryText, &I::BatteryDropButton, &I::BatteryHand, &I::BatteryRig,
+     &I::newBattery, &I::newBatteryOG, &I::RingBattery, &I::BatterySound},
     {"chaincutter", "chaincutter", "ChainCutterObj", &I::HasChainCutter, "PickChainCutter",
      "DropChainCutter", &I::ChainCutter, &I::ChainCutterButton, &I::ChainCutterText,
      &I::ChainCutterDropButton, &I::ChainCutterHand, &I::ChainCutterRig, &I::newChainCutter,
@@ -59,32 +59,32 @@ inline const std::array<ItemDef, 10> kItemDefs{{
     {"oldkey", "oldkey", "KeyObj", &I::HasOldKey, "PickOldKey", "DropOldKey", &I::OldKey,
      &I::OldKeyButton, &I::OldKeyText, &I::OldkeyDropButton, &I::OldKeyHand, &I::OldKeyRig,
      &I::newOldKey, &I::newOldKeyOG, &I::RingOldKey, &I::OldKeySound},
-    {"secretkey", "secretkey", "SecretkeyObj", &I::HasSecretKey, "PickSecretKey",
-     "DropSecretKey", &I::SecretKey, &I::SecretKeyButton, &I::SecretKeyText,
-     &I::SecretkeyDropButton, &I::SecretKeyHand, &I::SecretKeyRig, &I::newSecretKey,
-     &I::newSecretKeyOG, &I::RingSecretKey, &I::SecretKeySound},
+    {"secretkey", "secretkey", "SecretkeyObj", &I::HasSecretKey, "PickSecretKey", "DropSecretKey",
+     &I::SecretKey, &I::SecretKeyButton, &I::SecretKeyText, &I::SecretkeyDropButton,
+     &I::SecretKeyHand, &I::SecretKeyRig, &I::newSecretKey, &I::newSecretKeyOG, &I::RingSecretKey,
+     &I::SecretKeySound},
     {"screwdriver", "screwdriver", "ScrewdriverObj", &I::HasScrew, "PickUpScrewdriver",
-     "DropScrewdriver", &I::screw, &I::screwbutton, &I::screwtext, &I::screwdrop,
-     &I::screwhand, &I::screwrig, &I::newScrew, &I::newScrewOG, &I::Screwring, &I::screwsound},
+     "DropScrewdriver", &I::screw, &I::screwbutton, &I::screwtext, &I::screwdrop, &I::screwhand,
+     &I::screwrig, &I::newScrew, &I::newScrewOG, &I::Screwring, &I::screwsound},
     {"padlock", "padlock", "PadlockKeyObj", &I::HasPadlock, "PickUpPadlock", "DropPadlock",
      &I::Padlock, &I::PadlockButton, &I::padlocktext, &I::droppadlock, &I::handpadlock,
      &I::rigpadlock, &I::newPadlock, &I::newPadlockOG, &I::ringpadlock, &I::padlocksound},
     {"teddy", "teddy", "BookObj", &I::HasTeddy, "PickTeddy", "Dropteddy", &I::Teddy,
      &I::TeddyButton, &I::TeddyText, &I::DropTeddy, &I::HandTeddy, &I::rigTeddy, &I::newTeddy,
      &I::newTeddyOG, &I::ringTeddy, &I::TeddySound},
-    {"hammer", "hammer", "HammerObj", &I::HasHammer, "PickHammer", "DroppHammmmmerrr",
-     &I::Hammer, &I::HammerButton, &I::HammerText, &I::DropHammer, &I::HandHammer,
-     &I::rigHammer, &I::newHammer, &I::newHammerOG, &I::ringHammer, &I::HammerSound},
-    {"shotgun", "shotgun", "GunObj", &I::HasShootgun, "PickShotgun", "DropshooootGun",
-     &I::Shotgun, &I::ShotgunButton, &I::ShotgunText, &I::DropShotgun, &I::HandShotgun,
-     &I::rigShotgun, &I::newShotgun, &I::newShotgunOG, &I::ringShotgun, &I::ShotgunSound},
+    {"hammer", "hammer", "HammerObj", &I::HasHammer, "PickHammer", "DroppHammmmmerrr", &I::Hammer,
+     &I::HammerButton, &I::HammerText, &I::DropHammer, &I::HandHammer, &I::rigHammer, &I::newHammer,
+     &I::newHammerOG, &I::ringHammer, &I::HammerSound},
+    {"shotgun", "shotgun", "GunObj", &I::HasShootgun, "PickShotgun", "DropshooootGun", &I::Shotgun,
+     &I::ShotgunButton, &I::ShotgunText, &I::DropShotgun, &I::HandShotgun, &I::rigShotgun,
+     &I::newShotgun, &I::newShotgunOG, &I::ringShotgun, &I::ShotgunSound},
     {"lever", "lever", "LeverObj", &I::HasLever, "PickUpLever", "DropppLever", &I::Lever,
      &I::LeverButton, &I::LeverText, &I::DropLever, &I::HandLever, &I::RigLever, &I::newLever,
      &I::newLeverOG, &I::RingLevel, &I::LeverSound},
 }};
 
-inline constexpr int kBatteryIdx = 0, kChainIdx = 1, kOldKeyIdx = 2, kSecretIdx = 3,
-                     kTeddyIdx = 6, kHammerIdx = 7, kShotgunIdx = 8, kLeverIdx = 9;
+inline constexpr int kBatteryIdx = 0, kChainIdx = 1, kOldKeyIdx = 2, kSecretIdx = 3, kTeddyIdx = 6,
+                     kHammerIdx = 7, kShotgunIdx = 8, kLeverIdx = 9;
 
 class ItemRig : public ::testing::Test {
  public:
@@ -117,8 +117,7 @@ class ItemRig : public ::testing::Test {
     return a;
   }
   // A solid box tagged tag whose near face is distance units in front of the eye.
-  Object& Box(const std::string& name, const std::string& tag, float distance,
-              float size = 0.4f) {
+  Object& Box(const std::string& name, const std::string& tag, float distance, float size = 0.4f) {
     Object& o = scene().Create(name);
     o.tag = tag;
     o.transform.localPosition = kEye + Vec3(0.f, 0.f, distance + size * 0.5f);

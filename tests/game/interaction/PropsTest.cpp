@@ -322,7 +322,9 @@ TEST_F(PropsTest, WhatFallsOutOfTheWorldComesBackWithEveryHandItem) {
   }
   EXPECT_LT(glm::distance(chair.transform.position(), spawn.transform.position()), 0.5f);
   for (size_t i = 0; i < objs.size(); ++i)
-    if (i != 4) { EXPECT_EQ(objs[i]->transform.position(), spawn.transform.position()) << i; }
+    if (i != 4) {
+      EXPECT_EQ(objs[i]->transform.position(), spawn.transform.position()) << i;
+    }
 }
 
 }  // namespace

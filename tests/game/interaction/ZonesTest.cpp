@@ -183,9 +183,9 @@ TEST_F(ZonesTest, ResumeRestoresWhatHeldThePlayerInOrder) {
     bool joystick, crouchButtons, canMove;
   } cases[] = {
       {false, false, false, true, true, true},
-      {true, false, false, false, false, true},   // hiding: the leave button is the way out
-      {true, true, false, false, true, false},    // the trap's rule comes after hiding's
-      {false, true, true, false, false, false},   // and the crouch zone's after the trap's
+      {true, false, false, false, false, true},  // hiding: the leave button is the way out
+      {true, true, false, false, true, false},   // the trap's rule comes after hiding's
+      {false, true, true, false, false, false},  // and the crouch zone's after the trap's
       {false, false, true, true, false, true},
   };
   for (const Case& c : cases) {

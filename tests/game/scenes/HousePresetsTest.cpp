@@ -70,7 +70,8 @@ TEST_F(HousePresetsTest, NameLookUpsFindTheActiveGroupsItemsNeverATemplate) {
     EXPECT_EQ(copy.name, std::string(k.object) + "(Clone)");
     EXPECT_EQ(copy.tag, k.tag);
   }
-  for (const char* name : {"Bullet", "CosmicExplosion", "ragdollvorla", "ragdolltobrek", "ragdollNos"}) {
+  for (const char* name :
+       {"Bullet", "CosmicExplosion", "ragdollvorla", "ragdolltobrek", "ragdollNos"}) {
     EXPECT_EQ(scene().Find(name), nullptr) << name;
     EXPECT_NE(templates.FindChild(name), nullptr) << name;
   }
@@ -109,25 +110,32 @@ Gate GateAt(Vec3 p) {
 // Items (by look tag) a gate needs before what lies behind it can be taken.
 std::set<std::string> Needs(Gate g, bool extreme) {
   switch (g) {
-    case Gate::Open: case Gate::Box: return {};
-    case Gate::Basement: return {"oldkey"};
-    case Gate::Jail: return {"oldkey", "lever"};
-    case Gate::PlateOne: return {"oldkey", "screwdriver"};
+    case Gate::Open:
+    case Gate::Box:
+      return {};
+    case Gate::Basement:
+      return {"oldkey"};
+    case Gate::Jail:
+      return {"oldkey", "lever"};
+    case Gate::PlateOne:
+      return {"oldkey", "screwdriver"};
     case Gate::PlateTwo:
       if (extreme) return {"oldkey", "screwdriver", "chaincutter"};
       return {"oldkey"};
-    case Gate::Panel: return {"shotgun"};
-    case Gate::HiddenRoom: return {"teddy"};
-    case Gate::Garage: return {"oldkey", "hammer"};
+    case Gate::Panel:
+      return {"shotgun"};
+    case Gate::HiddenRoom:
+      return {"teddy"};
+    case Gate::Garage:
+      return {"oldkey", "hammer"};
   }
   return {};
 }
 
 TEST_F(HousePresetsTest, GatedItemsKeepTheirGateInEveryGroup) {
   const std::map<std::string, Gate> gateOf = {
-      {"oldkey", Gate::Box},           {"lever", Gate::Panel},  {"secretkey", Gate::Jail},
-      {"Battery", Gate::PlateOne},     {"hammer", Gate::PlateTwo},
-      {"padlock", Gate::HiddenRoom}};
+      {"oldkey", Gate::Box},       {"lever", Gate::Panel},     {"secretkey", Gate::Jail},
+      {"Battery", Gate::PlateOne}, {"hammer", Gate::PlateTwo}, {"padlock", Gate::HiddenRoom}};
   for (const char* g : kPresetGroups)
     for (const auto& k : kItems) {
       const Gate at = GateAt(Get(g).FindChild(k.object)->transform.position());

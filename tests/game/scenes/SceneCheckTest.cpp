@@ -113,12 +113,13 @@ INSTANTIATE_TEST_SUITE_P(AllScenes, SceneCheckTest, ::testing::Values(0, 1, 2));
 class HouseNamesTest : public SceneCheckTest {};
 
 TEST_P(HouseNamesTest, AddressedNamesAreUniqueAndTheFirstControllerIsThePlayers) {
-  std::vector<std::string> names = {"Player", "PlayerCamera", "SeeRay", "dropPoint",
-                                    "PlayerStartPosition", "DoorlockedCol", "Porch", "Jail",
-                                    "BookShelf", "Blocker", "Padlock", "Rope", "GarageLever",
-                                    "BatteryTrigger", "StartBox", "ItemPanel", "Toilet",
-                                    "MicroDoor", "Piano", "PianoDoor", "ItemLastSeen", "Obs",
-                                    "Navv", "Platform", "Carel", "Car", "EndZone"};
+  std::vector<std::string> names = {
+      "Player",        "PlayerCamera", "SeeRay",      "dropPoint",      "PlayerStartPosition",
+      "DoorlockedCol", "Porch",        "Jail",        "BookShelf",      "Blocker",
+      "Padlock",       "Rope",         "GarageLever", "BatteryTrigger", "StartBox",
+      "ItemPanel",     "Toilet",       "MicroDoor",   "Piano",          "PianoDoor",
+      "ItemLastSeen",  "Obs",          "Navv",        "Platform",       "Carel",
+      "Car",           "EndZone"};
   for (int i = 1; i <= 12; ++i) names.push_back("Door" + std::to_string(i));
   for (int i = 1; i <= 9; ++i) names.push_back("nav" + std::to_string(i));
   for (int i = 1; i <= 4; ++i) names.push_back("Plank" + std::to_string(i));

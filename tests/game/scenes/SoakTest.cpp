@@ -66,16 +66,21 @@ void Soak(int sceneIndex, int frames, uint64_t seed) {
     const Vec2 screen = input.screenSize();
     const Vec2 at(rng.Float(0.f, screen.x), rng.Float(0.f, screen.y));
     const int finger = rng.Int(-1, 2);
-    if (action < 4) input.PointerDown(finger, at);
-    else if (action < 8) input.PointerMove(finger, at);
-    else if (action < 11) input.PointerUp(finger, at);
-    else if (action < 13) input.SetKey(keys[rng.Int(0, 7)], rng.Int(0, 1) == 1);
+    if (action < 4)
+      input.PointerDown(finger, at);
+    else if (action < 8)
+      input.PointerMove(finger, at);
+    else if (action < 11)
+      input.PointerUp(finger, at);
+    else if (action < 13)
+      input.SetKey(keys[rng.Int(0, 7)], rng.Int(0, 1) == 1);
     else if (action == 13) {
       // Any registered operation of any component in the scene.
       std::vector<std::pair<Component*, const std::function<void(Component&)>*>> ops;
       for (auto& o : s.objects())
         for (auto& c : o->components())
-          if (const ClassInfo* info = Registry::instance().find(typeid(*c)); info && !c->destroyed())
+          if (const ClassInfo* info = Registry::instance().find(typeid(*c));
+              info && !c->destroyed())
             for (auto& [name, op] : info->ops) ops.push_back({c.get(), &op});
       if (!ops.empty()) {
         auto& pick = ops[rng.Int(0, static_cast<int>(ops.size()) - 1)];
