@@ -493,6 +493,9 @@ Routine Chaser::UnderbedJumpscare() {
 }
 
 Routine Chaser::ResetAI() {
+  // A chase that was running when another chaser caught the player must not go on into the
+  // new day: the player is frozen at his day-start point and would be caught again there.
+  chasing = false;
   searching = true;
   SetSpeed(1.f);
   SetMomSkin(false);

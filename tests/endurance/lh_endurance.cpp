@@ -285,7 +285,11 @@ class Bot {
     if (!player_->activeInHierarchy() || !scene().FindWithTag("Player")) throw Interrupt{};
     std::string err;
     auto sc = app::Scenario::Parse("look-at \"" + object + "\"", err);
-    if (!sc || sc->Run(e_, kDt, err) != 0) throw Done{"error", "look-at " + object + ": " + err};
+    if (!sc || sc->Run(e_, kDt, err) != 0) {
+      // Caught (or hidden) during the turn itself: the controls went away under it.
+      if (!player_->activeInHierarchy() || !scene().FindWithTag("Player")) throw Interrupt{};
+      throw Done{"error", "look-at " + object + ": " + err};
+    }
   }
   void Face(Vec3 p) {
     waypoint_->transform.setPosition(p);

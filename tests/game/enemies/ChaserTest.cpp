@@ -161,6 +161,22 @@ TEST_F(ChaserTest, ChaseEnds15SecondsAfterTheLastSightingAndRestartsOnTheNext) {
   EXPECT_TRUE(v.WaitingToPatrol);
 }
 
+TEST_F(ChaserTest, TheNewDaysResetEndsAChaseStillRunning) {
+  // Another chaser caught the player while this one was chasing too: at the reset the chase is
+  // over, and with the player untagged through the blackout it does not start again.
+  Vorla& v = AddChaser<Vorla>("Vorla", {-15, 0, 5});
+  v.chaseSpeed = 0.5f;
+  PlacePlayer({-15, 0, -5});
+  Frames(1);
+  ASSERT_TRUE(v.chasing);
+  player->tag = "Untagged";
+  ASSERT_TRUE(v.StartRoutine("ResetAI"));
+  EXPECT_FALSE(v.chasing);
+  Seconds(2.1f);
+  EXPECT_FALSE(v.chasing);
+  EXPECT_TRUE(v.walking);
+}
+
 TEST_F(ChaserTest, APlayerKeptInSightIsChasedOnWithOneFrameGapsAndNoVoiceLine) {
   Vorla& v = AddChaser<Vorla>("Vorla", {-15, 0, 5});
   v.chaseSpeed = 0.f;
