@@ -453,8 +453,12 @@ class Runner {
   }
   Scene& scene() { return *engine_.scene(); }
 
+  // An active object of that name first, as a player sees the scene (the preset groups
+  // repeat their items' names), else an inactive one (so `expect inactive X` and `set` on
+  // hidden objects still work).
   int FindObject(const std::string& name, Object*& out, std::string& msg) {
-    out = scene().FindAny(name);
+    out = scene().Find(name);
+    if (!out) out = scene().FindAny(name);
     if (!out) return Bad(msg, "unknown object '" + name + "'");
     return 0;
   }

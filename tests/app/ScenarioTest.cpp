@@ -64,7 +64,15 @@ class ScenarioTest : public ::testing::Test {
   void Fresh() {
     engine = std::make_unique<Engine>(1);
     engine->setSettings(std::make_unique<Settings>(""));
-    engine->AddScene(0, "Start", [](Scene& s) { s.Create("Probe").AddComponent<ScriptProbe>(); });
+    engine->AddScene(0, "Start", [](Scene& s) {
+      s.Create("Probe").AddComponent<ScriptProbe>();
+      // Two objects of one name, the first hidden (as the preset groups repeat their items).
+      Object& hidden = s.Create("Twin");
+      hidden.transform.localPosition = Vec3(1.f, 0.f, 0.f);
+      hidden.SetActive(false);
+      s.Create("Twin").transform.localPosition = Vec3(2.f, 0.f, 0.f);
+      s.Create("OnlyHidden").SetActive(false);
+    });
     engine->AddScene(1, "Next", [](Scene& s) { s.Create("NextMarker"); });
     engine->LoadScene(0);
   }
@@ -154,6 +162,13 @@ TEST_F(ScenarioTest, ScriptsAreRunRefusedOrFailedNamingTheLine) {
     if (*c.message) EXPECT_NE(message.find(c.message), std::string::npos) << message;
     else EXPECT_EQ(message, "");
   }
+}
+
+TEST_F(ScenarioTest, ANameMeansTheActiveObjectFirstThenAHiddenOne) {
+  std::string msg;
+  EXPECT_EQ(Play("expect Twin.Transform.x == 2\nexpect active Twin\n", msg), 0) << msg;
+  EXPECT_EQ(Play("expect inactive OnlyHidden\nplace OnlyHidden 5 0 0\n"
+                 "expect OnlyHidden.Transform.x == 5\n", msg), 0) << msg;
 }
 
 TEST_F(ScenarioTest, RefusedValuesLeaveWhatIsStored) {
