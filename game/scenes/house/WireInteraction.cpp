@@ -3,6 +3,7 @@
 // lockers; the hiding places, crouch zones and map limits; the loose props and the restore
 // volume.
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "engine/anim/AnimationClipPlayer.hpp"
@@ -405,6 +406,22 @@ void WireProps(HouseBuild& h) {
   if (Object* piano = Opt(h, "Piano"))
     if (!piano->GetComponent<PianoSound>())
       piano->AddComponent<PianoSound>().Piano = Ref<Object>(piano);
+
+  // The can in the yard lies at one of a few spots each run (a prop, never an item: an item
+  // behind a gate must stay behind it).
+  if (Object* can = Opt(h, "HitPropCan"))
+    if (!can->GetComponent<ObjectRandomSpawn1>()) {
+      ObjectRandomSpawn1& spawn = can->AddComponent<ObjectRandomSpawn1>();
+      spawn.oB = Ref<Object>(can);
+      const Vec3 y{0.f, can->transform.position().y, 0.f};
+      const Vec3 spots[] = {{-13.f, 0.f, 8.f}, {-12.5f, 0.f, 11.5f}, {-9.5f, 0.f, 9.f}};
+      Object& holder = s.Create("CanSpots", can->parent());
+      for (size_t i = 0; i < std::size(spots); ++i) {
+        Object& at = s.Create("CanSpot" + std::to_string(i + 1), &holder);
+        at.transform.setPosition(spots[i] + y);
+        spawn.spawnPoints.push_back(Ref<Object>(&at));
+      }
+    }
 
   // Each preset group has its own catch volume under the house, bringing back that group's
   // items with whatever fell in.

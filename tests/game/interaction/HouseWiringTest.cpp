@@ -22,6 +22,7 @@
 #include "game/interaction/DrawersInteraction.hpp"
 #include "game/interaction/Interact.hpp"
 #include "game/interaction/ObjectFallSound.hpp"
+#include "game/interaction/ObjectRandomSpawn1.hpp"
 #include "game/interaction/PianoSound.hpp"
 #include "game/interaction/Restore.hpp"
 #include "game/player/CharacterControl.hpp"
@@ -116,6 +117,21 @@ TEST_F(HouseWiringTest, HidingPlacesZonesAndPropsAreComplete) {
   EXPECT_TRUE(pianos[0]->VorlaAI && pianos[0]->NosferatuAI && pianos[0]->LastSeen);
   Interact& in = *scene().FindAny("Player")->GetComponent<Interact>();
   EXPECT_EQ(in.ItemLastSeen.get(), pianos[0]->LastSeen.get());  // one shared noise marker
+}
+
+// A prop placed at random each run lies, after the start, on one of its own spots.
+TEST_F(HouseWiringTest, TheRandomlyPlacedPropLiesOnOneOfItsSpots) {
+  auto spawns = scene().FindComponents<ObjectRandomSpawn1>();
+  ASSERT_FALSE(spawns.empty());
+  for (ObjectRandomSpawn1* r : spawns) {
+    ASSERT_TRUE(r->oB);
+    EXPECT_EQ(r->oB->name.find("Obj"), std::string::npos) << r->oB->name << " is an item";
+    ASSERT_GE(r->spawnPoints.size(), 2u);
+    bool onOne = false;
+    for (const Ref<Object>& p : r->spawnPoints)
+      onOne = onOne || glm::distance(p->transform.position(), r->oB->transform.position()) < 0.3f;
+    EXPECT_TRUE(onOne) << r->oB->name;
+  }
 }
 
 TEST_F(HouseWiringTest, EachPresetGroupRestoresItsOwnItems) {

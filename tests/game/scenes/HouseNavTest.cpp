@@ -55,6 +55,12 @@ TEST_F(HouseNavTest, ChasersReachEveryRoutePointBothBedroomsAndTheBasement) {
 
 TEST_F(HouseNavTest, AnOpenedDoorKeepsItsOwnDoorwayOpen) {
   Frames(2);  // the doors' own start
+  // The chasers leave the house, and a door one of them opened in passing shuts again.
+  for (const char* chaser : {"Vorla", "Tobrek", "NOS", "Quilleth"}) Get(chaser).SetActive(false);
+  for (int n = 1; n <= 12; ++n)
+    if (auto* d = Get("Door" + std::to_string(n)).GetComponent<game::Door>(); d && d->doorOpen)
+      d->PlayAnimationDoor();
+  Frames(60);
   for (int n = 1; n <= 12; ++n) {
     Object& door = Get("Door" + std::to_string(n));
     // Either side of the doorway's middle, taken with the door closed.
