@@ -132,8 +132,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       const size_t x = t.find('x');
       long w = 0, h = 0;
       if (x == std::string::npos || !ParseNumber(t.substr(0, x).c_str(), w) ||
-          !ParseNumber(t.substr(x + 1).c_str(), h) || w < 16 || h < 16 || w > 16384 ||
-          h > 16384) {
+          !ParseNumber(t.substr(x + 1).c_str(), h) || w < 16 || h < 16 || w > 16384 || h > 16384) {
         error = "bad value for --window (WxH, 16 to 16384 each): " + Shown(v);
         return std::nullopt;
       }

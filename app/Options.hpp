@@ -36,7 +36,7 @@ struct Options {
   std::string script;
   std::string screenshot;
   std::string settings;
-  std::string record;  // write the window run there as a scenario (app/Recorder.hpp)
+  std::string record;      // write the window run there as a scenario (app/Recorder.hpp)
   int windowWidth = 1280;  // --window
   int windowHeight = 720;
   bool help = false;

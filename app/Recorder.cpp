@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -81,8 +81,10 @@ void Recorder::Begin(int scene, uint64_t seed) {
   for (const std::string& key : keys) {
     if (st.SlotOf(key) == Settings::Slot::Float) {
       const float v = st.GetFloat(key);
-      if (std::isfinite(v)) Line("setting " + key + " " + FloatSetting(v));
-      else Line("# setting " + key + " holds a float that is not finite: not restored");
+      if (std::isfinite(v))
+        Line("setting " + key + " " + FloatSetting(v));
+      else
+        Line("# setting " + key + " holds a float that is not finite: not restored");
     } else {
       Line("setting " + key + " " + std::to_string(st.GetInt(key)));
     }
@@ -93,7 +95,9 @@ void Recorder::Begin(int scene, uint64_t seed) {
 }
 
 void Recorder::OnPointer(PointerInput::Kind kind, int id, Vec2 pos) {
-  const char* verb = kind == PointerInput::Down ? "down" : kind == PointerInput::Move ? "drag" : "up";
+  const char* verb = kind == PointerInput::Down   ? "down"
+                     : kind == PointerInput::Move ? "drag"
+                                                  : "up";
   Line(std::string("pointer ") + verb + " " + Exact(pos.x) + " " + Exact(pos.y) + " " +
        std::to_string(id));
 }

@@ -1,17 +1,16 @@
 #include "app/Scenario.hpp"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <cstdio>
-#include <cmath>
-#include <fstream>
-#include <sstream>
-
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cfloat>
+#include <charconv>
 #include <climits>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "app/Options.hpp"
 #include "app/WalkTo.hpp"
@@ -265,7 +264,8 @@ bool CheckStep(const Step& s, std::string& error) {
     if (!need(2, 2)) return false;
     long n = 0;
     double d = 0;
-    if (LooksFloat(s.args[1]) ? !ParseDouble(s.args[1], d) : !ParseWhole(s.args[1], INT_MIN, INT_MAX, n)) {
+    if (LooksFloat(s.args[1]) ? !ParseDouble(s.args[1], d)
+                              : !ParseWhole(s.args[1], INT_MIN, INT_MAX, n)) {
       error = "bad setting value '" + Shown(s.args[1]) +
               "' (an int from -2147483648 to 2147483647, or a finite float)";
       return false;
@@ -372,7 +372,8 @@ class Runner {
     if (v == "load") {
       const std::string name = Unquote(s.args[0]);
       const int index = ResolveScene(name, engine_);
-      if (index < 0 || !engine_.LoadScene(index)) return Bad(msg, "unknown scene '" + Shown(name) + "'");
+      if (index < 0 || !engine_.LoadScene(index))
+        return Bad(msg, "unknown scene '" + Shown(name) + "'");
       return 0;
     }
     if (v == "setting") {
@@ -402,7 +403,8 @@ class Runner {
       if (int rc = FindComponent(a, c, msg)) return rc;
       const FieldInfo& f = Registry::instance().find(a.cls)->fields.at(a.member);
       auto coerced = Coerce(*ParseValue(s.args[1]), f.get(*c));
-      if (!coerced) return Bad(msg, "value " + Shown(s.args[1]) + " does not fit " + a.cls + "." + a.member);
+      if (!coerced)
+        return Bad(msg, "value " + Shown(s.args[1]) + " does not fit " + a.cls + "." + a.member);
       // A setter may run change handlers: the same containment as any other callback.
       Scene::Guard(*c, "set", [&] { f.set(*c, *coerced); });
       return 0;
@@ -412,9 +414,12 @@ class Runner {
       const Vec2 pos(std::stof(s.args[1]), std::stof(s.args[2]));
       const int id = s.args.size() > 3 ? std::stoi(s.args[3]) : 0;
       Input& in = engine_.service<Input>();
-      if (s.args[0] == "down") in.PointerDown(id, pos);
-      else if (s.args[0] == "drag") in.PointerMove(id, pos);
-      else in.PointerUp(id, pos);
+      if (s.args[0] == "down")
+        in.PointerDown(id, pos);
+      else if (s.args[0] == "drag")
+        in.PointerMove(id, pos);
+      else
+        in.PointerUp(id, pos);
       return 0;
     }
     if (v == "key") {
@@ -427,7 +432,8 @@ class Runner {
     if (v == "place") {
       Object* o = nullptr;
       if (int rc = FindObject(Unquote(s.args[0]), o, msg)) return rc;
-      o->transform.setPosition(Vec3(std::stof(s.args[1]), std::stof(s.args[2]), std::stof(s.args[3])));
+      o->transform.setPosition(
+          Vec3(std::stof(s.args[1]), std::stof(s.args[2]), std::stof(s.args[3])));
       if (s.args.size() > 4) o->transform.setRotation(Euler(0.f, std::stof(s.args[4]), 0.f));
       return 0;
     }
@@ -489,11 +495,16 @@ class Runner {
       Object* o = nullptr;
       if (int rc = FindObject(a.object.empty() ? "Player" : a.object, o, msg)) return rc;
       const Vec3 p = o->transform.position();
-      if (a.member == "position") out = p;
-      else if (a.member == "x") out = p.x;
-      else if (a.member == "y") out = p.y;
-      else if (a.member == "z") out = p.z;
-      else out = o->transform.eulerAngles().y;
+      if (a.member == "position")
+        out = p;
+      else if (a.member == "x")
+        out = p.x;
+      else if (a.member == "y")
+        out = p.y;
+      else if (a.member == "z")
+        out = p.z;
+      else
+        out = o->transform.eulerAngles().y;
       return 0;
     }
     Component* c = nullptr;
@@ -555,7 +566,8 @@ class Runner {
     FieldValue got;
     if (int rc = Read(s.args[0], got, msg)) return rc;
     auto r = Compare(got, s.args[1], *ParseValue(s.args[2]));
-    if (!r) return Bad(msg, "cannot compare " + s.args[0] + " (" + ToString(got) + ") with " + s.args[2]);
+    if (!r)
+      return Bad(msg, "cannot compare " + s.args[0] + " (" + ToString(got) + ") with " + s.args[2]);
     if (!*r) {
       msg = "expect failed: " + s.args[0] + " is " + ToString(got);
       return 1;
@@ -574,7 +586,8 @@ class Runner {
       if (!info) continue;
       Object* camObj = nullptr;
       if (auto cam = info->fields.find("playerCamera"); cam != info->fields.end())
-        if (auto v = cam->second.get(*c); std::holds_alternative<Object*>(v)) camObj = std::get<Object*>(v);
+        if (auto v = cam->second.get(*c); std::holds_alternative<Object*>(v))
+          camObj = std::get<Object*>(v);
       const Vec3 d = target - (camObj ? camObj->transform.position() : from);
       const float flatLen = std::max(1e-4f, glm::length(Vec2(d.x, d.z)));
       const float pitch = -glm::degrees(std::atan2(d.y, flatLen));  // positive looks down

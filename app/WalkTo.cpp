@@ -16,10 +16,10 @@ namespace lh {
 
 namespace {
 
-constexpr float kArrive = 1.f;      // m from the target, horizontally
-constexpr float kCorner = 0.35f;    // m from a corner before turning to the next
-constexpr float kStuckTime = 0.75f; // s without progress that count as stopped
-constexpr float kStuckMove = 0.15f; // m of progress expected in that time
+constexpr float kArrive = 1.f;       // m from the target, horizontally
+constexpr float kCorner = 0.35f;     // m from a corner before turning to the next
+constexpr float kStuckTime = 0.75f;  // s without progress that count as stopped
+constexpr float kStuckMove = 0.15f;  // m of progress expected in that time
 
 float Flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -99,8 +99,8 @@ int WalkTo(WalkToRun& run, Object& player, Object& target, const std::string& ta
         in.SetKey("w", false);
         run.frames(1);
         Object* what = InTheWay(scene, player);
-        msg = "walk-to " + targetName + (what ? ": blocked by " + what->name
-                                               : ": the player does not move (controls off?)");
+        msg = "walk-to " + targetName +
+              (what ? ": blocked by " + what->name : ": the player does not move (controls off?)");
         return 1;
       }
       mark = player.transform.position();

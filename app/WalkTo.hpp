@@ -20,9 +20,9 @@ class Object;
 
 struct WalkToRun {
   Engine& engine;
-  float dt;                             // frame time of the run
-  std::function<void(Vec3)> face;       // turns the player toward a point (yaw and pitch)
-  std::function<void(long)> frames;     // runs n frames
+  float dt;                          // frame time of the run
+  std::function<void(Vec3)> face;    // turns the player toward a point (yaw and pitch)
+  std::function<void(long)> frames;  // runs n frames
 };
 
 // 0 on arrival (within 1 m of the target, horizontally); 1 with msg set when blocked, when

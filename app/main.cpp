@@ -107,9 +107,12 @@ int main(int argc, char** argv) {
     std::printf("scenario %s: %zu steps passed\n", opts->script.c_str(), scenario->steps().size());
   }
   long frames = 0;
-  if (opts->frames) frames = *opts->frames;
-  else if (opts->seconds) frames = static_cast<long>(std::llround(*opts->seconds / dt));
-  else if (!scenario) frames = static_cast<long>(std::llround(10.0 / dt));
+  if (opts->frames)
+    frames = *opts->frames;
+  else if (opts->seconds)
+    frames = static_cast<long>(std::llround(*opts->seconds / dt));
+  else if (!scenario)
+    frames = static_cast<long>(std::llround(10.0 / dt));
   for (long i = 0; i < frames && !engine.quitRequested(); ++i) engine.Frame(dt);
   return 0;
 }

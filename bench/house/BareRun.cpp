@@ -1,12 +1,11 @@
 // The same house-frame world stepped with bare Bullet and a bare Detour crowd, with the
 // script timers as a plain array: the floor under what our engine adds per frame.
-#include <btBulletDynamicsCommon.h>
-
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <chrono>
 #include <cmath>
@@ -31,7 +30,8 @@ void AppendBox(const BoxSpec& b, std::vector<float>& v, std::vector<int>& t) {
     v.push_back(b.center.z + ((i & 4) ? h.z : -h.z));
   }
   // Recast wants counter-clockwise seen from above for up faces (rcMarkWalkableTriangles).
-  static const int f[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
+  static const int f[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                              {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
   for (auto& q : f)
     for (int k : {q[0], q[2], q[1], q[0], q[3], q[2]}) t.push_back(base + k);
 }
@@ -132,7 +132,8 @@ void RunBare(double* loadMs, FrameStats* stats, int* hits) {
     shapes.push_back(std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f));
     auto o = std::make_unique<btCollisionObject>();
     o->setCollisionShape(shapes.back().get());
-    o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(b.center.x, b.center.y, b.center.z)));
+    o->setWorldTransform(
+        btTransform(btQuaternion::getIdentity(), btVector3(b.center.x, b.center.y, b.center.z)));
     world.addCollisionObject(o.get(), 1, 2);
     statics.push_back(std::move(o));
   }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/house/HouseFrameWorld.hpp"
 #include "bench/ScriptTimer.hpp"
+#include "bench/house/HouseFrameWorld.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
@@ -30,7 +30,9 @@ class RayFan : public Component {
   void Update() override {
     for (int r = 0; r < kRays; ++r) {
       RaycastHit hit;
-      if (Physics::Raycast(scene(), RayOrigin(), RayDirection(frame, r), RayLength(r), kRayMask, hit)) ++hits;
+      if (Physics::Raycast(scene(), RayOrigin(), RayDirection(frame, r), RayLength(r), kRayMask,
+                           hit))
+        ++hits;
     }
     ++frame;
   }
@@ -80,7 +82,8 @@ void Build(Scene& s) {
     w.target = (k + 1) % 9;
   }
   s.Create("rays").AddComponent<RayFan>();
-  for (int i = 0; i < kScripts; ++i) s.Create("script" + std::to_string(i)).AddComponent<lh::bench::ScriptTimer>();
+  for (int i = 0; i < kScripts; ++i)
+    s.Create("script" + std::to_string(i)).AddComponent<lh::bench::ScriptTimer>();
 }
 
 }  // namespace
@@ -118,8 +121,10 @@ int main(int argc, char** argv) {
     FrameStats bare;
     int bareHits = 0;
     RunBare(&bareLoad, &bare, &bareHits);
-    std::printf("house-frame-bare (Bullet + Detour crowd): load_ms=%.1f frame_us_median=%.1f frame_us_p99=%.1f frames=%d\n",
-                bareLoad, bare.median, bare.p99, kFrames);
+    std::printf(
+        "house-frame-bare (Bullet + Detour crowd): load_ms=%.1f frame_us_median=%.1f "
+        "frame_us_p99=%.1f frames=%d\n",
+        bareLoad, bare.median, bare.p99, kFrames);
     return 0;
   }
   RunEngine(&load, &ours, &hits, &targets);
@@ -131,8 +136,11 @@ int main(int argc, char** argv) {
   FrameStats bare;
   int bareHits = 0;
   RunBare(&bareLoad, &bare, &bareHits);
-  std::printf("house-frame-bare (Bullet + Detour crowd): load_ms=%.1f frame_us_median=%.1f frame_us_p99=%.1f frames=%d\n",
-              bareLoad, bare.median, bare.p99, kFrames);
-  std::printf("  (ray hits %d) engine/bare median ratio %.2f\n", bareHits, ours.median / bare.median);
+  std::printf(
+      "house-frame-bare (Bullet + Detour crowd): load_ms=%.1f frame_us_median=%.1f "
+      "frame_us_p99=%.1f frames=%d\n",
+      bareLoad, bare.median, bare.p99, kFrames);
+  std::printf("  (ray hits %d) engine/bare median ratio %.2f\n", bareHits,
+              ours.median / bare.median);
   return 0;
 }

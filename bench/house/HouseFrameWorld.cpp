@@ -21,7 +21,8 @@ std::vector<BoxSpec> StaticBoxes() {
     for (int j = 0; j <= 10; ++j) b.push_back({{GridX(i), 1.5f, GridZ(j)}, {0.5f, 3, 0.5f}});
   for (int i = 0; i <= 13; ++i)
     for (int j = 0; j <= 9; ++j)
-      if ((i + 2 * j) % 3 == 0) b.push_back({{GridX(i) + 1.25f, 0.3f, GridZ(j) + 1.25f}, {0.6f, 0.6f, 0.6f}});
+      if ((i + 2 * j) % 3 == 0)
+        b.push_back({{GridX(i) + 1.25f, 0.3f, GridZ(j) + 1.25f}, {0.6f, 0.6f, 0.6f}});
   return b;
 }
 

@@ -17,7 +17,7 @@ constexpr int kScripts = 100;
 constexpr int kRays = 12;
 constexpr int kAgents = 4;
 
-std::vector<BoxSpec> StaticBoxes();   // floor, walls, pillars, crates
+std::vector<BoxSpec> StaticBoxes();    // floor, walls, pillars, crates
 std::vector<Vec3> DynamicBoxStarts();  // 10 boxes of 0.4 m, mass 1
 std::vector<Vec3> AgentPoints();       // the nine patrol points
 // Ray r of frame f: from (0, 1.6, 1.25), horizontal, at 2 pi (12 f + r) / 97 from +x toward +z.

@@ -41,8 +41,10 @@ int Engine::SceneIndex(const std::string& name) const {
 
 bool Engine::LoadScene(int index) {
   if (!HasScene(index)) return false;
-  if (inFrame_ || loading_ || Scene::InCallback()) pendingLoad_ = index;
-  else DoLoad(index);
+  if (inFrame_ || loading_ || Scene::InCallback())
+    pendingLoad_ = index;
+  else
+    DoLoad(index);
   return true;
 }
 
@@ -95,10 +97,9 @@ void Engine::Frame(float unscaledDt) {
   time_.unscaledTime += unscaledDt;
   time_.time += time_.deltaTime;
 
-  static constexpr Phase kOrder[] = {Phase::Events,     Phase::Start,  Phase::Physics,
-                                     Phase::Update,     Phase::Routines, Phase::LateUpdate,
-                                     Phase::Agents,     Phase::Destroys, Phase::Sound,
-                                     Phase::Draw};
+  static constexpr Phase kOrder[] = {
+      Phase::Events,     Phase::Start,  Phase::Physics,  Phase::Update, Phase::Routines,
+      Phase::LateUpdate, Phase::Agents, Phase::Destroys, Phase::Sound,  Phase::Draw};
   for (Phase p : kOrder) {
     // The time scale may change mid-frame (pause); later phases see the new scaled step.
     const float dt = time_.deltaTime;

@@ -30,8 +30,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(const std::shared_ptr<T>& p) : p_(p) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : p_(other.weak()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : p_(other.weak()) {}
   // From a raw pointer to something owned by the scene (objects and components are).
   explicit Ref(T* raw) {
     if (raw) p_ = std::static_pointer_cast<T>(raw->SharedFromThis());

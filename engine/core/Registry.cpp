@@ -44,13 +44,18 @@ std::string ToString(const FieldValue& v) {
   std::visit(
       [&](auto&& x) {
         using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, bool>) out << (x ? "true" : "false");
-        else if constexpr (std::is_same_v<T, Vec2>) out << "(" << x.x << ", " << x.y << ")";
+        if constexpr (std::is_same_v<T, bool>)
+          out << (x ? "true" : "false");
+        else if constexpr (std::is_same_v<T, Vec2>)
+          out << "(" << x.x << ", " << x.y << ")";
         else if constexpr (std::is_same_v<T, Vec3>)
           out << "(" << x.x << ", " << x.y << ", " << x.z << ")";
-        else if constexpr (std::is_same_v<T, std::string>) out << '"' << x << '"';
-        else if constexpr (std::is_same_v<T, Object*>) out << (x ? x->name : std::string("null"));
-        else out << x;
+        else if constexpr (std::is_same_v<T, std::string>)
+          out << '"' << x << '"';
+        else if constexpr (std::is_same_v<T, Object*>)
+          out << (x ? x->name : std::string("null"));
+        else
+          out << x;
       },
       v);
   return out.str();

@@ -79,23 +79,23 @@ class ClassBuilder {
 
   // Members may be declared on a base class of C.
   template <class B>
-    requires std::is_base_of_v<B, C>
+  requires std::is_base_of_v<B, C>
   void op(const std::string& name, void (B::*fn)()) {
     info_.ops[name] = [fn](Component& c) { (static_cast<C&>(c).*fn)(); };
   }
   template <class B>
-    requires std::is_base_of_v<B, C>
+  requires std::is_base_of_v<B, C>
   void routine(const std::string& name, Routine (B::*fn)()) {
     info_.routines[name] = [fn](Component& c) { return (static_cast<C&>(c).*fn)(); };
   }
   template <class T, class B>
-    requires std::is_base_of_v<B, C>
+  requires std::is_base_of_v<B, C>
   void field(const std::string& name, T B::*member) {
     FieldInfo f;
     f.name = name;
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> ||
-                  std::is_same_v<T, float> || std::is_same_v<T, Vec2> ||
-                  std::is_same_v<T, Vec3> || std::is_same_v<T, std::string>) {
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
+                  std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
+                  std::is_same_v<T, std::string>) {
       f.get = [member](Component& c) { return FieldValue(static_cast<C&>(c).*member); };
       f.set = [member](Component& c, const FieldValue& v) {
         static_cast<C&>(c).*member = std::get<T>(v);
@@ -146,8 +146,8 @@ struct ClassRegistrar {
   }
 };
 
-#define LH_REGISTER_CLASS(C)                                                 \
-  static void lh_register_##C(::lh::ClassBuilder<C>& r);                     \
+#define LH_REGISTER_CLASS(C)                                                   \
+  static void lh_register_##C(::lh::ClassBuilder<C>& r);                       \
   static const ::lh::ClassRegistrar<C> lh_registrar_##C(#C, &lh_register_##C); \
   static void lh_register_##C([[maybe_unused]] ::lh::ClassBuilder<C>& r)
 

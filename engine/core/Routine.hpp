@@ -74,9 +74,7 @@ struct Wait {
 // co_await NextFrame(): resume in the next frame's routine phase.
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept {
-    h.promise().wait.kind = WaitState::Frame;
-  }
+  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait.kind = WaitState::Frame; }
   void await_resume() const noexcept {}
 };
 

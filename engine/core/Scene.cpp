@@ -77,7 +77,6 @@ Object& Scene::Create(const std::string& name, Object* parent) {
   return ref;
 }
 
-
 Object& Scene::CloneTree(const Object& src, Object* parent, const std::string& name) {
   Object& dst = Create(name, nullptr);
   dst.tag = src.tag;
@@ -297,8 +296,10 @@ void Scene::RunPhase(Phase phase, float dt) {
         if (!c || !c->started_ || (late ? c->noLateUpdate_ : c->noUpdate_) ||
             !c->isActiveAndEnabled())
           continue;
-        if (late) Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
-        else Guard(*c, "Update", [c] { c->Update(); });
+        if (late)
+          Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
+        else
+          Guard(*c, "Update", [c] { c->Update(); });
       }
       break;
     }
@@ -345,8 +346,7 @@ void Scene::FlushDestroys() {
   std::erase_if(pendingAwake_, [](Component* c) { return c->destroyed_; });
   // Destroyed components on live objects go now; destroyed objects take theirs with them.
   for (auto& o : objects_)
-    if (!o->destroyed_)
-      std::erase_if(o->components_, [](auto& c) { return c->destroyed_; });
+    if (!o->destroyed_) std::erase_if(o->components_, [](auto& c) { return c->destroyed_; });
   std::erase_if(objects_, [](auto& o) { return o->destroyed_; });
 }
 
@@ -379,8 +379,10 @@ void Scene::ResumeRoutine(RoutineInstance& r) {
       std::rethrow_exception(p.error);
     } catch (...) {
       const std::string phase = "routine " + r.name;
-      if (!r.ownerAlive.expired()) LogFault(r.owner->className() + "." + phase, Place(*r.owner, phase));
-      else LogFault(phase, phase);
+      if (!r.ownerAlive.expired())
+        LogFault(r.owner->className() + "." + phase, Place(*r.owner, phase));
+      else
+        LogFault(phase, phase);
     }
     p.error = nullptr;
     r.finished = true;

@@ -30,7 +30,18 @@ namespace lh {
 
 class Engine;
 
-enum class Phase { Events, Start, Physics, Update, Routines, LateUpdate, Agents, Destroys, Sound, Draw };
+enum class Phase {
+  Events,
+  Start,
+  Physics,
+  Update,
+  Routines,
+  LateUpdate,
+  Agents,
+  Destroys,
+  Sound,
+  Draw
+};
 
 // A per-scene service hooked into the frame. Created on first use by Scene::system<T>().
 class SceneSystem {

@@ -9,7 +9,7 @@ struct Time {
   float unscaledDeltaTime = 0.f;  // real frame time, seconds
   double time = 0.0;              // game clock: sum of scaled frame times
   double unscaledTime = 0.0;
-  float timeScale = 1.f;          // 0 freezes waits, fades and the game clock
+  float timeScale = 1.f;  // 0 freezes waits, fades and the game clock
   uint64_t frameCount = 0;
 };
 

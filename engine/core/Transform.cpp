@@ -19,13 +19,16 @@ Vec3 Transform::position() const {
 }
 
 Quat Transform::rotation() const {
-  if (const Object* p = owner_.parent()) return glm::normalize(p->transform.rotation() * localRotation);
+  if (const Object* p = owner_.parent())
+    return glm::normalize(p->transform.rotation() * localRotation);
   return localRotation;
 }
 
 void Transform::setPosition(Vec3 world) {
-  if (const Object* p = owner_.parent()) localPosition = p->transform.InverseTransformPoint(world);
-  else localPosition = world;
+  if (const Object* p = owner_.parent())
+    localPosition = p->transform.InverseTransformPoint(world);
+  else
+    localPosition = world;
 }
 
 void Transform::setRotation(Quat world) {

@@ -8,8 +8,10 @@ void Input::PointerDown(int id, Vec2 pos) {
   if (listener_) listener_->OnPointer(PointerInput::Down, id, pos);
   if (id >= 0) {
     auto it = std::find_if(touches_.begin(), touches_.end(), [&](auto& t) { return t.id == id; });
-    if (it == touches_.end()) touches_.push_back({id, pos});
-    else it->position = pos;
+    if (it == touches_.end())
+      touches_.push_back({id, pos});
+    else
+      it->position = pos;
     FollowPrimaryTouch();
   } else {
     mouse_ = pos;
@@ -53,8 +55,10 @@ void Input::SetMouse(Vec2 pos) {
 
 void Input::SetKey(const std::string& name, bool down) {
   if (listener_) listener_->OnKey(name, down);
-  if (down) keys_.insert(name);
-  else keys_.erase(name);
+  if (down)
+    keys_.insert(name);
+  else
+    keys_.erase(name);
 }
 
 }  // namespace lh

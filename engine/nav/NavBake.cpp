@@ -80,8 +80,7 @@ void BuildTileLayers(const Voxels& vx, const float* verts, int nverts, const int
 
   float bmin[3] = {origin[0] + static_cast<float>(job.tx) * tileWorld - border, base.bmin[1],
                    origin[2] + static_cast<float>(job.ty) * tileWorld - border};
-  float bmax[3] = {origin[0] + static_cast<float>(job.tx + 1) * tileWorld + border,
-                   base.bmax[1],
+  float bmax[3] = {origin[0] + static_cast<float>(job.tx + 1) * tileWorld + border, base.bmax[1],
                    origin[2] + static_cast<float>(job.ty + 1) * tileWorld + border};
 
   rcHeightfield* hf = rcAllocHeightfield();
@@ -92,8 +91,8 @@ void BuildTileLayers(const Voxels& vx, const float* verts, int nverts, const int
     rcFreeCompactHeightfield(chf);
     rcFreeHeightfieldLayerSet(lset);
   };
-  if (!hf || !rcCreateHeightfield(&ctx, *hf, base.width, base.height, bmin, bmax, base.cs,
-                                  base.ch)) {
+  if (!hf ||
+      !rcCreateHeightfield(&ctx, *hf, base.width, base.height, bmin, bmax, base.cs, base.ch)) {
     job.ok = false;
     cleanup();
     return;
@@ -154,9 +153,8 @@ void BuildTileLayers(const Voxels& vx, const float* verts, int nverts, const int
     header.hmin = static_cast<unsigned short>(layer.hmin);
     header.hmax = static_cast<unsigned short>(layer.hmax);
     LayerData out;
-    const dtStatus st =
-        dtBuildTileCacheLayer(&comp, &header, layer.heights, layer.areas, layer.cons,
-                              &out.data, &out.size);
+    const dtStatus st = dtBuildTileCacheLayer(&comp, &header, layer.heights, layer.areas,
+                                              layer.cons, &out.data, &out.size);
     if (dtStatusFailed(st)) {
       job.ok = false;
       break;
@@ -239,8 +237,8 @@ bool BuildTiledMesh(NavMesh::Impl& impl, const std::vector<Vec3>& verts,
     return false;
 
   // Detour mesh.
-  const int tileBits =
-      std::min(static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(tw * th * kLayersPerTile)))), 14);
+  const int tileBits = std::min(
+      static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(tw * th * kLayersPerTile)))), 14);
   const int polyBits = 22 - tileBits;
   dtNavMeshParams mp{};
   rcVcopy(mp.orig, bmin);
@@ -277,8 +275,9 @@ bool BuildTiledMesh(NavMesh::Impl& impl, const std::vector<Vec3>& verts,
   }
 
   // Voxelise on workers.
-  const unsigned hw = s.bakeThreads > 0 ? static_cast<unsigned>(s.bakeThreads)
-                                         : std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
+  const unsigned hw = s.bakeThreads > 0
+                          ? static_cast<unsigned>(s.bakeThreads)
+                          : std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
   const int workers = static_cast<int>(std::min<size_t>(hw, jobs.size()));
   std::atomic<size_t> next{0};
   auto work = [&] {

@@ -70,7 +70,7 @@ struct NavMesh::Impl {
   int tiles = 0;
   int polys = 0;
   bool cacheDirty = false;  // obstacle requests sent outside UpdateObstacles
-  uint64_t stepCount = 0;  // crowd steps so far (stamps cached agent values)
+  uint64_t stepCount = 0;   // crowd steps so far (stamps cached agent values)
 
   bool ready() const { return mesh && crowd && polys > 0; }
   // Nearest poly within half extents (x, y, z); 0 when none.

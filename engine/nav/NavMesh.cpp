@@ -307,7 +307,8 @@ bool NavMesh::CalculatePath(Vec3 from, Vec3 to, std::vector<Vec3>* corners) cons
   const bool complete = path[static_cast<size_t>(n - 1)] == rb;
   float end[3];
   dtVcopy(end, b);
-  if (!complete) impl_->query->closestPointOnPoly(path[static_cast<size_t>(n - 1)], b, end, nullptr);
+  if (!complete)
+    impl_->query->closestPointOnPoly(path[static_cast<size_t>(n - 1)], b, end, nullptr);
   if (corners) {
     std::vector<float> pts(static_cast<size_t>(n + 2) * 3);
     int count = 0;

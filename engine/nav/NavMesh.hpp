@@ -33,11 +33,11 @@ struct NavBuildSettings {
   // where they are, so 0.9 m door gaps stay open; the house-frame world bakes in about
   // 30 ms. 0.15 bakes twice as fast but narrows gaps by up to 0.3 m. Useful range 0.05..0.3.
   float cellSize = 0.1f;
-  float cellHeight = 0.1f;  // vertical voxel; climb and height round to it
-  int tileSize = 48;        // cells per tile side, 16 .. 200 (an obstacle rebuilds its tiles)
-  float maxEdgeError = 1.3f;     // contour simplification, in cells
-  uint32_t layerMask = ~0u;      // collider layers that are baked
-  int bakeThreads = 0;           // tile workers; 0: one per hardware thread, at most 8
+  float cellHeight = 0.1f;    // vertical voxel; climb and height round to it
+  int tileSize = 48;          // cells per tile side, 16 .. 200 (an obstacle rebuilds its tiles)
+  float maxEdgeError = 1.3f;  // contour simplification, in cells
+  uint32_t layerMask = ~0u;   // collider layers that are baked
+  int bakeThreads = 0;        // tile workers; 0: one per hardware thread, at most 8
   int maxAgents = 128;
   int maxObstacles = 1024;
 };
@@ -104,7 +104,7 @@ class NavMesh : public SceneSystem {
 
   Scene& scene_;
   std::unique_ptr<Impl> impl_;
-  bool loaded_ = false;  // a bake ran (at load, on first use, or explicitly)
+  bool loaded_ = false;                      // a bake ran (at load, on first use, or explicitly)
   std::vector<NavMeshAgent*> agents_;        // live agents, enable order
   std::vector<NavMeshObstacle*> obstacles_;  // registered obstacles (live or carving)
 };

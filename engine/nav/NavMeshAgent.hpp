@@ -22,14 +22,14 @@ class NavMeshAgent : public Component {
   NavMeshAgent(const NavMeshAgent& o);
   ~NavMeshAgent() override;
 
-  float speed = 3.5f;             // maximum speed, m/s (0 stands still)
-  float acceleration = 8.f;       // m/s^2; also how fast it brakes
-  float angularSpeed = 120.f;     // facing turn rate, degrees/s (0 never turns)
-  float stoppingDistance = 0.f;   // m: brakes once the path left is this short
-  float radius = 0.3f;            // m, for avoiding other agents
-  float height = 1.8f;            // m
-  float baseOffset = 0.f;         // m, object height above the mesh point
-  bool isStopped = false;         // brakes and holds while keeping its path
+  float speed = 3.5f;            // maximum speed, m/s (0 stands still)
+  float acceleration = 8.f;      // m/s^2; also how fast it brakes
+  float angularSpeed = 120.f;    // facing turn rate, degrees/s (0 never turns)
+  float stoppingDistance = 0.f;  // m: brakes once the path left is this short
+  float radius = 0.3f;           // m, for avoiding other agents
+  float height = 1.8f;           // m
+  float baseOffset = 0.f;        // m, object height above the mesh point
+  bool isStopped = false;        // brakes and holds while keeping its path
 
   // Asks for a path to the mesh point nearest to target (searched within 2 m sideways and
   // 4 m up or down). Returns false, keeping the old path, when the agent is disabled or not
@@ -62,8 +62,8 @@ class NavMeshAgent : public Component {
   // Sends the destination to the crowd: slides the path end or plans anew.
   bool Request(Vec3 target);
 
-  NavMesh* nav_ = nullptr;     // set while live
-  int crowdIndex_ = -1;        // slot in the crowd, -1 when not placed
+  NavMesh* nav_ = nullptr;  // set while live
+  int crowdIndex_ = -1;     // slot in the crowd, -1 when not placed
   bool hasDestination_ = false;
   bool pendingRequest_ = false;  // destination waits for placement
   Vec3 destination_{0.f};

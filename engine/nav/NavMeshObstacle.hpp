@@ -18,8 +18,8 @@ class NavMeshObstacle : public Component {
   NavMeshObstacle(const NavMeshObstacle& o);
   ~NavMeshObstacle() override;
 
-  Vec3 center{0.f};        // box centre in the object's local space, m
-  Vec3 size{1.f};          // full box size in local space (scaled by the object), m
+  Vec3 center{0.f};            // box centre in the object's local space, m
+  Vec3 size{1.f};              // full box size in local space (scaled by the object), m
   float moveThreshold = 0.1f;  // m of box movement before carving again
 
   // True while this obstacle's box is cut into the mesh.
@@ -36,7 +36,7 @@ class NavMeshObstacle : public Component {
   unsigned int ref_ = 0;    // tile cache obstacle
   Vec3 carvedCenter_{0.f};  // world box that is carved now
   Vec3 carvedHalf_{0.f};
-  float carvedYaw_ = 0.f;   // radians
+  float carvedYaw_ = 0.f;  // radians
 };
 
 }  // namespace lh

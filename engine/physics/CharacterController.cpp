@@ -30,13 +30,16 @@ bool CharacterController::Move(Vec3 displacement) {
     const auto comps = object().components();
     for (auto& c : comps) {
       Component* cp = c.get();
-      if (!cp->destroyed()) Scene::Guard(*cp, "OnControllerColliderHit", [&] { cp->OnControllerColliderHit(h); });
+      if (!cp->destroyed())
+        Scene::Guard(*cp, "OnControllerColliderHit", [&] { cp->OnControllerColliderHit(h); });
     }
   }
   return clear;
 }
 
-void CharacterController::OnEnable() { scene().system<PhysicsWorld>().ControllerChanged(*this, true); }
+void CharacterController::OnEnable() {
+  scene().system<PhysicsWorld>().ControllerChanged(*this, true);
+}
 void CharacterController::OnDisable() {
   PhysicsWorld& w = scene().system<PhysicsWorld>();
   w.Forget(*this);

@@ -14,12 +14,12 @@ namespace lh {
 
 class CharacterController : public Collider {
  public:
-  float radius = 0.5f;       // metres
-  float height = 2.f;        // metres, caps included (at least 2 * radius)
-  Vec3 center{0.f};          // local offset of the capsule centre
-  float skinWidth = 0.02f;   // gap kept to surfaces, metres
-  float stepOffset = 0.3f;   // highest step climbed while walking, metres
-  float slopeLimit = 45.f;   // steepest walkable slope, degrees
+  float radius = 0.5f;                           // metres
+  float height = 2.f;                            // metres, caps included (at least 2 * radius)
+  Vec3 center{0.f};                              // local offset of the capsule centre
+  float skinWidth = 0.02f;                       // gap kept to surfaces, metres
+  float stepOffset = 0.3f;                       // highest step climbed while walking, metres
+  float slopeLimit = 45.f;                       // steepest walkable slope, degrees
   uint32_t collisionMask = Physics::kAllLayers;  // layers that block the capsule
 
   // Moves by displacement (world metres) with collide-and-slide. Returns true when the
@@ -41,8 +41,13 @@ class CharacterController : public Collider {
   Backend* backend = nullptr;
   CharacterController() = default;
   CharacterController(const CharacterController& o)
-      : Collider(o), radius(o.radius), height(o.height), center(o.center),
-        skinWidth(o.skinWidth), stepOffset(o.stepOffset), slopeLimit(o.slopeLimit),
+      : Collider(o),
+        radius(o.radius),
+        height(o.height),
+        center(o.center),
+        skinWidth(o.skinWidth),
+        stepOffset(o.stepOffset),
+        slopeLimit(o.slopeLimit),
         collisionMask(o.collisionMask) {}
 
  private:

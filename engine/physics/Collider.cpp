@@ -11,7 +11,9 @@
 
 namespace lh {
 
-Rigidbody* Collider::attachedRigidbody() const { return object().GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+  return object().GetComponentInParent<Rigidbody>();
+}
 
 void Collider::OnEnable() { scene().system<PhysicsWorld>().MarkDirty(object()); }
 void Collider::OnDisable() { scene().system<PhysicsWorld>().Forget(*this); }
@@ -87,7 +89,8 @@ void Collider::AppendTriangles(std::vector<Vec3>& vertices, std::vector<int>& in
   }
   const Quat q = o.transform.rotation();
   const Vec3 p = o.transform.position();
-  for (size_t i = first; i < vertices.size(); ++i) vertices[i] = p + q * (vertices[i] + d.center * scale);
+  for (size_t i = first; i < vertices.size(); ++i)
+    vertices[i] = p + q * (vertices[i] + d.center * scale);
 }
 
 Aabb Collider::bounds() const {
@@ -106,6 +109,5 @@ Aabb Collider::bounds() const {
   }
   return box;
 }
-
 
 }  // namespace lh

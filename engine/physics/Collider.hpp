@@ -21,7 +21,7 @@ struct Aabb {
 // What a collider looks like, for the physics world to build its backend shape.
 struct ShapeDesc {
   enum Kind { Box, Sphere, Capsule, Mesh } kind = Box;
-  Vec3 center{0};      // local offset
+  Vec3 center{0};          // local offset
   Vec3 halfExtents{0.5f};  // Box
   float radius = 0.5f;     // Sphere, Capsule
   float height = 2.f;      // Capsule: total height along local y, caps included

@@ -49,7 +49,7 @@ struct ControllerColliderHit {
   Rigidbody* rigidbody = nullptr;  // body attached to the collider, or null
   Vec3 point{0};
   Vec3 normal{0};
-  Vec3 moveDirection{0};  // normalised direction of the Move call's displacement
+  Vec3 moveDirection{0};   // normalised direction of the Move call's displacement
   float moveLength = 0.f;  // length of that displacement
 };
 

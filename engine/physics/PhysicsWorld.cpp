@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -7,8 +9,6 @@
 #include "engine/core/Engine.hpp"
 #include "engine/physics/PhysicsImpl.hpp"
 #include "engine/physics/RayTests.hpp"
-
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 namespace lh {
 
@@ -172,8 +172,10 @@ void AddBody(PhysicsWorld::Impl& im, Rigidbody& rb, Object& o, const std::vector
   const float mass = rb.isKinematic ? 0.f : std::max(1e-4f, rb.mass);
   btVector3 inertia(0, 0, 0);
   if (mass > 0.f) {
-    if (parts.empty()) inertia = btVector3(1, 1, 1) * mass * 0.1f;
-    else b->compound->calculateLocalInertia(mass, inertia);
+    if (parts.empty())
+      inertia = btVector3(1, 1, 1) * mass * 0.1f;
+    else
+      b->compound->calculateLocalInertia(mass, inertia);
   }
   b->motion = std::make_unique<btDefaultMotionState>(PoseOf(o));
   btRigidBody::btRigidBodyConstructionInfo info(mass, b->motion.get(), b->compound.get(), inertia);
@@ -187,7 +189,8 @@ void AddBody(PhysicsWorld::Impl& im, Rigidbody& rb, Object& o, const std::vector
                       std::clamp(1.f - std::exp(-rb.angularDrag), 0.f, 1.f));
   if (rb.freezeRotation) b->body->setAngularFactor(0.f);
   if (rb.isKinematic) {
-    b->body->setCollisionFlags(b->body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    b->body->setCollisionFlags(b->body->getCollisionFlags() |
+                               btCollisionObject::CF_KINEMATIC_OBJECT);
     b->body->setActivationState(DISABLE_DEACTIVATION);
     im.world.addRigidBody(b->body.get(), kGroupKinematic, kGroupDynamic | kGroupTrigger);
   } else {
@@ -220,8 +223,10 @@ static void Rebuild(PhysicsWorld::Impl& im, Object& o, Vec3 gravity) {
   std::vector<Collider*> parts;
   for (Collider* c : o.GetComponents<Collider>()) {
     if (!c->isActiveAndEnabled() || dynamic_cast<CharacterController*>(c)) continue;
-    if (c->isTrigger || !rb) AddStatic(im, *c, o);
-    else parts.push_back(c);
+    if (c->isTrigger || !rb)
+      AddStatic(im, *c, o);
+    else
+      parts.push_back(c);
   }
   if (rb) AddBody(im, *rb, o, parts, gravity);
 }
@@ -298,7 +303,8 @@ void PhysicsWorld::ControllerChanged(CharacterController& cc, bool live) {
   r->obj->setCollisionShape(r->shape.get());
   r->obj->setUserPointer(&r->owner);
   const Object& o = cc.object();
-  r->obj->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(o.transform.TransformPoint(cc.center))));
+  r->obj->setWorldTransform(
+      btTransform(btQuaternion::getIdentity(), ToBt(o.transform.TransformPoint(cc.center))));
   r->obj->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
   r->obj->setActivationState(DISABLE_DEACTIVATION);
   im.world.addCollisionObject(r->obj.get(), kGroupKinematic, kGroupDynamic | kGroupTrigger);
@@ -330,7 +336,8 @@ void PhysicsWorld::SyncTransforms() {
   }
   for (auto& b : im.bodies) {
     Rigidbody& rb = *b->rb;
-    if (rb.isKinematic != b->kinematic || rb.mass != b->mass || rb.freezeRotation != b->freezeRotation) {
+    if (rb.isKinematic != b->kinematic || rb.mass != b->mass ||
+        rb.freezeRotation != b->freezeRotation) {
       MarkDirty(rb.object());
       continue;
     }
@@ -405,7 +412,8 @@ static void DeliverEvents(PhysicsWorld::Impl& im) {
     // Manifolds keep their points a little past separation, which steadies contacts;
     // a trigger counts only what really overlaps.
     if (trigger && best > -kTriggerTouch) continue;
-    Pair key = oa->collider < ob->collider ? Pair{oa->collider, ob->collider} : Pair{ob->collider, oa->collider};
+    Pair key = oa->collider < ob->collider ? Pair{oa->collider, ob->collider}
+                                           : Pair{ob->collider, oa->collider};
     if (trigger) {
       if (tset.insert(key).second) triggers.push_back(key);
     } else if (cset.insert(key).second) {
@@ -448,8 +456,10 @@ static void DeliverEvents(PhysicsWorld::Impl& im) {
     send(p.second, p.first, "OnTriggerExit", [](Component& c, Collider& o) { c.OnTriggerExit(o); });
   }
   for (auto& p : enters) {
-    send(p.first, p.second, "OnTriggerEnter", [](Component& c, Collider& o) { c.OnTriggerEnter(o); });
-    send(p.second, p.first, "OnTriggerEnter", [](Component& c, Collider& o) { c.OnTriggerEnter(o); });
+    send(p.first, p.second, "OnTriggerEnter",
+         [](Component& c, Collider& o) { c.OnTriggerEnter(o); });
+    send(p.second, p.first, "OnTriggerEnter",
+         [](Component& c, Collider& o) { c.OnTriggerEnter(o); });
   }
   for (auto& h : newContacts) {
     auto make = [&](Collider* other, Vec3 normal, Vec3 rel) {
@@ -518,7 +528,8 @@ struct RayFilter {
     Collider* c = owner->collider;
     if (!owner->parts.empty()) {
       const int idx = info ? info->m_triangleIndex : 0;
-      c = (idx >= 0 && idx < static_cast<int>(owner->parts.size())) ? owner->parts[idx] : owner->parts[0];
+      c = (idx >= 0 && idx < static_cast<int>(owner->parts.size())) ? owner->parts[idx]
+                                                                    : owner->parts[0];
     }
     if (!c) return false;
     if (ShapeContains(*c, origin)) return false;  // rays starting inside a collider ignore it
@@ -542,8 +553,9 @@ struct ClosestRay : btCollisionWorld::RayResultCallback {
     m_closestHitFraction = r.m_hitFraction;
     m_collisionObject = r.m_collisionObject;
     found = true;
-    const btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n =
+        normalInWorld ? r.m_hitNormalLocal
+                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     hit.collider = c;
     hit.object = &c->object();
     hit.rigidbody = c->attachedRigidbody();
@@ -564,8 +576,9 @@ struct AllRays : btCollisionWorld::RayResultCallback {
     Collider* c = nullptr;
     if (!filter.Accept(r.m_collisionObject, r.m_localShapeInfo, &c)) return 1.f;
     m_collisionObject = r.m_collisionObject;
-    const btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n =
+        normalInWorld ? r.m_hitNormalLocal
+                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     RaycastHit h;
     h.collider = c;
     h.object = &c->object();
@@ -591,7 +604,8 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint3
     AllRays cb(filter, from, to);
     cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     RayTestWorld(impl_->world, from, to, cb);
-    std::stable_sort(cb.hits.begin(), cb.hits.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::stable_sort(cb.hits.begin(), cb.hits.end(),
+                     [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [f, h] : cb.hits) {
       h.distance = f * maxDistance;
       all->push_back(h);
@@ -617,7 +631,10 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
   uint32_t mask;
   btVector3 dir;
   SweepCallback(const btCollisionObject* s, uint32_t m, const btVector3& from, const btVector3& to)
-      : btCollisionWorld::ClosestConvexResultCallback(from, to), self(s), mask(m), dir((to - from).normalized()) {}
+      : btCollisionWorld::ClosestConvexResultCallback(from, to),
+        self(s),
+        mask(m),
+        dir((to - from).normalized()) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (obj == self) return false;
@@ -628,8 +645,9 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     return ((mask >> (owner->object->layer & 31)) & 1u) != 0;
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-    btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    btVector3 n = normalInWorld
+                      ? r.m_hitNormalLocal
+                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     // Surfaces we graze or move away from do not block.
     if (n.dot(dir) > -0.01f) return 1.f;
     return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
@@ -649,7 +667,8 @@ bool PhysicsWorld::MoveController(CharacterController& cc, Vec3 displacement, bo
   CharacterController::Backend* r = cc.backend;
   if (!r) return false;
   // Size changed since the capsule was built (set after the component was added): rebuild.
-  if (r->radius != std::max(0.01f, cc.radius) || r->height != std::max(cc.height, 2.f * r->radius)) {
+  if (r->radius != std::max(0.01f, cc.radius) ||
+      r->height != std::max(cc.height, 2.f * r->radius)) {
     ControllerChanged(cc, true);
     r = cc.backend;
   }

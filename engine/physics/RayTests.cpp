@@ -108,7 +108,8 @@ bool SimpleShapeHit(const btCollisionShape* shape, const btTransform& pose, cons
       hit = RayBox(p, d, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), out);
       break;
     case SPHERE_SHAPE_PROXYTYPE:
-      hit = RaySphere(p, d, btVector3(0, 0, 0), static_cast<const btSphereShape*>(shape)->getRadius(), out);
+      hit = RaySphere(p, d, btVector3(0, 0, 0),
+                      static_cast<const btSphereShape*>(shape)->getRadius(), out);
       break;
     case CAPSULE_SHAPE_PROXYTYPE: {
       auto* c = static_cast<const btCapsuleShape*>(shape);
@@ -138,14 +139,16 @@ struct WorldRay : btBroadphaseRayCallback {
     // The broadphase's cached ray, set up as Bullet's own world ray does.
     btVector3 dir = b - a;
     dir.normalize();
-    for (int i = 0; i < 3; ++i) m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
+    for (int i = 0; i < 3; ++i)
+      m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
     m_signs[0] = m_rayDirectionInverse[0] < 0;
     m_signs[1] = m_rayDirectionInverse[1] < 0;
     m_signs[2] = m_rayDirectionInverse[2] < 0;
     m_lambda_max = dir.dot(b - a);
   }
 
-  void Report(const btCollisionObject* obj, btCollisionWorld::LocalShapeInfo* info, const LocalHit& h) {
+  void Report(const btCollisionObject* obj, btCollisionWorld::LocalShapeInfo* info,
+              const LocalHit& h) {
     if (h.t >= cb.m_closestHitFraction) return;
     btCollisionWorld::LocalRayResult r(obj, info, h.normal, h.t);
     cb.addSingleResult(r, true);
@@ -176,7 +179,8 @@ struct WorldRay : btBroadphaseRayCallback {
         for (int i = 0; i < comp->getNumChildShapes(); ++i) {
           bool childHit = false;
           LocalHit ch;
-          SimpleShapeHit(comp->getChildShape(i), pose * comp->getChildTransform(i), from, to, childHit, ch);
+          SimpleShapeHit(comp->getChildShape(i), pose * comp->getChildTransform(i), from, to,
+                         childHit, ch);
           if (!childHit) continue;
           btCollisionWorld::LocalShapeInfo info;
           info.m_shapePart = -1;

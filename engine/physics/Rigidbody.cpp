@@ -58,20 +58,36 @@ void Rigidbody::AddForce(Vec3 f, ForceMode mode) {
   const float m = std::max(1e-4f, mass);
   if (!BackendCurrent()) {
     switch (mode) {
-      case ForceMode::Force: pending_.force += f; break;
-      case ForceMode::Acceleration: pending_.force += f * m; break;
-      case ForceMode::Impulse: pending_.impulse += f; break;
-      case ForceMode::VelocityChange: pending_.impulse += f * m; break;
+      case ForceMode::Force:
+        pending_.force += f;
+        break;
+      case ForceMode::Acceleration:
+        pending_.force += f * m;
+        break;
+      case ForceMode::Impulse:
+        pending_.impulse += f;
+        break;
+      case ForceMode::VelocityChange:
+        pending_.impulse += f * m;
+        break;
     }
     return;
   }
   btRigidBody& b = *backend->body;
   b.activate(true);
   switch (mode) {
-    case ForceMode::Force: backend->force += ToBt(f); break;
-    case ForceMode::Acceleration: backend->force += ToBt(f * m); break;
-    case ForceMode::Impulse: b.applyCentralImpulse(ToBt(f)); break;
-    case ForceMode::VelocityChange: b.setLinearVelocity(b.getLinearVelocity() + ToBt(f)); break;
+    case ForceMode::Force:
+      backend->force += ToBt(f);
+      break;
+    case ForceMode::Acceleration:
+      backend->force += ToBt(f * m);
+      break;
+    case ForceMode::Impulse:
+      b.applyCentralImpulse(ToBt(f));
+      break;
+    case ForceMode::VelocityChange:
+      b.setLinearVelocity(b.getLinearVelocity() + ToBt(f));
+      break;
   }
 }
 

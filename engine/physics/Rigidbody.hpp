@@ -13,9 +13,9 @@ namespace lh {
 
 class Rigidbody : public Component {
  public:
-  float mass = 1.f;          // kilograms, > 0
-  float drag = 0.f;          // linear damping per second, 0..
-  float angularDrag = 0.05f; // angular damping per second, 0..
+  float mass = 1.f;           // kilograms, > 0
+  float drag = 0.f;           // linear damping per second, 0..
+  float angularDrag = 0.05f;  // angular damping per second, 0..
   bool useGravity = true;
   bool isKinematic = false;
   bool freezeRotation = false;
@@ -44,8 +44,13 @@ class Rigidbody : public Component {
   Backend* backend = nullptr;
   Rigidbody() = default;
   Rigidbody(const Rigidbody& o)
-      : Component(o), mass(o.mass), drag(o.drag), angularDrag(o.angularDrag),
-        useGravity(o.useGravity), isKinematic(o.isKinematic), freezeRotation(o.freezeRotation) {}
+      : Component(o),
+        mass(o.mass),
+        drag(o.drag),
+        angularDrag(o.angularDrag),
+        useGravity(o.useGravity),
+        isKinematic(o.isKinematic),
+        freezeRotation(o.freezeRotation) {}
 
  private:
   bool BackendCurrent() const;

@@ -23,7 +23,8 @@ std::unique_ptr<btCollisionShape> BuildShape(const ShapeDesc& d, Vec3 scale,
     case ShapeDesc::Box:
       return std::make_unique<btBoxShape>(ToBt(glm::max(d.halfExtents * scale, Vec3(1e-3f))));
     case ShapeDesc::Sphere:
-      return std::make_unique<btSphereShape>(std::max(1e-3f, d.radius * std::max({scale.x, scale.y, scale.z})));
+      return std::make_unique<btSphereShape>(
+          std::max(1e-3f, d.radius * std::max({scale.x, scale.y, scale.z})));
     case ShapeDesc::Capsule: {
       const float r = std::max(1e-3f, d.radius * std::max(scale.x, scale.z));
       const float h = std::max(d.height * scale.y, 2.f * r);
@@ -35,7 +36,9 @@ std::unique_ptr<btCollisionShape> BuildShape(const ShapeDesc& d, Vec3 scale,
         for (size_t i = 0; i + 2 < d.indices->size(); i += 3) {
           auto at = [&](size_t k) {
             const int idx = (*d.indices)[i + k];
-            return (idx >= 0 && idx < static_cast<int>(d.vertices->size())) ? (*d.vertices)[idx] * scale : Vec3(0.f);
+            return (idx >= 0 && idx < static_cast<int>(d.vertices->size()))
+                       ? (*d.vertices)[idx] * scale
+                       : Vec3(0.f);
           };
           m->addTriangle(ToBt(at(0)), ToBt(at(1)), ToBt(at(2)));
         }
@@ -53,7 +56,8 @@ bool ShapeContains(const Collider& c, Vec3 world) {
   const Object& o = c.object();
   const Vec3 scale = LossyScale(o);
   // Into the shape's own frame: undo the object's rotation, then its centre offset.
-  const Vec3 local = glm::inverse(o.transform.rotation()) * (world - o.transform.position()) - d.center * scale;
+  const Vec3 local =
+      glm::inverse(o.transform.rotation()) * (world - o.transform.position()) - d.center * scale;
   switch (d.kind) {
     case ShapeDesc::Box: {
       const Vec3 h = d.halfExtents * scale;

@@ -24,8 +24,10 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
   std::unique_ptr<Window> window = Window::Open(options, error);
   if (!window) {
     // Bad circumstances for this command line, as bad input is: one line, exit status 2.
-    if (error.rfind(Window::kNoDisplay, 0) == 0) std::fprintf(stderr, "lockhouse: %s\n", error.c_str());
-    else std::fprintf(stderr, "lockhouse: cannot open the window: %s\n", error.c_str());
+    if (error.rfind(Window::kNoDisplay, 0) == 0)
+      std::fprintf(stderr, "lockhouse: %s\n", error.c_str());
+    else
+      std::fprintf(stderr, "lockhouse: cannot open the window: %s\n", error.c_str());
     return 2;
   }
   engine.headless = false;

@@ -29,7 +29,7 @@ struct WindowOptions {
   std::string screenshotPath;  // with seconds: write the last frame there as PNG before quitting
   float fixedDt = 0.f;         // seconds per frame; 0 uses the real frame time
   float maxDt = 0.1f;  // cap on the real frame time, seconds (a stall does not jump the game)
-  static constexpr float kMinDt = 1e-4f;  // floor on the real frame time, seconds
+  static constexpr float kMinDt = 1e-4f;     // floor on the real frame time, seconds
   bool pauseWhenInactive = true;             // stop advancing frames while minimised or unfocused
   std::vector<float>* frameTimes = nullptr;  // when set, gets each frame's real duration, seconds
   // When set, called with each frame's time just before the frame runs, after its events

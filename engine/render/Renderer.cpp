@@ -363,7 +363,8 @@ const LitProgram* Renderer::Impl::Lit(int nDir, int nLocal, bool fog, bool shine
   if (it != lit.end()) return it->second.id ? &it->second : nullptr;
   const std::string defines = "#version 300 es\n#define N_DIR " + std::to_string(nDir) +
                               "\n#define N_LOCAL " + std::to_string(nLocal) + "\n#define FOG " +
-                              (fog ? "1" : "0") + "\n#define SPECULAR " + (shine ? "1" : "0") + "\n";
+                              (fog ? "1" : "0") + "\n#define SPECULAR " + (shine ? "1" : "0") +
+                              "\n";
   const std::string vs = defines + kLitVS, fs = defines + kLitFS;
   std::string err;
   LitProgram p;

@@ -13,7 +13,6 @@
 #include <sstream>
 #include <string_view>
 
-
 namespace lh {
 
 namespace {
@@ -72,7 +71,8 @@ std::string Settings::DefaultPath() {
   if (const char* p = std::getenv("LH_SETTINGS_PATH"); p && *p) return p;
   if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
     return std::string(x) + "/lockhouse/settings.cfg";
-  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.config/lockhouse/settings.cfg";
+  if (const char* h = std::getenv("HOME"); h && *h)
+    return std::string(h) + "/.config/lockhouse/settings.cfg";
   return "lockhouse-settings.cfg";
 }
 
@@ -85,7 +85,8 @@ void Settings::Reload() {
     if (errno != ENOENT) {
       // There is a file we cannot read: keep changes in memory rather than replace it.
       unreadable_ = true;
-      if (!reportedReadFailure_) Report("settings: cannot read " + path_ + ": " + std::strerror(errno));
+      if (!reportedReadFailure_)
+        Report("settings: cannot read " + path_ + ": " + std::strerror(errno));
       reportedReadFailure_ = true;
     }
     return;
@@ -131,7 +132,8 @@ void Settings::Reload() {
       values_[key] = value;
     }
   }
-  if (bad > 0) Report("settings: ignored " + std::to_string(bad) + " unreadable line(s) in " + path_);
+  if (bad > 0)
+    Report("settings: ignored " + std::to_string(bad) + " unreadable line(s) in " + path_);
 }
 
 int Settings::GetInt(const std::string& key, int def) const {
@@ -159,7 +161,8 @@ Settings::Slot Settings::SlotOf(const std::string& key) const {
 bool Settings::SetInt(const std::string& key, int value) {
   if (!ValidKey(key)) return false;
   auto it = values_.find(key);
-  if (it != values_.end() && std::holds_alternative<int>(it->second) && std::get<int>(it->second) == value)
+  if (it != values_.end() && std::holds_alternative<int>(it->second) &&
+      std::get<int>(it->second) == value)
     return true;
   values_[key] = value;
   return Write();

@@ -27,13 +27,13 @@ class Captions : public Component {
   static constexpr const char* kKey = "Captions";
   static bool Enabled(const Settings& settings);
 
-  Ref<Object> Band;            // the strip behind the words: active exactly while one shows
-  Ref<lh::Text> Line;          // the caption's words
+  Ref<Object> Band;                // the strip behind the words: active exactly while one shows
+  Ref<lh::Text> Line;              // the caption's words
   Ref<lh::Toggle> CaptionsToggle;  // optional: shows and sets the key
-  float duration = 2.f;        // seconds a caption stays up
+  float duration = 2.f;            // seconds a caption stays up
   // Loudness (0..1, as AudioSystem::CaptionCue::gain) from which a sound counts as heard.
   float audibleGain = 0.1f;
-  std::string shown;           // the caption up now, "" when none
+  std::string shown;  // the caption up now, "" when none
 
   void Start() override;
   void Update() override;

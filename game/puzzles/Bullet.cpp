@@ -10,12 +10,11 @@
 namespace lh::game {
 
 bool Bullet::Stops(const std::string& tag) {
-  static const char* const kTags[] = {
-      "other", "Untagged", "Player", "Door1", "vorla", "tobrek", "CosmicExplosion",
-      "Maniac", "Door2",   "Door3",  "Door4", "Door5", "Door6",  "Door7",
-      "Door8", "Door9",    "Door10", "Door11", "Door12", "ground"};
-  return std::any_of(std::begin(kTags), std::end(kTags),
-                     [&](const char* t) { return tag == t; });
+  static const char* const kTags[] = {"other",  "Untagged",        "Player", "Door1",  "vorla",
+                                      "tobrek", "CosmicExplosion", "Maniac", "Door2",  "Door3",
+                                      "Door4",  "Door5",           "Door6",  "Door7",  "Door8",
+                                      "Door9",  "Door10",          "Door11", "Door12", "ground"};
+  return std::any_of(std::begin(kTags), std::end(kTags), [&](const char* t) { return tag == t; });
 }
 
 void Bullet::Start() { scene().Destroy(object(), life); }

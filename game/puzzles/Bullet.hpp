@@ -11,7 +11,7 @@ namespace lh::game {
 
 class Bullet : public Component {
  public:
-  float life = 0.f;  // seconds
+  float life = 0.f;             // seconds
   Ref<Object> CosmicExplosion;  // explosion template
   Ref<Object> Bullett;          // the body whose pose the explosion takes
 

@@ -3,8 +3,8 @@
 #include "engine/core/Registry.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Collider.hpp"
-#include "game/enemies/Vorla.hpp"
 #include "game/enemies/EnemySpawner.hpp"
+#include "game/enemies/Vorla.hpp"
 
 namespace lh::game {
 

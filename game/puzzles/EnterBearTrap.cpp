@@ -7,25 +7,24 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Registry.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/player/CharacterControl.hpp"
-#include "game/player/JoyStick.hpp"
 #include "game/enemies/NOS.hpp"
 #include "game/enemies/Vorla.hpp"
+#include "game/player/CharacterControl.hpp"
+#include "game/player/JoyStick.hpp"
 
 namespace lh::game {
 
 namespace {
 bool IsHandItem(const std::string& tag) {
-  static const char* const kItems[] = {"Battery", "chaincutter", "oldkey", "secretkey",
-                                       "screwdriver", "padlock", "teddy", "hammer",
-                                       "shotgun", "lever"};
-  return std::any_of(std::begin(kItems), std::end(kItems),
-                     [&](const char* t) { return tag == t; });
+  static const char* const kItems[] = {"Battery",     "chaincutter", "oldkey", "secretkey",
+                                       "screwdriver", "padlock",     "teddy",  "hammer",
+                                       "shotgun",     "lever"};
+  return std::any_of(std::begin(kItems), std::end(kItems), [&](const char* t) { return tag == t; });
 }
 }  // namespace
 

@@ -25,7 +25,7 @@ class Vorla;
 
 class EnterBearTrap : public Component {
  public:
-  Ref<Object> Trap;  // the whole trap
+  Ref<Object> Trap;                           // the whole trap
   Ref<lh::AnimationClipPlayer> BearTrapAnim;  // the jaws, clip "Beartrap"
   Ref<Object> Joystic;
   Ref<CharacterControl> Player;

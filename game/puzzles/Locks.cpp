@@ -4,19 +4,19 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Registry.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/settings/Settings.hpp"
+#include "game/flow/CutsceneManager.hpp"
+#include "game/flow/Escape.hpp"
 #include "game/interaction/Interact.hpp"
 #include "game/menu/SettingsKeys.hpp"
 #include "game/puzzles/LeverUPGarageRoom.hpp"
 #include "game/puzzles/Planks.hpp"
-#include "game/flow/Escape.hpp"
-#include "game/flow/CutsceneManager.hpp"
 
 namespace lh::game {
 
@@ -66,22 +66,14 @@ void Locks::Prompts() {
     Ref<Object>* ring;
   };
   const Prompt prompts[] = {
-      {"LeverPlace", &LeverButton, &RingLever},
-      {"BookPlace", &BookButton, &RingBook},
-      {"plank", &HammerButton1, &RingPlank1},
-      {"plank2", &HammerButton2, &RingPlank2},
-      {"plank3", &HammerButton3, &RingPlank3},
-      {"plank4", &HammerButton4, &RingPlank4},
-      {"lock", &PadlockButton, &RingLock},
-      {"torus", &RopeButton, &RingRope},
-      {"piano", &PianoButton, nullptr},
-      {"pianodoor", &PainodoorButton, nullptr},
-      {"startbox", &BoxButt0on, nullptr},
-      {"itempanel", &PanelButton, nullptr},
-      {"screw1", &Screw1Button, &Ring1},
-      {"screw2", &Screw2Button, &Ring2},
-      {"screw11", &ScrewMine1Button, &RingMine1},
-      {"screw22", &ScrewMine2Button, &RingMine2},
+      {"LeverPlace", &LeverButton, &RingLever},   {"BookPlace", &BookButton, &RingBook},
+      {"plank", &HammerButton1, &RingPlank1},     {"plank2", &HammerButton2, &RingPlank2},
+      {"plank3", &HammerButton3, &RingPlank3},    {"plank4", &HammerButton4, &RingPlank4},
+      {"lock", &PadlockButton, &RingLock},        {"torus", &RopeButton, &RingRope},
+      {"piano", &PianoButton, nullptr},           {"pianodoor", &PainodoorButton, nullptr},
+      {"startbox", &BoxButt0on, nullptr},         {"itempanel", &PanelButton, nullptr},
+      {"screw1", &Screw1Button, &Ring1},          {"screw2", &Screw2Button, &Ring2},
+      {"screw11", &ScrewMine1Button, &RingMine1}, {"screw22", &ScrewMine2Button, &RingMine2},
       {"trig", &ChainnButton, &RingChainn},
   };
   for (const Prompt& p : prompts) {

@@ -71,8 +71,8 @@ void Yard(Scene& s) {
             wood);
   // Dead trees.
   const Vec3 bark{0.13f, 0.11f, 0.1f};
-  const Vec3 trees[] = {{-9, 0, -6}, {8, 0, -8}, {-13, 0, 4}, {14, 0, 6}, {-5, 0, -16},
-                        {6, 0, -20}, {-16, 0, -22}, {18, 0, -3}};
+  const Vec3 trees[] = {{-9, 0, -6},  {8, 0, -8},  {-13, 0, 4},   {14, 0, 6},
+                        {-5, 0, -16}, {6, 0, -20}, {-16, 0, -22}, {18, 0, -3}};
   int i = 0;
   for (Vec3 t : trees) {
     const float h = 4.f + float(i % 3);
@@ -86,8 +86,8 @@ void Yard(Scene& s) {
     ++i;
   }
   // The moon behind the house.
-  Shape(s, "Moon", PrimitiveType::Sphere, {-45, 55, 110}, Vec3(9), {0.85f, 0.88f, 1.f}, {},
-        nullptr, 1.2f);
+  Shape(s, "Moon", PrimitiveType::Sphere, {-45, 55, 110}, Vec3(9), {0.85f, 0.88f, 1.f}, {}, nullptr,
+        1.2f);
   Object& moon = s.Create("Moonlight");
   moon.transform.localRotation = Euler(35, 160, 0);
   Light& ml = moon.AddComponent<Light>(LightType::Directional);
@@ -112,8 +112,8 @@ void House(Scene& s) {
   // Front door and porch.
   Shape(s, "FrontDoor", PrimitiveType::Box, {0, 1.15f, -4.52f}, {1.2f, 2.3f, 0.08f}, trim);
   for (float y : {0.6f, 1.3f})
-    Shape(s, "Board", PrimitiveType::Box, {0, y, -4.6f}, {1.6f, 0.18f, 0.05f},
-          {0.3f, 0.24f, 0.16f}, {0, 0, y > 1.f ? 12.f : -9.f});
+    Shape(s, "Board", PrimitiveType::Box, {0, y, -4.6f}, {1.6f, 0.18f, 0.05f}, {0.3f, 0.24f, 0.16f},
+          {0, 0, y > 1.f ? 12.f : -9.f});
   Shape(s, "Porch", PrimitiveType::Box, {0, 0.15f, -5.6f}, {4.5f, 0.3f, 2.2f}, trim);
   Shape(s, "PorchRoof", PrimitiveType::Box, {0, 2.9f, -5.7f}, {4.7f, 0.15f, 2.4f}, trim,
         {-8, 0, 0});
@@ -149,15 +149,14 @@ void Vampire(Scene& s) {
   nos.transform.localRotation = Euler(0, 5, 0);  // facing the house
   Object& body = s.Create("Body", &nos);
   const Vec3 cloak{0.06f, 0.05f, 0.06f};
-  Shape(s, "Torso", PrimitiveType::Capsule, {0, 1.25f, 0}, {0.55f, 0.85f, 0.4f}, cloak, {},
-        &body);
-  Shape(s, "Head", PrimitiveType::Sphere, {0, 2.3f, 0}, {0.36f, 0.44f, 0.38f},
-        {0.55f, 0.52f, 0.5f}, {}, &body);
+  Shape(s, "Torso", PrimitiveType::Capsule, {0, 1.25f, 0}, {0.55f, 0.85f, 0.4f}, cloak, {}, &body);
+  Shape(s, "Head", PrimitiveType::Sphere, {0, 2.3f, 0}, {0.36f, 0.44f, 0.38f}, {0.55f, 0.52f, 0.5f},
+        {}, &body);
   for (float x : {-0.09f, 0.09f})
-    Shape(s, "Eye", PrimitiveType::Sphere, {x, 2.34f, 0.17f}, Vec3(0.06f), {1.f, 0.05f, 0.02f},
-          {}, &body, 2.5f);
-  Shape(s, "Mouth", PrimitiveType::Box, {0, 2.17f, 0.18f}, {0.14f, 0.03f, 0.02f},
-        {0.3f, 0.f, 0.f}, {}, &body);
+    Shape(s, "Eye", PrimitiveType::Sphere, {x, 2.34f, 0.17f}, Vec3(0.06f), {1.f, 0.05f, 0.02f}, {},
+          &body, 2.5f);
+  Shape(s, "Mouth", PrimitiveType::Box, {0, 2.17f, 0.18f}, {0.14f, 0.03f, 0.02f}, {0.3f, 0.f, 0.f},
+        {}, &body);
   for (float side : {-1.f, 1.f}) {
     Object& shoulder = s.Create(side < 0 ? "ArmL" : "ArmR", &body);
     shoulder.transform.localPosition = {0.36f * side, 1.85f, 0};
@@ -186,12 +185,12 @@ void Vampire(Scene& s) {
                               .Position(0.35f, {0.9f, 0.25f, -10.5f})
                               .Position(0.75f, {0.2f, 0, -8.f})
                               .Position(2.f, {0.1f, 0, -7.6f}));
-  attack.tracks.push_back(
-      TransformTrack("Body").Rotation(0, {0, 0, 0}).Rotation(0.5f, {18, 0, 0}));
+  attack.tracks.push_back(TransformTrack("Body").Rotation(0, {0, 0, 0}).Rotation(0.5f, {18, 0, 0}));
   for (const char* arm : {"ArmL", "ArmR"})
-    attack.tracks.push_back(
-        TransformTrack(arm).Rotation(0, {0, 0, 0}).Rotation(0.4f, {-150, 0, 0}).Rotation(
-            0.9f, {-100, 0, 0}));
+    attack.tracks.push_back(TransformTrack(arm)
+                                .Rotation(0, {0, 0, 0})
+                                .Rotation(0.4f, {-150, 0, 0})
+                                .Rotation(0.9f, {-100, 0, 0}));
   clips.AddClip(attack);
   Intro& intro = nos.AddComponent<Intro>();
   intro.NOS = Ref<AnimationClipPlayer>(&clips);
@@ -207,11 +206,11 @@ void FilmCamera(Scene& s, Animator*& coverAnim) {
   cam.AddComponent<AudioListener>();
   Light::AddFlashlight(cam, 16.f, 45.f, 1.2f);
   // Black plates just behind the lens, brought in front to end the film.
-  Object& endPlate = Shape(s, "EndPlate", PrimitiveType::Box, {0, 0, -1.f}, {3, 3, 0.01f},
-                           Vec3(0.f), {}, &cam);
+  Object& endPlate =
+      Shape(s, "EndPlate", PrimitiveType::Box, {0, 0, -1.f}, {3, 3, 0.01f}, Vec3(0.f), {}, &cam);
   endPlate.GetComponent<MeshRenderer>()->specular = 0.f;
-  Object& skipPlate = Shape(s, "SkipPlate", PrimitiveType::Box, {0, 0, -1.f}, {3, 3, 0.01f},
-                            Vec3(0.f), {}, &cam);
+  Object& skipPlate =
+      Shape(s, "SkipPlate", PrimitiveType::Box, {0, 0, -1.f}, {3, 3, 0.01f}, Vec3(0.f), {}, &cam);
   skipPlate.GetComponent<MeshRenderer>()->specular = 0.f;
 
   auto film = std::make_shared<AnimatorController>("IntroFilm");
@@ -231,8 +230,9 @@ void FilmCamera(Scene& s, Animator*& coverAnim) {
       .Pose(a + 1.6f, {0.3f, 0.5f, -6.4f}, {-25, 160, 75})  // knocked down
       .Pose(kIntroLength, {0.3f, 0.48f, -6.4f}, {-24, 161, 76});
   TransformTrack plate("EndPlate");
-  plate.Position(0, {0, 0, -1.f}).Position(a + 2.6f, {0, 0, -1.f}).Position(a + 2.61f,
-                                                                             {0, 0, 0.32f});
+  plate.Position(0, {0, 0, -1.f})
+      .Position(a + 2.6f, {0, 0, -1.f})
+      .Position(a + 2.61f, {0, 0, 0.32f});
   film->AddState("Film", kIntroLength).tracks = {shot, plate};
   cam.AddComponent<Animator>(film);
 

@@ -139,7 +139,8 @@ TEST_F(ScenarioTest, ScriptsAreRunRefusedOrFailedNamingTheLine) {
       {"expect scene Next\n", 1, "line 1: expect failed: scene is 0 \"Start\""},
       {"expect scene Nowhere\n", 2, "unknown scene 'Nowhere'"},
       // expect setting reads the slot the key holds, however the number is written.
-      {"setting sens 0.75\nexpect setting sens == 0\n", 1, "line 2: expect failed: setting sens is 0.75"},
+      {"setting sens 0.75\nexpect setting sens == 0\n", 1,
+       "line 2: expect failed: setting sens is 0.75"},
       {"setting Difficulty 2\nexpect setting Difficulty == 2.0\n", 0, ""},
       {"expect setting Never == 0.0\n", 0, ""},
       // Messages that say what is wrong.
@@ -159,8 +160,10 @@ TEST_F(ScenarioTest, ScriptsAreRunRefusedOrFailedNamingTheLine) {
     Fresh();
     std::string message;
     EXPECT_EQ(Play(c.script, message), c.status) << message;
-    if (*c.message) EXPECT_NE(message.find(c.message), std::string::npos) << message;
-    else EXPECT_EQ(message, "");
+    if (*c.message)
+      EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    else
+      EXPECT_EQ(message, "");
   }
 }
 
@@ -168,7 +171,10 @@ TEST_F(ScenarioTest, ANameMeansTheActiveObjectFirstThenAHiddenOne) {
   std::string msg;
   EXPECT_EQ(Play("expect Twin.Transform.x == 2\nexpect active Twin\n", msg), 0) << msg;
   EXPECT_EQ(Play("expect inactive OnlyHidden\nplace OnlyHidden 5 0 0\n"
-                 "expect OnlyHidden.Transform.x == 5\n", msg), 0) << msg;
+                 "expect OnlyHidden.Transform.x == 5\n",
+                 msg),
+            0)
+      << msg;
 }
 
 TEST_F(ScenarioTest, RefusedValuesLeaveWhatIsStored) {
@@ -227,7 +233,8 @@ TEST(OptionsTest, OutOfRangeOrMalformedOptionsAreRefusedWithOneLine) {
       {{"--headless", "--seed", "-1"}, "bad value for --seed"},
       {{"--scene"}, "option --scene needs a value"},
       {{std::string("--fl\x01y")}, "unknown option: --fl\\x01y"},
-      {{"--headless", "--record", "run.lhs"}, "--record records a window run; it does not go with --headless"},
+      {{"--headless", "--record", "run.lhs"},
+       "--record records a window run; it does not go with --headless"},
       {{"--record", "run.lhs", "--script", "a.lhs"}, "does not go with --script"},
       {{"--record", ""}, "option --record needs a file name"},
       {{"--record", "run.lhs", "--scene", "2"}, ""},
@@ -254,7 +261,7 @@ TEST(OptionsTest, ScenesByDigitsOrExactName) {
   struct Case {
     const char* text;
     int index;
-  } cases[] = {{"2", 2}, {"0", 0}, {"House", 2}, {"", -1},      {" 2", -1},       {"2 ", -1},
+  } cases[] = {{"2", 2},   {"0", 0},   {"House", 2},       {"", -1},  {" 2", -1},    {"2 ", -1},
                {"+2", -1}, {"-0", -1}, {"4294967298", -1}, {"1", -1}, {"house", -1}, {"02", 2}};
   for (const Case& c : cases) EXPECT_EQ(app::ResolveScene(c.text, engine), c.index) << c.text;
 }

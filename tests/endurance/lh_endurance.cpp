@@ -9,7 +9,8 @@
 // 0..1, the day counter never falling); a run that stops making progress is "stuck".
 //
 //   lh_endurance [--seeds 1,2,3] [--minutes 40] [--settings FILE] [--short] [--verbose]
-//                [--difficulty 0] [--ghost 1]   (Difficulty 4 --ghost 0: the plan alone, no enemies)
+//                [--difficulty 0] [--ghost 1]   (Difficulty 4 --ghost 0: the plan alone, no
+//                enemies)
 //
 // Exit 0 when every seed reached the ending or the game-over screen (with --short: when the
 // time ran out first, with the invariants held and the bot never stuck), else 1.
@@ -262,7 +263,8 @@ class Bot {
   }
   bool InCrouchZone() {
     for (int z = 1; z <= 5; ++z)
-      if (Component* b = ComponentOf(scene().FindAny("CrouchZone" + std::to_string(z)), "CrouchBlock"))
+      if (Component* b =
+              ComponentOf(scene().FindAny("CrouchZone" + std::to_string(z)), "CrouchBlock"))
         if (BoolField(b, "Inhole")) return true;
     return false;
   }
@@ -319,8 +321,9 @@ class Bot {
     for (Component* c : chasers_)
       who += " " + c->object().name + (c->object().activeInHierarchy() ? "" : " (off)") +
              (BoolField(c, "chasing") ? " chasing" : "") + " at " +
-             std::to_string(int(glm::length(c->object().transform.position() -
-                                            player_->transform.position()))) + " m;";
+             std::to_string(int(
+                 glm::length(c->object().transform.position() - player_->transform.position()))) +
+             " m;";
     Log("controls on:" + who);
   }
 
@@ -500,8 +503,9 @@ class Bot {
           if (!BoolField(control_, "Crouching")) Press("Player.CharacterControl.Crouch");
           e_.service<Input>().SetKey("w", true);
           // Deep in, out of reach from the open floor (the catch distance in there is short).
-          for (int i = 0; i < 60 * 5 && !(InCrouchZone() &&
-                                          Flat(player_->transform.position(), c) < 0.4f); ++i) {
+          for (int i = 0;
+               i < 60 * 5 && !(InCrouchZone() && Flat(player_->transform.position(), c) < 0.4f);
+               ++i) {
             Face(Vec3(c.x, player_->transform.position().y + 1.f, c.z));
             Tick();
           }
@@ -533,7 +537,8 @@ class Bot {
     float d = 1e9f;
     for (Component* c : chasers_)
       if (c->object().activeInHierarchy())
-        d = std::min(d, glm::length(c->object().transform.position() - player_->transform.position()));
+        d = std::min(d,
+                     glm::length(c->object().transform.position() - player_->transform.position()));
     return d;
   }
   // The ghost drains him while he looks at it: look away and step off.

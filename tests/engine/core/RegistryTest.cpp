@@ -72,13 +72,19 @@ TEST(CoerceTest, ScenarioValuesFitTheFieldType) {
     bool fits;
   };
   const Case cases[] = {
-      {FieldValue(2), FieldValue(1.5f), true},      {FieldValue(2.5f), FieldValue(1), false},
-      {FieldValue(3.0f), FieldValue(1), true},      {FieldValue(true), FieldValue(false), true},
-      {FieldValue(1), FieldValue(false), false},    {FieldValue(std::string("x")), FieldValue(1), false},
+      {FieldValue(2), FieldValue(1.5f), true},
+      {FieldValue(2.5f), FieldValue(1), false},
+      {FieldValue(3.0f), FieldValue(1), true},
+      {FieldValue(true), FieldValue(false), true},
+      {FieldValue(1), FieldValue(false), false},
+      {FieldValue(std::string("x")), FieldValue(1), false},
       // Whole numbers outside an int are refused, not cast (the cast is undefined).
-      {FieldValue(2147483648.f), FieldValue(1), false}, {FieldValue(1e10f), FieldValue(1), false},
-      {FieldValue(-3e9f), FieldValue(1), false},        {FieldValue(99999999999.f), FieldValue(1), false},
-      {FieldValue(-2147483648.f), FieldValue(1), true}, {FieldValue(2147483520.f), FieldValue(1), true},
+      {FieldValue(2147483648.f), FieldValue(1), false},
+      {FieldValue(1e10f), FieldValue(1), false},
+      {FieldValue(-3e9f), FieldValue(1), false},
+      {FieldValue(99999999999.f), FieldValue(1), false},
+      {FieldValue(-2147483648.f), FieldValue(1), true},
+      {FieldValue(2147483520.f), FieldValue(1), true},
   };
   for (const auto& c : cases) EXPECT_EQ(Coerce(c.in, c.like).has_value(), c.fits) << ToString(c.in);
 }

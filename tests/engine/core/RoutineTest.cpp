@@ -88,8 +88,7 @@ TEST_F(RoutineTest, WaitsFollowTheTimeScale) {
     Frames(c.frames);
     const bool resumed =
         std::any_of(t.log.begin(), t.log.end(), [](auto& s) { return s[0] == 'b'; });
-    EXPECT_EQ(resumed, c.resumed)
-        << "scale " << c.scale << " frames " << c.frames;
+    EXPECT_EQ(resumed, c.resumed) << "scale " << c.scale << " frames " << c.frames;
   }
   engine.setTimeScale(1.f);
 }

@@ -186,7 +186,8 @@ TEST(RegistryDeathTest, ASecondClassUnderATakenNameFailsAtStartUp) {
         ClassRegistrar<Dup2> b("DupName", [](ClassBuilder<Dup2>&) {});
       },
       "class name 'DupName' registered twice");
-  EXPECT_DEATH(Registry::instance().add("Loader", typeid(Dup1)), "class name 'Loader' registered twice");
+  EXPECT_DEATH(Registry::instance().add("Loader", typeid(Dup1)),
+               "class name 'Loader' registered twice");
 }
 
 }  // namespace

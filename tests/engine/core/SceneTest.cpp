@@ -58,7 +58,7 @@ class SceneTest : public EngineFixture {
 TEST_F(SceneTest, ActiveFlagIsInheritedAndFindSeesOnlyActiveObjects) {
   Object& house = scene().Create("House");
   Object& door = scene().Create("Door", &house);
-  scene().Create("Door");  // a second, root-level door created later
+  scene().Create("Door");                  // a second, root-level door created later
   EXPECT_EQ(scene().Find("Door"), &door);  // first match in creation order
   house.SetActive(false);
   EXPECT_TRUE(door.activeSelf());
@@ -140,7 +140,8 @@ TEST_F(SceneTest, LifecycleOrder) {
   Object& o = scene().Create("O");
   o.AddComponent<Probe>();
   Frames(1);
-  EXPECT_EQ(events, (std::vector<std::string>{"p:awake", "p:enable", "p:start", "p:update", "p:late"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"p:awake", "p:enable", "p:start", "p:update", "p:late"}));
   events.clear();
   o.SetActive(false);
   o.SetActive(true);
@@ -168,7 +169,8 @@ TEST_F(SceneTest, InactiveComponentsAwakeOnFirstActivation) {
   EXPECT_TRUE(events.empty());
   o.SetActive(true);
   Frames(1);
-  EXPECT_EQ(events, (std::vector<std::string>{"p:awake", "p:enable", "p:start", "p:update", "p:late"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"p:awake", "p:enable", "p:start", "p:update", "p:late"}));
 }
 
 TEST_F(SceneTest, MissingReferenceEndsOnlyThatCallback) {
@@ -229,7 +231,8 @@ TEST_F(SceneTest, FrameOrderRunsUpdateBeforeRoutinesBeforeLateUpdate) {
   o.StartRoutine("R", o.R());
   Frames(2);
   // Started before the first frame: its NextFrame ends in frame 1, after Update.
-  EXPECT_EQ(seen, (std::vector<std::string>{"update", "routine", "late", "update", "routine", "late"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"update", "routine", "late", "update", "routine", "late"}));
 }
 
 }  // namespace

@@ -158,7 +158,8 @@ TEST_F(NavFixture, NudgedAgentKeepsWalking) {
   struct Case {
     const char* name;
     Vec3 offset;
-  } cases[] = {{"sideways 0.3 m", {0.3f, 0, 0}}, {"down 0.05 m", {0, -0.05f, 0}},
+  } cases[] = {{"sideways 0.3 m", {0.3f, 0, 0}},
+               {"down 0.05 m", {0, -0.05f, 0}},
                {"back 0.5 m", {0, 0, -0.5f}}};
   Bake(WallRoom());
   for (const Case& c : cases) {
@@ -184,9 +185,9 @@ TEST_F(NavFixture, NudgedAgentKeepsWalking) {
 TEST_F(NavFixture, BakeKeepsAgentsOffSolidsAndClearOfWalls) {
   Soup s;
   s.Floor({0, 0, 0}, 8, 8);
-  s.Box({0, 1.5f, 0}, {0.5f, 3, 0.5f});   // pillar
+  s.Box({0, 1.5f, 0}, {0.5f, 3, 0.5f});     // pillar
   s.Box({2, 0.3f, 2}, {0.6f, 0.6f, 0.6f});  // crate: too high to climb, too small to stand on
-  s.Box({-2, 0.2f, 2}, {2, 0.2f, 2});     // low step: climbable, walkable top
+  s.Box({-2, 0.2f, 2}, {2, 0.2f, 2});       // low step: climbable, walkable top
   Bake(s);
   Vec3 hit;
   struct Probe {
@@ -221,7 +222,7 @@ TEST_F(NavFixture, GapsAreOpenExactlyWhenAnAgentFitsThrough) {
     float width, offset;
     bool open;
   } cases[] = {
-      {0.9f, 0.f, true}, {0.9f, 0.037f, true}, {0.9f, 0.071f, true},  // narrow door
+      {0.9f, 0.f, true},  {0.9f, 0.037f, true}, {0.9f, 0.071f, true},  // narrow door
       {0.5f, 0.f, false}, {0.5f, 0.05f, false},                        // under 2 x radius
   };
   for (const Case& c : cases) {
@@ -258,7 +259,7 @@ TEST_F(NavFixture, NothingToBakeLeavesAgentsOffTheMesh) {
 class Patrol : public Component {
  public:
   std::vector<Vec3> points;
-  std::vector<int> reached;  // point numbers in the order reached
+  std::vector<int> reached;   // point numbers in the order reached
   std::vector<float> missBy;  // straight distance to the point when it counted as reached
   int next = 0;
   void Update() override {
@@ -277,7 +278,7 @@ TEST_F(NavFixture, HeadlessPatrolVisitsEveryPointThroughTheDoor) {
   s.Floor({0, 0, 0}, 12, 6);
   s.Box({0, 1, -1.9f}, {0.2f, 2, 2.2f});  // dividing wall with a 1.4 m door gap at z -0.8..0.6
   s.Box({0, 1, 1.8f}, {0.2f, 2, 2.4f});
-  s.Box({0, 2.2f, 0}, {0.2f, 0.4f, 6});   // lintel above the door
+  s.Box({0, 2.2f, 0}, {0.2f, 0.4f, 6});  // lintel above the door
   Bake(s);
 
   NavMeshAgent& a = Agent({-4, 0, -2}, 3.f, 0.4f);

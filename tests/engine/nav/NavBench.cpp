@@ -32,7 +32,10 @@ void BM_HouseFrameBake(benchmark::State& state) {
 }
 // Args: cell size in cm, worker threads (0: hardware).
 BENCHMARK(BM_HouseFrameBake)
-    ->Args({10, 1})->Args({10, 0})->Args({15, 1})->Args({15, 0})
+    ->Args({10, 1})
+    ->Args({10, 0})
+    ->Args({15, 1})
+    ->Args({15, 0})
     ->Unit(benchmark::kMillisecond);
 
 void BM_HouseFrameAgents(benchmark::State& state) {

@@ -39,8 +39,10 @@ TEST(NavColliders, SceneLoadBakesOnlyStaticSolids) {
       {"dynamic body", [](Object& o) { o.AddComponent<Rigidbody>().isKinematic = false; }, false},
       {"trigger", [](Object& o) { o.GetComponent<BoxCollider>()->isTrigger = true; }, false},
       {"inactive", [](Object& o) { o.SetActive(false); }, false},
-      {"collider disabled", [](Object& o) { o.GetComponent<BoxCollider>()->setEnabled(false); }, false},
-      {"obstacle switched off", [](Object& o) { o.AddComponent<NavMeshObstacle>().setEnabled(false); }, false},
+      {"collider disabled", [](Object& o) { o.GetComponent<BoxCollider>()->setEnabled(false); },
+       false},
+      {"obstacle switched off",
+       [](Object& o) { o.AddComponent<NavMeshObstacle>().setEnabled(false); }, false},
       {"unbaked layer", [](Object& o) { o.layer = 9; }, false},
   };
   for (const Case& c : cases) {

@@ -134,12 +134,25 @@ TEST_F(NavObstacleTest, CarvedBoxFollowsItsObject) {
   };
   const Case cases[] = {
       {"across the way", [](Object&) {}, true},
-      {"turned along the way", [](Object& o) { o.transform.setLocalEulerAngles({0, 90, 0}); }, false},
-      {"turned a little", [](Object& o) { o.transform.setLocalEulerAngles({0, 10, 0}); }, true},
+      {"turned along the way",
+       [](Object& o) {
+         o.transform.setLocalEulerAngles({0, 90, 0});
+       },
+       false},
+      {"turned a little",
+       [](Object& o) {
+         o.transform.setLocalEulerAngles({0, 10, 0});
+       },
+       true},
       {"lifted above head height", [](Object& o) { o.transform.localPosition.y = 3.5f; }, false},
-      {"scaled down", [](Object& o) { o.transform.localScale = {0.25f, 1, 1}; }, false},
+      {"scaled down",
+       [](Object& o) {
+         o.transform.localScale = {0.25f, 1, 1};
+       },
+       false},
       {"moved out of the way", [](Object& o) { o.transform.localPosition.z = 3.8f; }, false},
-      {"component disabled", [](Object& o) { o.GetComponent<NavMeshObstacle>()->setEnabled(false); }, false},
+      {"component disabled",
+       [](Object& o) { o.GetComponent<NavMeshObstacle>()->setEnabled(false); }, false},
       {"object inactive", [](Object& o) { o.SetActive(false); }, false},
       {"object destroyed", [](Object& o) { o.scene().Destroy(o); }, false},
   };

@@ -50,8 +50,8 @@ TEST_F(ControllerTest, SlidesAlongAWallAndReportsTheHitWithItsMoveDirection) {
 
 TEST_F(ControllerTest, ClimbsLowStepsButNotWalls) {
   Floor();
-  Box("Step", Vec3(0, 0.1f, 2), Vec3(4, 0.2f, 2));    // 0.2 m: climbed
-  Box("Ledge", Vec3(6, 0.5f, 2), Vec3(4, 1.0f, 2));   // 1 m: blocks
+  Box("Step", Vec3(0, 0.1f, 2), Vec3(4, 0.2f, 2));   // 0.2 m: climbed
+  Box("Ledge", Vec3(6, 0.5f, 2), Vec3(4, 1.0f, 2));  // 1 m: blocks
   Object& a = Player(Vec3(0, 0, 0));
   auto* cc = a.GetComponent<CharacterController>();
   Frames(1);

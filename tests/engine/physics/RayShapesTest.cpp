@@ -47,8 +47,22 @@ TEST_F(RayShapesTest, EntryPointColliderAndNormalPerShape) {
     int part;  // index of the collider on the object that is named
   } cases[] = {
       // Beside the corners: the faces turned toward -x and toward -z.
-      {"turned box, face toward -x", {0, 0, 0.3f}, {1, 0, 0}, 30, "Turned", 10 - r2 + 0.3f, {-1 / r2, 0, 1 / r2}, 0},
-      {"turned box, face toward -z", {10.5f, 0, -5}, {0, 0, 1}, 30, "Turned", 5 - r2 + 0.5f, {1 / r2, 0, -1 / r2}, 0},
+      {"turned box, face toward -x",
+       {0, 0, 0.3f},
+       {1, 0, 0},
+       30,
+       "Turned",
+       10 - r2 + 0.3f,
+       {-1 / r2, 0, 1 / r2},
+       0},
+      {"turned box, face toward -z",
+       {10.5f, 0, -5},
+       {0, 0, 1},
+       30,
+       "Turned",
+       5 - r2 + 0.5f,
+       {1 / r2, 0, -1 / r2},
+       0},
       {"sphere front", {0, 0, 0}, {0, 0, 1}, 30, "Ball", 8.5f, {0, 0, -1}, 0},
       {"sphere off centre", {0, 1.2f, 0}, {0, 0, 1}, 30, "Ball", 10 - 0.9f, {0, 0.8f, -0.6f}, 0},
       {"sphere grazed outside", {0, 1.6f, 0}, {0, 0, 1}, 30, nullptr, 0, {}, 0},
@@ -67,7 +81,8 @@ TEST_F(RayShapesTest, EntryPointColliderAndNormalPerShape) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RaycastHit hit;
-    const bool got = Physics::Raycast(scene(), c.from, c.dir, c.maxDistance, Physics::kAllLayers, hit);
+    const bool got =
+        Physics::Raycast(scene(), c.from, c.dir, c.maxDistance, Physics::kAllLayers, hit);
     ASSERT_EQ(got, c.object != nullptr);
     if (!got) continue;
     EXPECT_EQ(hit.object->name, c.object);

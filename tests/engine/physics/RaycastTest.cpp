@@ -52,10 +52,12 @@ TEST_F(RaycastTest, RayStartingInsideAColliderIgnoresIt) {
   Box("Wall", Vec3(0, 1.6f, 2), Vec3(4, 4, 0.2f));
   Frames(1);
   RaycastHit hit;
-  ASSERT_TRUE(Physics::Raycast(scene(), Vec3(0, 1.6f, 0), Vec3(0, 0, 1), 3.f, Physics::kAllLayers, hit));
+  ASSERT_TRUE(
+      Physics::Raycast(scene(), Vec3(0, 1.6f, 0), Vec3(0, 0, 1), 3.f, Physics::kAllLayers, hit));
   EXPECT_EQ(hit.object->name, "Wall");
   // From outside, the player's capsule is hit like any collider.
-  ASSERT_TRUE(Physics::Raycast(scene(), Vec3(0, 1, -3), Vec3(0, 0, 1), 5.f, Physics::kAllLayers, hit));
+  ASSERT_TRUE(
+      Physics::Raycast(scene(), Vec3(0, 1, -3), Vec3(0, 0, 1), 5.f, Physics::kAllLayers, hit));
   EXPECT_EQ(hit.object, &p);
 }
 

@@ -84,7 +84,8 @@ TEST_F(SettingsTest, WindowsLineEndingsReadEveryValueAndKeysHaveALengthLimit) {
 TEST_F(SettingsTest, GarbageAndTruncatedLinesAreSkippedNotFatal) {
   const std::string cases[] = {
       std::string("\x00\x01\xff\xfe garbage\n", 13) + "i Quality 3\n",
-      "i Quality 3\ni Nos 1", "i Quality 3\nf sens nan\nf sens 1e999\ni Nos x1\nq what\ni Difficulty",
+      "i Quality 3\ni Nos 1",
+      "i Quality 3\nf sens nan\nf sens 1e999\ni Nos x1\nq what\ni Difficulty",
       "i Quality 3\ni Nos 99999999999999999999\n",
   };
   for (const auto& text : cases) {

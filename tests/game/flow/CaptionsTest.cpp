@@ -101,8 +101,16 @@ TEST_F(CaptionsRig, UnheardOrUncaptionedSoundsShowNothing) {
   } cases[] = {
       {"out of hearing (a 40th of full volume)", [&] { far->Play(); }},
       {"no caption", [&] { plain->Play(); }},
-      {"muted", [&] { near->mute = true; near->Play(); }},
-      {"on an inactive object", [&] { near->object().SetActive(false); near->Play(); }},
+      {"muted",
+       [&] {
+         near->mute = true;
+         near->Play();
+       }},
+      {"on an inactive object",
+       [&] {
+         near->object().SetActive(false);
+         near->Play();
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

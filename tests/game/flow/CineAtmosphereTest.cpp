@@ -68,9 +68,8 @@ TEST_F(CineAmbience, FromDayTwoOnTheIndoorLoopIsForcedEveryFrame) {
   struct Case {
     float day;
     Vols afterAFrame;
-  } cases[] = {{1.f, {0.f, 1.f}}, {2.f, {1.f, 0.f}}, {3.f, {1.f, 0.f}},
-               {4.f, {1.f, 0.f}}, {5.f, {1.f, 0.f}}, {6.f, {1.f, 0.f}},
-               {1.5f, {0.f, 1.f}}};  // only whole days count
+  } cases[] = {{1.f, {0.f, 1.f}}, {2.f, {1.f, 0.f}}, {3.f, {1.f, 0.f}}, {4.f, {1.f, 0.f}},
+               {5.f, {1.f, 0.f}}, {6.f, {1.f, 0.f}}, {1.5f, {0.f, 1.f}}};  // only whole days count
   Frames(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "day " << c.day);

@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "engine/core/Engine.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/platform/RunWindowed.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/settings/Settings.hpp"
-#include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/flow/CutsceneManager.hpp"
 #include "game/flow/DaysManager.hpp"

@@ -98,7 +98,9 @@ TEST_F(CineCutscene, SkipRestoresAtOnceButTheRoutineRunsOn) {
     EXPECT_TRUE(Restored());
     RunTo(t0, 5.0);
     EXPECT_EQ(Showing(), c.showingAt5s);
-    if (!c.showingAt5s) { EXPECT_TRUE(Restored()); }
+    if (!c.showingAt5s) {
+      EXPECT_TRUE(Restored());
+    }
     EXPECT_EQ(cut->RoutineCount("Cutscene"), 1);
     RunTo(t0, 11.05);
     EXPECT_TRUE(Restored());
@@ -205,7 +207,8 @@ TEST_F(CineFixture, SimplePauseFreezesTimeAndShowsItsScreen) {
 }
 
 TEST_F(CineIntroScene, FirstRunMarkerWritesNewbieZeroAtEachStart) {
-  engine.AddScene(1, "Intro", [](Scene& s) { s.Create("Marker").AddComponent<FirstTimePLaying>(); });
+  engine.AddScene(1, "Intro",
+                  [](Scene& s) { s.Create("Marker").AddComponent<FirstTimePLaying>(); });
   for (int run = 0; run < 2; ++run) {
     engine.settings().SetInt(SettingsKeys::Newbie, 1);
     Log::Clear();

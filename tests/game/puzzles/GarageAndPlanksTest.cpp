@@ -162,8 +162,8 @@ class PlanksTest : public PuzzleRig {
     P->BreakS = Ref<AudioSource>(&Sound("BreakS"));
     // What NoText touches besides the planks' message.
     Locks& l = *locks;
-    for (auto* ref : {&l.NeedBookText, &l.CantOpenLeverText, &l.NeedPadlockText,
-                      &l.NeedRopeText, &l.NeedShotButton, &l.NeedScrewdriverButton})
+    for (auto* ref : {&l.NeedBookText, &l.CantOpenLeverText, &l.NeedPadlockText, &l.NeedRopeText,
+                      &l.NeedShotButton, &l.NeedScrewdriverButton})
       *ref = Ref<Object>(&Obj("Message", false));
     l.PlankScript = Ref<Planks>(P);
   }

@@ -13,16 +13,16 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Collider.hpp"
-#include "engine/platform/RunWindowed.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/platform/RunWindowed.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/settings/Settings.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/PointerEvent.hpp"
 #include "game/enemies/NOS.hpp"
 #include "game/enemies/Vorla.hpp"
 #include "game/interaction/Interact.hpp"
 #include "game/player/CharacterControl.hpp"
-#include "engine/ui/PointerEvent.hpp"
 #include "game/puzzles/BearTrap.hpp"
 #include "game/puzzles/EnterBearTrap.hpp"
 #include "game/puzzles/LeverUPGarageRoom.hpp"
@@ -90,8 +90,8 @@ class HouseLocksTest : public ::testing::Test {
   Object* Hit() {
     Object& eye = *locks->SeeRay;
     RaycastHit hit;
-    if (!Physics::Raycast(scene(), eye.transform.position(), eye.transform.forward(), 3.f,
-                          ~256u, hit))
+    if (!Physics::Raycast(scene(), eye.transform.position(), eye.transform.forward(), 3.f, ~256u,
+                          hit))
       return nullptr;
     return hit.object;
   }
@@ -125,8 +125,8 @@ class HouseLocksTest : public ::testing::Test {
   std::string Seen() {
     Object& eye = *locks->SeeRay;
     RaycastHit hit;
-    if (!Physics::Raycast(scene(), eye.transform.position(), eye.transform.forward(), 3.f,
-                          ~256u, hit))
+    if (!Physics::Raycast(scene(), eye.transform.position(), eye.transform.forward(), 3.f, ~256u,
+                          hit))
       return "nothing";
     return hit.object->name + " (tag " + hit.object->tag + ")";
   }
@@ -208,8 +208,7 @@ TEST_F(HouseLocksTest, BookAndLeverOpenTheShelfAndTheJail) {
   EXPECT_FALSE(Get("HandLever").activeSelf());
   EXPECT_TRUE(Get("AnimatedLever").activeSelf());
   Seconds(2.f);  // the lever cutscene runs; the jail swings meanwhile
-  EXPECT_GT(std::abs(std::remainder(Get("Jail").transform.eulerAngles().y - jailYaw, 360.f)),
-            60.f);
+  EXPECT_GT(std::abs(std::remainder(Get("Jail").transform.eulerAngles().y - jailYaw, 360.f)), 60.f);
 }
 
 TEST_F(HouseLocksTest, ScrewdriverDropsTheFirstPlate) {
@@ -424,7 +423,6 @@ TEST_F(HouseLocksTest, ScreenshotsOfAPromptAndOfTheCarDown) {
   shot("car_down.png");
 }
 
-
 // Before and after pictures of every lock that opens visibly, for a person to look at:
 // the jail, the shelf, padlock and blocker, car, both plates, piano door, box lid, and the
 // garage door jolted by a pull without the battery, then raised by a pull with it.
@@ -465,7 +463,6 @@ TEST_F(HouseExtremeLocksTest, ScreenshotsOfEveryOpening) {
   Seconds(2.f);
   shot("plate2_after.png");
   inv->HasChainCutter = false;
-
 
   view("BookPlace", "shelf_before.png");
   inv->HasTeddy = true;

@@ -109,25 +109,42 @@ class LocksTest : public PuzzleRig {
   // Every button, ring and need message: scene objects that start hidden.
   std::vector<std::pair<Ref<Object>*, const char*>> UiRefs() {
     Locks& l = *L;
-    return {{&l.CantOpenLeverText, "CantOpenLeverText"}, {&l.LeverButton, "LeverButton"},
-            {&l.RingLever, "RingLever"},                 {&l.NeedBookText, "NeedBookText"},
-            {&l.BookButton, "BookButton"},               {&l.RingBook, "RingBook"},
-            {&l.HammerButton1, "HammerButton1"},         {&l.HammerButton2, "HammerButton2"},
-            {&l.HammerButton3, "HammerButton3"},         {&l.HammerButton4, "HammerButton4"},
-            {&l.RingPlank1, "RingPlank1"},               {&l.RingPlank2, "RingPlank2"},
-            {&l.RingPlank3, "RingPlank3"},               {&l.RingPlank4, "RingPlank4"},
-            {&l.NeedPadlockText, "NeedPadlockText"},     {&l.PadlockButton, "PadlockButton"},
-            {&l.RingLock, "RingLock"},                   {&l.NeedRopeText, "NeedRopeText"},
-            {&l.RopeButton, "RopeButton"},               {&l.RingRope, "RingRope"},
-            {&l.PainodoorButton, "PainodoorButton"},     {&l.PianoButton, "PianoButton"},
-            {&l.BoxButt0on, "BoxButt0on"},               {&l.PanelButton, "PanelButton"},
-            {&l.NeedShotButton, "NeedShotButton"},       {&l.Screw1Button, "Screw1Button"},
-            {&l.Screw2Button, "Screw2Button"},           {&l.Ring1, "Ring1"},
+    return {{&l.CantOpenLeverText, "CantOpenLeverText"},
+            {&l.LeverButton, "LeverButton"},
+            {&l.RingLever, "RingLever"},
+            {&l.NeedBookText, "NeedBookText"},
+            {&l.BookButton, "BookButton"},
+            {&l.RingBook, "RingBook"},
+            {&l.HammerButton1, "HammerButton1"},
+            {&l.HammerButton2, "HammerButton2"},
+            {&l.HammerButton3, "HammerButton3"},
+            {&l.HammerButton4, "HammerButton4"},
+            {&l.RingPlank1, "RingPlank1"},
+            {&l.RingPlank2, "RingPlank2"},
+            {&l.RingPlank3, "RingPlank3"},
+            {&l.RingPlank4, "RingPlank4"},
+            {&l.NeedPadlockText, "NeedPadlockText"},
+            {&l.PadlockButton, "PadlockButton"},
+            {&l.RingLock, "RingLock"},
+            {&l.NeedRopeText, "NeedRopeText"},
+            {&l.RopeButton, "RopeButton"},
+            {&l.RingRope, "RingRope"},
+            {&l.PainodoorButton, "PainodoorButton"},
+            {&l.PianoButton, "PianoButton"},
+            {&l.BoxButt0on, "BoxButt0on"},
+            {&l.PanelButton, "PanelButton"},
+            {&l.NeedShotButton, "NeedShotButton"},
+            {&l.Screw1Button, "Screw1Button"},
+            {&l.Screw2Button, "Screw2Button"},
+            {&l.Ring1, "Ring1"},
             {&l.Ring2, "Ring2"},
             {&l.NeedScrewdriverButton, "NeedScrewdriverButton"},
-            {&l.ScrewMine1Button, "ScrewMine1Button"},   {&l.ScrewMine2Button, "ScrewMine2Button"},
-            {&l.RingMine1, "RingMine1"},                 {&l.RingMine2, "RingMine2"},
-            {&l.ChainnButton, "ChainnButton"},           {&l.RingChainn, "RingChainn"}};
+            {&l.ScrewMine1Button, "ScrewMine1Button"},
+            {&l.ScrewMine2Button, "ScrewMine2Button"},
+            {&l.RingMine1, "RingMine1"},
+            {&l.RingMine2, "RingMine2"},
+            {&l.ChainnButton, "ChainnButton"},
+            {&l.RingChainn, "RingChainn"}};
   }
   // Names of the UI objects now shown.
   std::vector<std::string> Shown() {
@@ -219,16 +236,11 @@ TEST_F(LocksTest, EachLockWithoutItsItemShowsItsMessageAndStaysShut) {
     const char* op;
     const char* message;
   } cases[] = {
-      {"ActivateLever", "CantOpenLeverText"},
-      {"PlaceBook", "NeedBookText"},
-      {"Padlock", "NeedPadlockText"},
-      {"Rope", "NeedRopeText"},
-      {"ERopeChain", "NeedRopeText"},
-      {"panel", "NeedShotButton"},
-      {"Screw1", "NeedScrewdriverButton"},
-      {"Screw2", "NeedScrewdriverButton"},
-      {"Screw1Mine", "NeedScrewdriverButton"},
-      {"Screw2Mine", "NeedScrewdriverButton"},
+      {"ActivateLever", "CantOpenLeverText"},  {"PlaceBook", "NeedBookText"},
+      {"Padlock", "NeedPadlockText"},          {"Rope", "NeedRopeText"},
+      {"ERopeChain", "NeedRopeText"},          {"panel", "NeedShotButton"},
+      {"Screw1", "NeedScrewdriverButton"},     {"Screw2", "NeedScrewdriverButton"},
+      {"Screw1Mine", "NeedScrewdriverButton"}, {"Screw2Mine", "NeedScrewdriverButton"},
   };
   Frames(1);
   // Holding some other item changes nothing.
@@ -243,9 +255,9 @@ TEST_F(LocksTest, EachLockWithoutItsItemShowsItsMessageAndStaysShut) {
     EXPECT_FALSE(L->textTimerOnOff);
     EXPECT_FLOAT_EQ(L->textTimer, 0.f);
   }
-  EXPECT_FALSE(L->SetLever || L->SetBook || L->RemovedBlocker || L->CarOnGround ||
-               L->ChainCutted || L->Screw1Removed || L->Screw2Removed ||
-               L->Screw1MineRemoved || L->Screw2MineRemoved);
+  EXPECT_FALSE(L->SetLever || L->SetBook || L->RemovedBlocker || L->CarOnGround || L->ChainCutted ||
+               L->Screw1Removed || L->Screw2Removed || L->Screw1MineRemoved ||
+               L->Screw2MineRemoved);
   EXPECT_TRUE(L->LockRig->isKinematic);
   EXPECT_TRUE(L->RopeRig->isKinematic);
   EXPECT_EQ(L->TagBro->tag, "torus");
@@ -276,10 +288,9 @@ TEST_F(LocksTest, SecondMessageIsHiddenWithTheFirst) {
 
 TEST_F(LocksTest, NoTextHidesEveryNeedMessageOfTheHouse) {
   Frames(1);
-  for (auto* ref : {&L->NeedBookText, &L->CantOpenLeverText, &L->NeedPadlockText,
-                    &L->NeedRopeText, &L->NeedShotButton, &L->NeedScrewdriverButton,
-                    &planks->NeedHammerText, &garage->NeedBatteryText,
-                    &escape->CantEscapeyet})
+  for (auto* ref : {&L->NeedBookText, &L->CantOpenLeverText, &L->NeedPadlockText, &L->NeedRopeText,
+                    &L->NeedShotButton, &L->NeedScrewdriverButton, &planks->NeedHammerText,
+                    &garage->NeedBatteryText, &escape->CantEscapeyet})
     (*ref)->SetActive(true);
   L->NoText();
   EXPECT_TRUE(Shown().empty());

@@ -105,9 +105,9 @@ TEST_F(ShotgunTest, BulletExplodesOnTheListedTagsAndFliesThroughTheRest) {
     const char* tag;
     bool explodes;
   } cases[] = {
-      {"other", true},   {"Untagged", true}, {"Player", true}, {"Door1", true},
-      {"Door12", true},  {"vorla", true},    {"tobrek", true}, {"CosmicExplosion", true},
-      {"Maniac", true},  {"ground", true},   {"bullet", false}, {"lock", false},
+      {"other", true},   {"Untagged", true}, {"Player", true},   {"Door1", true},
+      {"Door12", true},  {"vorla", true},    {"tobrek", true},   {"CosmicExplosion", true},
+      {"Maniac", true},  {"ground", true},   {"bullet", false},  {"lock", false},
       {"Door13", false}, {"door1", false},   {"Battery", false},
   };
   for (const Case& c : cases) {
@@ -255,11 +255,11 @@ void KnockDown(ShotgunTest& t, Link link) {
 }
 
 TEST_F(ShotgunTest, BulletOrBlastInAHitVolumeKnocksVorlaDown) {
-  KnockDown<BulletShoot, Vorla, EnemySpawner>(
-      *this, [](BulletShoot& k, Vorla& ai, EnemySpawner& sp) {
-        k.VorlaScript = Ref<Vorla>(&ai);
-        k.Spawn = Ref<EnemySpawner>(&sp);
-      });
+  KnockDown<BulletShoot, Vorla, EnemySpawner>(*this,
+                                              [](BulletShoot& k, Vorla& ai, EnemySpawner& sp) {
+                                                k.VorlaScript = Ref<Vorla>(&ai);
+                                                k.Spawn = Ref<EnemySpawner>(&sp);
+                                              });
 }
 TEST_F(ShotgunTest, BulletOrBlastInAHitVolumeKnocksTobrekDown) {
   KnockDown<BulletShootTobrek, Tobrek, TobrekRespawn>(
@@ -269,11 +269,10 @@ TEST_F(ShotgunTest, BulletOrBlastInAHitVolumeKnocksTobrekDown) {
       });
 }
 TEST_F(ShotgunTest, BulletOrBlastInAHitVolumeKnocksNosDown) {
-  KnockDown<BulletShootNOS, NOS, NosRespawn>(
-      *this, [](BulletShootNOS& k, NOS& ai, NosRespawn& sp) {
-        k.NOSScript = Ref<NOS>(&ai);
-        k.Nosss = Ref<NosRespawn>(&sp);
-      });
+  KnockDown<BulletShootNOS, NOS, NosRespawn>(*this, [](BulletShootNOS& k, NOS& ai, NosRespawn& sp) {
+    k.NOSScript = Ref<NOS>(&ai);
+    k.Nosss = Ref<NosRespawn>(&sp);
+  });
 }
 
 TEST_F(ShotgunTest, FiredBulletThroughAHitVolumeKnocksTheChaserDown) {

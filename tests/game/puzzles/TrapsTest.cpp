@@ -44,8 +44,8 @@ class TrapsTest : public PuzzleRig {
     pause = &Obj("PauseButton", true, &ui);
     fill = &ui::MakeImage(ui, "Fill", ui::Place::Centre({0, 0}, {300, 30}), Vec4(1.f));
     fill->filled = true;
-    Image& holdImage = ui::MakeImage(ui, "Hold", ui::Place::Centre({0, -100}, {200, 80}),
-                                     Vec4(1.f));
+    Image& holdImage =
+        ui::MakeImage(ui, "Hold", ui::Place::Centre({0, -100}, {200, 80}), Vec4(1.f));
     hold = &holdImage.object().AddComponent<BearTrap>();
     hold->removeBar = Ref<Image>(fill);
     traps[0] = &Trap("BearTrap", {0.f, 0.f, 0.f});
