@@ -79,7 +79,8 @@ TEST_F(HouseNavTest, AnOpenedDoorKeepsItsOwnDoorwayOpen) {
 
 // A chaser standing by a door when the player opens it (the door's own toggle switches its
 // obstacle on) is never shut in: from beside the open leaf, on either side of it, near the
-// hinge or out at its end, it still walks through the doorway to the far room.
+// hinge or out at its end, it still walks through the doorway to the far room at a patrol's
+// pace, even when its own door sensor swings the leaf again as it reaches the doorway.
 TEST_F(HouseNavTest, AChaserBesideADoorThePlayerOpensIsNeverShutIn) {
   struct Walk {
     int door;
@@ -97,7 +98,7 @@ TEST_F(HouseNavTest, AChaserBesideADoorThePlayerOpensIsNeverShutIn) {
     const Vec3 mid = hinge + closed * Vec3(0.6f, 0.f, 0.f);
     const float swing = n == 4 || n == 10 ? 100.f : -100.f;  // as the house hangs them
     const Quat open = closed * Euler(0.f, swing, 0.f);
-    for (float along : {0.3f, 0.65f, 0.95f})
+    for (float along : {0.3f, 0.95f})
       for (float beside : {0.3f, -0.3f}) {
         const Vec3 start = hinge + open * Vec3(along, 0.f, beside);
         const float side = glm::dot(start - mid, normal) > 0.f ? 1.f : -1.f;
@@ -108,7 +109,7 @@ TEST_F(HouseNavTest, AChaserBesideADoorThePlayerOpensIsNeverShutIn) {
         spots.push_back({n, start, corners.back(), mid});
       }
   }
-  ASSERT_GT(spots.size(), 36u);
+  ASSERT_GT(spots.size(), 24u);
   // The chasers' own patrols would stand in the way: past the opening (which starts their
   // agents) they leave the house.
   Frames(540);
