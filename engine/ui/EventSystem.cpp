@@ -132,7 +132,8 @@ void EventSystem::PressOn(Object& target, int id, Vec2 screen) {
   PointerEvent e = MakeEvent(id, p, screen);
   e.underPointer = &target;
   Deliver(
-      target, "OnPointerDown", [](Component& c, const PointerEvent& ev) { c.OnPointerDown(ev); }, e);
+      target, "OnPointerDown", [](Component& c, const PointerEvent& ev) { c.OnPointerDown(ev); },
+      e);
 }
 
 void EventSystem::PointerMove(int id, Vec2 screen) {

@@ -81,8 +81,7 @@ class UiEvent {
   void Invoke(Args... args) const {
     // Receivers added or removed by a receiver take effect from the next Invoke.
     const std::vector<PersistentCall> callsNow = calls;
-    for (const PersistentCall& c : callsNow)
-      InvokePersistentCallGuarded(c);
+    for (const PersistentCall& c : callsNow) InvokePersistentCallGuarded(c);
     const auto listenersNow = listeners_;
     for (const auto& l : listenersNow)
       Scene::Guard("ui listener", [&l, &args...] { l.second(args...); });

@@ -5,7 +5,9 @@
 
 namespace lh::game {
 
-SingleValueToggle::Spec HighQuality::spec() const { return {SettingsKeys::QualitySettings, 3, 2, false}; }
+SingleValueToggle::Spec HighQuality::spec() const {
+  return {SettingsKeys::QualitySettings, 3, 2, false};
+}
 
 LH_REGISTER_CLASS(HighQuality) {
   r.field("m_Toggle", &HighQuality::m_Toggle);

@@ -5,7 +5,9 @@
 
 namespace lh::game {
 
-SingleValueToggle::Spec LowQuality::spec() const { return {SettingsKeys::QualitySettings, 1, 0, false}; }
+SingleValueToggle::Spec LowQuality::spec() const {
+  return {SettingsKeys::QualitySettings, 1, 0, false};
+}
 
 LH_REGISTER_CLASS(LowQuality) {
   r.field("m_Toggle", &LowQuality::m_Toggle);

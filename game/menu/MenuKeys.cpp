@@ -14,7 +14,7 @@
 namespace lh::game {
 
 namespace {
-const char* kKeys[] = {"tab",   "up",     "down",         "left",  "right",
+const char* kKeys[] = {"tab",    "up",    "down",         "left",  "right",
                        "return", "space", "keypad enter", "escape"};
 
 Dropdown* OpenDropdown(const Scene& s) {

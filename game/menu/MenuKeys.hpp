@@ -23,7 +23,7 @@ class MenuKeys : public Component {
   Ref<RectTransform> Highlight;  // the frame, under a canvas drawn above the menu's lists
   Ref<Button> BackButton;        // escape presses the first of these that can be pressed
   Ref<Button> CloseButton;
-  std::string Focused;  // object name of the focused control, "" when none
+  std::string Focused;         // object name of the focused control, "" when none
   float StepFraction = 0.05f;  // of a slider's range per left / right press
 
   void Start() override;

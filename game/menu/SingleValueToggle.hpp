@@ -23,7 +23,7 @@ class SingleValueToggle : public Component {
   struct Spec {
     const char* key;
     int own;
-    int quality;  // graphics quality index applied when on, -1 for none
+    int quality;          // graphics quality index applied when on, -1 for none
     bool resetOtherwise;  // the level toggles store 0 at start unless the value is their own
   };
   virtual Spec spec() const = 0;

@@ -67,7 +67,8 @@ void BuildBackdrop(Scene& s) {
        {0, 0, 35});
   Prop(s, "RoofRight", PrimitiveType::Box, {0.1f, 8.4f, 16}, {4.4f, 0.3f, 6}, {0.1f, 0.08f, 0.08f},
        {0, 0, -35});
-  Prop(s, "Door", PrimitiveType::Box, {1.2f, 1.2f, 12.95f}, {1.3f, 2.4f, 0.1f}, {0.08f, 0.05f, 0.04f});
+  Prop(s, "Door", PrimitiveType::Box, {1.2f, 1.2f, 12.95f}, {1.3f, 2.4f, 0.1f},
+       {0.08f, 0.05f, 0.04f});
   // One lit window upstairs, the others dark.
   auto& lit = Prop(s, "LitWindow", PrimitiveType::Box, {-2.6f, 6.3f, 13.25f}, {1.1f, 1.3f, 0.05f},
                    {0.9f, 0.55f, 0.25f});
@@ -81,10 +82,11 @@ void BuildBackdrop(Scene& s) {
   for (float x : {-8.f, 7.5f, 10.5f}) {
     Prop(s, "Trunk", PrimitiveType::Cylinder, {x, 3.f, 11.f + x * 0.2f}, {0.35f, 3.f, 0.35f},
          {0.08f, 0.06f, 0.05f});
-    Prop(s, "Branch", PrimitiveType::Cylinder, {x + 0.8f, 5.2f, 11.f + x * 0.2f}, {0.12f, 1.4f, 0.12f},
-         {0.08f, 0.06f, 0.05f}, {0, 0, -40});
+    Prop(s, "Branch", PrimitiveType::Cylinder, {x + 0.8f, 5.2f, 11.f + x * 0.2f},
+         {0.12f, 1.4f, 0.12f}, {0.08f, 0.06f, 0.05f}, {0, 0, -40});
   }
-  auto& moon = Prop(s, "Moon", PrimitiveType::Sphere, {9, 16, 40}, Vec3(2.2f), {0.75f, 0.78f, 0.85f});
+  auto& moon =
+      Prop(s, "Moon", PrimitiveType::Sphere, {9, 16, 40}, Vec3(2.2f), {0.75f, 0.78f, 0.85f});
   moon.emission = 0.7f;
 
   Object& windowGlow = s.Create("WindowGlow");
@@ -175,7 +177,8 @@ Object& Portrait(Object& parent, const std::string& name, Vec2 pos, const std::s
   Image& frame = ui::MakeImage(parent, name, Place::Centre(pos, {190, 250}),
                                Vec4(0.06f, 0.05f, 0.06f, 0.95f), ImageShape::Rounded);
   frame.raycastTarget = false;
-  Part(frame.object(), "Frame", {0, 10}, {170, 200}, Vec4(0.12f, 0.1f, 0.1f, 1.f), ImageShape::Rect);
+  Part(frame.object(), "Frame", {0, 10}, {170, 200}, Vec4(0.12f, 0.1f, 0.1f, 1.f),
+       ImageShape::Rect);
   Label(frame.object(), "Name", Place::At({0.5f, 0.f}, {0, 4}, {180, 40}), caption, 28.f, kDimInk,
         TextAlign::MiddleCenter);
   return frame.object();
@@ -214,8 +217,7 @@ void DrawNos(Object& p) {  // hunched, a pale mask, green eyes
 void DrawQuilleth(Object& p) {  // a pale drifting shape with hollow eyes
   const Vec4 ghost(0.82f, 0.85f, 0.9f, 0.8f);
   Part(p, "Veil", {0, -10}, {96, 130}, ghost);
-  for (float x : {-32.f, 0.f, 32.f})
-    Part(p, "Hem", {x, -74}, {34, 34}, ghost, ImageShape::Circle);
+  for (float x : {-32.f, 0.f, 32.f}) Part(p, "Hem", {x, -74}, {34, 34}, ghost, ImageShape::Circle);
   Part(p, "Head", {0, 58}, {80, 80}, ghost, ImageShape::Circle);
   Part(p, "EyeL", {-16, 62}, {18, 24}, Vec4(0.02f, 0.02f, 0.03f, 1.f), ImageShape::Circle);
   Part(p, "EyeR", {16, 62}, {18, 24}, Vec4(0.02f, 0.02f, 0.03f, 1.f), ImageShape::Circle);
@@ -241,10 +243,14 @@ std::shared_ptr<AnimatorController> LogoController() {
   auto c = std::make_shared<AnimatorController>("Logo");
   c->AddState("Idle", 0.f);
   const Vec3 home(0.f), corner(-600.f, 250.f, -0.6f);
-  c->AddState("testanim", 0.7f).tracks = {
-      TransformTrack().Position(0.f, home).Position(0.45f, corner + Vec3(0, 20, 0)).Position(0.7f, corner)};
-  c->AddState("testanim2", 0.7f).tracks = {
-      TransformTrack().Position(0.f, corner).Position(0.5f, home + Vec3(0, -10, 0)).Position(0.7f, home)};
+  c->AddState("testanim", 0.7f).tracks = {TransformTrack()
+                                              .Position(0.f, home)
+                                              .Position(0.45f, corner + Vec3(0, 20, 0))
+                                              .Position(0.7f, corner)};
+  c->AddState("testanim2", 0.7f).tracks = {TransformTrack()
+                                               .Position(0.f, corner)
+                                               .Position(0.5f, home + Vec3(0, -10, 0))
+                                               .Position(0.7f, home)};
   return c;
 }
 
@@ -341,8 +347,8 @@ void BuildMenu(Scene& s) {
                 ImageShape::Rounded)
       .raycastTarget = false;
   Slider& slider =
-      ui::MakeSlider(tg, "SensitivitySlider", Place::Centre({-460, -75}, {720, kTouch}), 0.2f,
-                     6.f, SensitivitySlider::kDefaultSens);
+      ui::MakeSlider(tg, "SensitivitySlider", Place::Centre({-460, -75}, {720, kTouch}), 0.2f, 6.f,
+                     SensitivitySlider::kDefaultSens);
   if (auto* img = slider.object().GetComponent<Image>()) img->color = Vec4(0.f);
   if (Object* handle = slider.object().FindChild("Handle"))
     handle->GetComponent<RectTransform>()->sizeDelta = Vec2(kTouch * 0.8f);
@@ -358,8 +364,9 @@ void BuildMenu(Scene& s) {
   RectTransform& qualityGroup = ui::MakeRect(root, "QualityToggles", Place::Fill());
   Object& qg = qualityGroup.object();
   Label(qg, "QualityLabel", Place::Centre({-465, -210}, {200, kTouch}), "QUALITY", 36.f, kDimInk);
-  Dropdown& qualityDrop = MenuDropdown(qg, "QualityDropdown", Place::Centre({-220, -210}, {280, kTouch}),
-                                       {"Low", "Medium", "High"}, 1);
+  Dropdown& qualityDrop =
+      MenuDropdown(qg, "QualityDropdown", Place::Centre({-220, -210}, {280, kTouch}),
+                   {"Low", "Medium", "High"}, 1);
 
   RectTransform& enemies = ui::MakeRect(root, "EnemiesToggles", Place::Fill());
   Object& eg = enemies.object();
@@ -381,8 +388,8 @@ void BuildMenu(Scene& s) {
   Toggle& ghostToggle =
       MenuToggle(eg, "QuillethToggle", Place::Centre({640, -90}, {400, kTouch}), "Ghost walks");
   // Not an enemy choice: it stays with the gameplay options whatever the difficulty hides.
-  Toggle& captionsToggle = MenuToggle(tg, "CaptionsToggle", Place::Centre({440, -215}, {800, kTouch}),
-                                      "Captions");
+  Toggle& captionsToggle =
+      MenuToggle(tg, "CaptionsToggle", Place::Centre({440, -215}, {800, kTouch}), "Captions");
 
   Button& back = MenuButton(root, "BackButton", Place::Centre({-650, -405}, {380, kTouch}), "BACK",
                             Vec4(0.1f, 0.08f, 0.09f, 0.92f));
@@ -401,18 +408,19 @@ void BuildMenu(Scene& s) {
   Object& cp = creditPage.object();
   Label(cp, "Title", Place::At({0.5f, 1}, {0, -40}, {1000, 90}), "CREDITS", 72.f, kBlood,
         TextAlign::MiddleCenter);
-  Label(cp, "Text", Place::At({0.5f, 1}, {0, -150}, {1000, 260}),
-        "LOCKHOUSE\nA game about five nights in a locked house.\n\nDesign, code, sound and pictures\n"
-        "by the lockhouse team.",
-        36.f, kInk, TextAlign::UpperCenter);
-  Button& close = MenuButton(cp, "CloseButton", Place::At({0.5f, 0}, {0, 50}, {360, kTouch}), "CLOSE",
-                             Vec4(0.1f, 0.08f, 0.09f, 0.92f));
+  Label(
+      cp, "Text", Place::At({0.5f, 1}, {0, -150}, {1000, 260}),
+      "LOCKHOUSE\nA game about five nights in a locked house.\n\nDesign, code, sound and pictures\n"
+      "by the lockhouse team.",
+      36.f, kInk, TextAlign::UpperCenter);
+  Button& close = MenuButton(cp, "CloseButton", Place::At({0.5f, 0}, {0, 50}, {360, kTouch}),
+                             "CLOSE", Vec4(0.1f, 0.08f, 0.09f, 0.92f));
   cp.SetActive(false);  // opened by the credits entry
   RectTransform& links = ui::MakeRect(root, "Tamberlo", Place::Centre({0, -150}, {1000, kTouch}));
   Object& lk = links.object();
   lk.AddComponent<Tamberlo>();
-  Button& channel = MenuButton(lk, "ChannelButton", Place::At({0, 0.5f}, {0, 0}, {480, kTouch}),
-                               "Video channel");
+  Button& channel =
+      MenuButton(lk, "ChannelButton", Place::At({0, 0.5f}, {0, 0}, {480, kTouch}), "Video channel");
   Button& community = MenuButton(lk, "CommunityButton", Place::At({1, 0.5f}, {0, 0}, {480, kTouch}),
                                  "Community chat");
 
@@ -427,7 +435,8 @@ void BuildMenu(Scene& s) {
   // --- keyboard focus frame, above the dropdowns' lists ---------------------------------
   Canvas& focusCanvas = ui::MakeCanvas(s, "FocusCanvas", 31000);
   FitMenuCanvas(focusCanvas);
-  RectTransform& frame = ui::MakeRect(focusCanvas.object(), "FocusFrame", Place::Centre({0, 0}, {10, 10}));
+  RectTransform& frame =
+      ui::MakeRect(focusCanvas.object(), "FocusFrame", Place::Centre({0, 0}, {10, 10}));
   const Vec4 frameColor(0.9f, 0.15f, 0.1f, 1.f);
   struct Edge {
     const char* name;

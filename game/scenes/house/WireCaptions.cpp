@@ -42,7 +42,8 @@ void CaptionChaser(Scene& scene, const std::string& who) {
 }  // namespace
 
 Captions& CaptionHouse(Scene& scene, Object& canvas) {
-  for (CreakFloor* c : scene.FindComponents<CreakFloor>()) Caption(c->Creak, "[a floorboard creaks]");
+  for (CreakFloor* c : scene.FindComponents<CreakFloor>())
+    Caption(c->Creak, "[a floorboard creaks]");
   for (EnterBearTrap* t : scene.FindComponents<EnterBearTrap>())
     Caption(t->TrapSound, "[a trap snaps shut]");
   for (Locks* l : scene.FindComponents<Locks>()) Caption(l->PianoSound, "[the piano plays]");
@@ -54,8 +55,10 @@ Captions& CaptionHouse(Scene& scene, Object& canvas) {
   for (NOS* n : scene.FindComponents<NOS>()) Caption(n->VorlaV5, "[NOS's voice]");
   Caption(scene, "TobrekSeeSound", "[a shriek: Tobrek has seen you]");
   Caption(scene, "NosSeeSound", "[a shriek: NOS has seen you]");
-  for (ChaseTheme* t : scene.FindComponents<ChaseTheme>()) Caption(t->ChaseThemes, "[chase music starts]");
-  for (QuillethAI* q : scene.FindComponents<QuillethAI>()) Caption(q->staticSound, "[static crackles]");
+  for (ChaseTheme* t : scene.FindComponents<ChaseTheme>())
+    Caption(t->ChaseThemes, "[chase music starts]");
+  for (QuillethAI* q : scene.FindComponents<QuillethAI>())
+    Caption(q->staticSound, "[static crackles]");
   for (LeverUPGarageRoom* g : scene.FindComponents<LeverUPGarageRoom>())
     Caption(g->GarageSound, "[the garage door opens]");
 
@@ -67,8 +70,9 @@ Captions& CaptionHouse(Scene& scene, Object& canvas) {
   using ui::Place;
   Object& root = ui::MakeRect(canvas, "Captions", Place::Fill()).object();
   Captions& captions = root.AddComponent<Captions>();
-  Image& strip = ui::MakeImage(root, "CaptionBand", Place::At({0.5f, 0.f}, {0.f, 60.f}, {900.f, 76.f}),
-                               Vec4(0.f, 0.f, 0.f, 0.7f));
+  Image& strip =
+      ui::MakeImage(root, "CaptionBand", Place::At({0.5f, 0.f}, {0.f, 60.f}, {900.f, 76.f}),
+                    Vec4(0.f, 0.f, 0.f, 0.7f));
   Text& words = ui::MakeText(strip.object(), "CaptionText", Place::Fill(8.f), "", 40.f);
   // Touches go through to the look field beneath.
   strip.raycastTarget = false;
@@ -79,8 +83,8 @@ Captions& CaptionHouse(Scene& scene, Object& canvas) {
   // The switch in the pause menu, below the look speed and the music (finger-sized on a
   // phone, and still on its canvas there).
   if (Object* pause = scene.FindAny("PauseMenu")) {
-    Toggle& t = ui::MakeToggle(*pause, "CaptionsToggle", Place::Centre({0.f, -340.f}, {600.f, 110.f}),
-                               "Captions", true);
+    Toggle& t = ui::MakeToggle(*pause, "CaptionsToggle",
+                               Place::Centre({0.f, -340.f}, {600.f, 110.f}), "Captions", true);
     captions.CaptionsToggle = Ref<Toggle>(&t);
     t.onValueChanged.AddCall(captions, "ToggleValueChanged");
   }

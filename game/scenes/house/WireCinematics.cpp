@@ -125,8 +125,7 @@ AnimatorState State(float length, std::vector<TransformTrack> tracks, bool loop 
 }
 
 // A dark figure standing still (the chasers watching the car leave).
-void Watcher(Scene& s, Object& parent, const std::string& name, Vec3 at, Vec3 lookAt,
-             Vec3 color) {
+void Watcher(Scene& s, Object& parent, const std::string& name, Vec3 at, Vec3 lookAt, Vec3 color) {
   Object& f = s.Create(name, &parent);
   f.transform.setPosition(at);
   Vec3 dir = lookAt - at;
@@ -135,8 +134,8 @@ void Watcher(Scene& s, Object& parent, const std::string& name, Vec3 at, Vec3 lo
   Shape(s, &f, "Body", PrimitiveType::Capsule, {0.f, 1.05f, 0.f}, {0.55f, 1.05f, 0.5f}, color);
   Shape(s, &f, "Head", PrimitiveType::Sphere, {0.f, 2.15f, 0.f}, Vec3(0.38f), color * 1.4f);
   for (float x : {-0.08f, 0.08f})
-    Shape(s, &f, "Eye", PrimitiveType::Sphere, {x, 2.2f, 0.17f}, Vec3(0.05f),
-          {1.f, 0.1f, 0.05f}, Vec3(0.f), 2.f);
+    Shape(s, &f, "Eye", PrimitiveType::Sphere, {x, 2.2f, 0.17f}, Vec3(0.05f), {1.f, 0.1f, 0.05f},
+          Vec3(0.f), 2.f);
 }
 
 // --- the opening camera -------------------------------------------------------------------
@@ -151,8 +150,8 @@ void WireOpening(HouseBuild& h) {
   const Quat face = start ? start->transform.rotation() : Identity();
   const Vec3 eye = at + Vec3(0.f, 1.6f, 0.f);
   const Vec3 high = at + face * Vec3(1.4f, 2.5f, -1.6f);
-  Object& startCam = ViewCamera(s, "StartCamera", high, eye + face * Vec3(0.f, -0.6f, 1.5f),
-                                kScriptedDepth, 65.f);
+  Object& startCam =
+      ViewCamera(s, "StartCamera", high, eye + face * Vec3(0.f, -0.6f, 1.5f), kScriptedDepth, 65.f);
   const Vec3 eHigh = startCam.transform.eulerAngles();
   const Vec3 eEye = EulerAngles(face);
   auto unwrap = [](Vec3 e, Vec3 ref) {  // nearest turn, so the sweep takes the short way
@@ -164,7 +163,8 @@ void WireOpening(HouseBuild& h) {
   };
   TransformTrack sweep;
   sweep.Pose(0.f, high, eHigh)
-      .Pose(2.5f, at + face * Vec3(0.8f, 2.f, -0.6f), unwrap((eHigh + unwrap(eEye, eHigh)) * 0.5f, eHigh))
+      .Pose(2.5f, at + face * Vec3(0.8f, 2.f, -0.6f),
+            unwrap((eHigh + unwrap(eEye, eHigh)) * 0.5f, eHigh))
       .Pose(4.4f, eye, unwrap(eEye, eHigh));
   // A black plate on the lens until the sweep starts; each day the camera comes back to its
   // resting state, plate in front.
@@ -303,10 +303,9 @@ void WireCar(HouseBuild& h) {
   // The car's buttons: "Drive" stands over the car's leave button, so it shows whenever the
   // player sits in the car.
   Object* leave = Opt(h, "UnhideButton3");
-  Button& drive = h.Prompt("CarStartButton", "Drive", holder, "Escape.EscapeCar",
-                           leave ? leave : &canvas,
-                           leave ? ui::Place::At({0.5f, 1.f}, {0.f, 140.f}, {300.f, 110.f})
-                                 : HouseBuild::PromptPlace());
+  Button& drive = h.Prompt(
+      "CarStartButton", "Drive", holder, "Escape.EscapeCar", leave ? leave : &canvas,
+      leave ? ui::Place::At({0.5f, 1.f}, {0.f, 140.f}, {300.f, 110.f}) : HouseBuild::PromptPlace());
   drive.object().SetActive(true);  // shown and hidden with its parent
   Text& cant = h.Message("CantEscapeyet", "The car can't get out yet.", &h.Group("NeedTexts"));
   esc.StartButton = Ref<Object>(&drive.object());
@@ -325,8 +324,7 @@ void WireCar(HouseBuild& h) {
           {0.08f, 0.07f, 0.07f});
   Watcher(s, watchers, "EndingTobrek", {19.6f, 0.f, -3.2f}, {22.f, 0.f, -14.f},
           {0.1f, 0.06f, 0.05f});
-  Watcher(s, watchers, "EndingNOS", {18.8f, 0.f, -4.7f}, {22.f, 0.f, -14.f},
-          {0.05f, 0.05f, 0.08f});
+  Watcher(s, watchers, "EndingNOS", {18.8f, 0.f, -4.7f}, {22.f, 0.f, -14.f}, {0.05f, 0.05f, 0.08f});
   watchers.SetActive(false);
 
   Object& leaving = s.Create("EndingCar");
@@ -347,7 +345,9 @@ void WireCar(HouseBuild& h) {
   hl.spotAngle = 55.f;
   hl.intensity = 1.8f;
   TransformTrack away;
-  away.Position(0.f, {23.f, 0.f, -4.f}).Position(3.f, {22.f, 0.f, -12.f}).Position(9.f, {20.f, 0.f, -34.f});
+  away.Position(0.f, {23.f, 0.f, -4.f})
+      .Position(3.f, {22.f, 0.f, -12.f})
+      .Position(9.f, {20.f, 0.f, -34.f});
   auto awayCtrl = std::make_shared<AnimatorController>("EndingCar");
   awayCtrl->AddState("Away", 9.f).tracks = {away};
   leaving.AddComponent<Animator>(awayCtrl);
@@ -361,9 +361,9 @@ void WireCar(HouseBuild& h) {
   ui::MakeText(last, "EndingLine", ui::Place::At({0.5f, 1.f}, {0.f, -240.f}, {1400.f, 70.f}),
                "The house is still out there, waiting for someone else.", 40.f,
                {0.75f, 0.72f, 0.7f, 1.f});
-  Button& back = ui::MakeButton(last, "EndingMenuButton",
-                                ui::Place::At({0.5f, 0.f}, {0.f, 90.f}, {420.f, 110.f}),
-                                "Back to menu");
+  Button& back =
+      ui::MakeButton(last, "EndingMenuButton",
+                     ui::Place::At({0.5f, 0.f}, {0.f, 90.f}, {420.f, 110.f}), "Back to menu");
   Load& load = last.AddComponent<Load>();
   back.onClick.AddCall(load, "LoadScene");
   last.SetActive(false);
@@ -405,9 +405,9 @@ void LinkGameOverScreen(HouseBuild& h) {
                "GAME OVER", 120.f, {0.8f, 0.06f, 0.05f, 1.f});
   ui::MakeText(root, "GameOverLine", ui::Place::At({0.5f, 1.f}, {0.f, -220.f}, {1400.f, 70.f}),
                "Five days, and the house kept you.", 40.f, {0.8f, 0.78f, 0.75f, 1.f});
-  Button& back = ui::MakeButton(root, "GameOverMenuButton",
-                                ui::Place::At({0.5f, 0.f}, {0.f, 90.f}, {420.f, 110.f}),
-                                "Back to menu");
+  Button& back =
+      ui::MakeButton(root, "GameOverMenuButton",
+                     ui::Place::At({0.5f, 0.f}, {0.f, 90.f}, {420.f, 110.f}), "Back to menu");
   Gotoscene& go = root.AddComponent<Gotoscene>();
   back.onClick.AddCall(go, "GoToScene");
   if (overCam->GetComponent<Camera>()) overCam->GetComponent<Camera>()->depth = kScriptedDepth;
@@ -492,7 +492,8 @@ void LinkCinematics(HouseBuild& h) {
   auto agentOf = [](Component* c) {
     return Ref<NavMeshAgent>(c ? c->object().GetComponent<NavMeshAgent>() : nullptr);
   };
-  Object* enemies = vorla && vorla->object().parent() ? vorla->object().parent() : Opt(h, "Enemies");
+  Object* enemies =
+      vorla && vorla->object().parent() ? vorla->object().parent() : Opt(h, "Enemies");
 
   // Opening camera.
   StartCam& cam = h.NeedOn<StartCam>("StartCameraManager", "StartCam");

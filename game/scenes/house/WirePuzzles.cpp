@@ -80,8 +80,8 @@ Ref<AudioSource> SoundOr(HouseBuild& h, Object& home, const std::string& name, S
   return Ref<AudioSource>(&src);
 }
 
-Ref<Object> Prompt(HouseBuild& h, const std::string& name, const std::string& label,
-                   Object& target, const std::string& classOp) {
+Ref<Object> Prompt(HouseBuild& h, const std::string& name, const std::string& label, Object& target,
+                   const std::string& classOp) {
   return Ref<Object>(&h.Prompt(name, label, target, classOp, &h.Group("HandButtons")).object());
 }
 Ref<Object> Ring(HouseBuild& h, const std::string& name) {
@@ -115,7 +115,8 @@ void WireLocks(HouseBuild& h, Object& mgr, Locks& l, Planks& planks, LeverUPGara
   l.RingBook = Ring(h, "RingBook");
   l.PlacedBook = OptObj(h, "PlacedBook");
   l.PlacedBookTrigger = OptOn<Collider>(h, "BookPlace");
-  if (Object* shelf = Opt(h, "BookShelf")) l.BookShelfAnim = Ref<Animator>(shelf->GetComponent<Animator>());
+  if (Object* shelf = Opt(h, "BookShelf"))
+    l.BookShelfAnim = Ref<Animator>(shelf->GetComponent<Animator>());
   l.NOSPARENT = OptObj(h, "NOSPARENT");
   l.nospos = OptObj(h, "nospos");
 
@@ -154,7 +155,8 @@ void WireLocks(HouseBuild& h, Object& mgr, Locks& l, Planks& planks, LeverUPGara
   // Piano door and piano.
   l.PainodoorButton = Prompt(h, "PainodoorButton", "Open", mgr, "Locks.PianoDoor");
   l.PianoButton = Prompt(h, "PianoButton", "Play piano", mgr, "Locks.Pianooo");
-  if (Object* door = Opt(h, "PianoDoor")) l.PianodoorAnim = Ref<Animator>(door->GetComponent<Animator>());
+  if (Object* door = Opt(h, "PianoDoor"))
+    l.PianodoorAnim = Ref<Animator>(door->GetComponent<Animator>());
   l.PianoSound = OptOn<AudioSource>(h, "PianoSound");
   l.PlayPianoCol = OptObj(h, "PlayPianoCol");
 
@@ -162,7 +164,8 @@ void WireLocks(HouseBuild& h, Object& mgr, Locks& l, Planks& planks, LeverUPGara
   l.BoxButt0on = Prompt(h, "BoxButt0on", "Open box", mgr, "Locks.Box");
   l.BoxAnim = OptOn<Animator>(h, "StartBox");
   l.PanelButton = Prompt(h, "PanelButton", "Open panel", mgr, "Locks.panel");
-  l.NeedShotButton = Message(h, "NeedShotButton", "It is stuck fast. Maybe a shot would knock it loose.");
+  l.NeedShotButton =
+      Message(h, "NeedShotButton", "It is stuck fast. Maybe a shot would knock it loose.");
 
   // The two plates and their screws.
   l.NeedScrewdriverButton = Message(h, "NeedScrewdriverButton", "The screws need a screwdriver.");
@@ -192,7 +195,8 @@ void WireGarage(HouseBuild& h, Object& mgr, LeverUPGarageRoom& g, Locks& locks) 
     g.Lever = Ref<Animator>(lever->GetComponent<Animator>());
     g.LeverCol = Ref<Collider>(lever->GetComponent<Collider>());
   }
-  if (Object* door = Opt(h, "GarageDoor")) g.GarageDoor = Ref<Animator>(door->GetComponent<Animator>());
+  if (Object* door = Opt(h, "GarageDoor"))
+    g.GarageDoor = Ref<Animator>(door->GetComponent<Animator>());
   if (Object* door = Opt(h, "GarageDooooor"))
     g.GarageDooooor = Ref<Animator>(door->GetComponent<Animator>());
   g.SeeRay = Eye(h);
@@ -228,8 +232,9 @@ void WireShotgun(HouseBuild& h) {
   muzzle.transform.localPosition = {0.f, 0.05f, 0.6f};
   s.bulletSpawnPoint = Ref<Object>(&muzzle);
   s.ShootSound = SoundOr(h, gun, "ShootSound", SynthSound::Gunshot);
-  s.Pip = Ref<AudioSource>(&h.scene.Create("ShotgunPip", &gun).AddComponent<AudioSource>(
-      Synth::Tone("Pip", 1200.f, 0.12f, 0.3f)));
+  s.Pip =
+      Ref<AudioSource>(&h.scene.Create("ShotgunPip", &gun)
+                            .AddComponent<AudioSource>(Synth::Tone("Pip", 1200.f, 0.12f, 0.3f)));
   s.Pip->playOnAwake = false;
   // The gun's own kick and reload; no poses of their own, the hand rig moves the model.
   auto ctrl = std::make_shared<AnimatorController>("Shotgun");
@@ -243,8 +248,8 @@ void WireShotgun(HouseBuild& h) {
   // The shoot button and its greyed twin, bottom right above the hand buttons.
   Object& group = h.Group("HandButtons");
   const ui::Place place = ui::Place::At({1.f, 0.f}, {-270.f, 300.f}, {220.f, 220.f});
-  Button& shoot = ui::MakeButton(group, "ShootButton", place, "Shoot", Vec4(0.6f, 0.12f, 0.1f, 0.9f),
-                                 ImageShape::Circle);
+  Button& shoot = ui::MakeButton(group, "ShootButton", place, "Shoot",
+                                 Vec4(0.6f, 0.12f, 0.1f, 0.9f), ImageShape::Circle);
   shoot.onClick.AddCall(s, "SHHOOOT");
   shoot.object().SetActive(false);
   Button& cant = ui::MakeButton(group, "ShootButtonX", place, "Reloading",
@@ -258,7 +263,7 @@ void WireShotgun(HouseBuild& h) {
   if (h.templates) {
     if (Object* bullet = h.templates->FindChild("Bullet")) {
       Bullet& b = bullet->GetComponent<Bullet>() ? *bullet->GetComponent<Bullet>()
-                                                  : bullet->AddComponent<Bullet>();
+                                                 : bullet->AddComponent<Bullet>();
       b.life = 4.f;
       b.Bullett = Ref<Object>(bullet);
       if (Object* blast = h.templates->FindChild("CosmicExplosion"))
@@ -282,8 +287,9 @@ void WireTraps(HouseBuild& h) {
                               Vec4(0.25f, 0.05f, 0.05f, 0.85f), ImageShape::Rounded);
   ui::MakeText(hold.object(), "HoldLabel", ui::Place::Fill(), "Hold to pry the trap open", 34.f)
       .raycastTarget = false;
-  Image& fill = ui::MakeImage(hold.object(), "Fill", ui::Place::At({0.5f, 0.f}, {0.f, -18.f}, {400.f, 16.f}),
-                              Vec4(0.9f, 0.8f, 0.3f, 1.f));
+  Image& fill =
+      ui::MakeImage(hold.object(), "Fill", ui::Place::At({0.5f, 0.f}, {0.f, -18.f}, {400.f, 16.f}),
+                    Vec4(0.9f, 0.8f, 0.3f, 1.f));
   fill.filled = true;
   fill.raycastTarget = false;
   fill.setFillAmount(0.f);
@@ -352,8 +358,8 @@ void WireCreakingFloors(HouseBuild& h) {
     if (auto* src = plank->GetComponentInChildren<AudioSource>()) {
       c.Creak = Ref<AudioSource>(src);
     } else {
-      AudioSource& s = h.scene.Create("Creak", plank).AddComponent<AudioSource>(
-          Synth::Get(SynthSound::DoorCreak));
+      AudioSource& s = h.scene.Create("Creak", plank)
+                           .AddComponent<AudioSource>(Synth::Get(SynthSound::DoorCreak));
       s.playOnAwake = false;
       s.setSpatialBlend(1.f);
       s.minDistance = 2.f;

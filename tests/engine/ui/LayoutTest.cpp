@@ -44,7 +44,7 @@ TEST_F(LayoutTest, ExpandKeepsTheWholeReferenceOnScreen) {
     Vec2 screen;
     float expected;
   } cases[] = {
-      {{960, 432}, 0.4f},     // 20:9 phone held sideways: the height decides
+      {{960, 432}, 0.4f},       // 20:9 phone held sideways: the height decides
       {{390, 844}, 0.203125f},  // held upright: the width decides
       {{1920, 1080}, 1.f},
   };

@@ -19,8 +19,8 @@ using game::MainMenu;
 
 // The objects MainMenu switches, by field.
 constexpr std::array<const char*, 12> kFields = {
-    "Playbtn",    "Quitbtn",        "Toggles",     "LogoBtn",        "BackBtn", "GOBUTTON",
-    "Tamberlo",   "QualityToggles", "LoadingText", "EnemiesToggles", "Credits", "CreditMenu"};
+    "Playbtn",  "Quitbtn",        "Toggles",     "LogoBtn",        "BackBtn", "GOBUTTON",
+    "Tamberlo", "QualityToggles", "LoadingText", "EnemiesToggles", "Credits", "CreditMenu"};
 constexpr int K = -1;  // not touched: keeps its state
 
 class MainMenuTest : public MenuFixture {
@@ -68,7 +68,9 @@ TEST_F(MainMenuTest, EachOperationSwitchesExactlyItsObjects) {
         EXPECT_EQ(Field(kFields[i]).activeSelf(), want)
             << row.op << " with every object " << (before ? "on" : "off") << ": " << kFields[i];
       }
-      if (*row.logoState) { EXPECT_EQ(Get<Animator>("Logo").currentState(), row.logoState) << row.op; }
+      if (*row.logoState) {
+        EXPECT_EQ(Get<Animator>("Logo").currentState(), row.logoState) << row.op;
+      }
       menu().StopAllRoutines();
     }
 }

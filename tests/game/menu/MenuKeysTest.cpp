@@ -63,9 +63,8 @@ TEST_F(MenuKeysTest, FocusVisitsOnlyWhatCanBePressedInBuildOrder) {
     seen.push_back(Focused());
     Key("tab");
   }
-  const std::vector<std::string> expect = {"DifficultyDropdown", "SensitivitySlider",
-                                           "MusicToggle",        "QualityDropdown",
-                                           "CaptionsToggle",     "BackButton",
+  const std::vector<std::string> expect = {"DifficultyDropdown", "SensitivitySlider", "MusicToggle",
+                                           "QualityDropdown",    "CaptionsToggle",    "BackButton",
                                            "StartButton",        "DifficultyDropdown"};
   EXPECT_EQ(seen, expect);
   // Shift + tab goes back, round past the first control to the last.

@@ -41,7 +41,7 @@ TEST_F(MenuLayoutTest, ControlsStayOnScreenAtEveryShape) {
   const struct {
     Vec2 size;
     float minHeight;
-  } shapes[] = {{{960, 432}, 43.f},  {{844, 390}, 39.f},  {{1920, 1080}, 100.f},
+  } shapes[] = {{{960, 432}, 43.f},  {{844, 390}, 39.f},    {{1920, 1080}, 100.f},
                 {{1280, 720}, 60.f}, {{2400, 1080}, 100.f}, {{1024, 768}, 22.f},
                 {{1920, 1200}, 22.f}};
   for (const auto& shape : shapes) {

@@ -1,6 +1,6 @@
 // The options page: the difficulty dropdown's start and change tables, the chaser choice, the
-// NOS, ghost, music and captions toggles, the quality dropdown and the look-speed slider, each writing
-// its key the moment it changes.
+// NOS, ghost, music and captions toggles, the quality dropdown and the look-speed slider, each
+// writing its key the moment it changes.
 #include <cmath>
 
 #include "engine/audio/AudioSource.hpp"
@@ -17,8 +17,8 @@ namespace {
 
 namespace Keys = game::SettingsKeys;
 
-const char* kTips[] = {"TipboxEasy",     "TipboxNormal",   "TipboxHard",
-                       "TipboxExtreme",  "TipboxPractice", "TipboxNightmare"};
+const char* kTips[] = {"TipboxEasy",    "TipboxNormal",   "TipboxHard",
+                       "TipboxExtreme", "TipboxPractice", "TipboxNightmare"};
 
 class OptionsTest : public MenuFixture {
  protected:
