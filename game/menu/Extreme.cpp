@@ -5,7 +5,9 @@
 
 namespace lh::game {
 
-SingleValueToggle::Spec Extreme::spec() const { return {SettingsKeys::Difficulty, 4, -1, true}; }
+SingleValueToggle::Choice Extreme::choice() const {
+  return {SettingsKeys::Difficulty, 4, -1, true};
+}
 
 LH_REGISTER_CLASS(Extreme) {
   r.field("m_Toggle", &Extreme::m_Toggle);

@@ -5,7 +5,7 @@
 
 namespace lh::game {
 
-SingleValueToggle::Spec Hard::spec() const { return {SettingsKeys::Difficulty, 3, -1, true}; }
+SingleValueToggle::Choice Hard::choice() const { return {SettingsKeys::Difficulty, 3, -1, true}; }
 
 LH_REGISTER_CLASS(Hard) {
   r.field("m_Toggle", &Hard::m_Toggle);

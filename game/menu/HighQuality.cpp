@@ -5,7 +5,7 @@
 
 namespace lh::game {
 
-SingleValueToggle::Spec HighQuality::spec() const {
+SingleValueToggle::Choice HighQuality::choice() const {
   return {SettingsKeys::QualitySettings, 3, 2, false};
 }
 

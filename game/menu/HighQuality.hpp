@@ -6,7 +6,7 @@ namespace lh::game {
 
 class HighQuality : public SingleValueToggle {
  protected:
-  Spec spec() const override;
+  Choice choice() const override;
 };
 
 }  // namespace lh::game

@@ -5,7 +5,7 @@
 
 namespace lh::game {
 
-SingleValueToggle::Spec LowQuality::spec() const {
+SingleValueToggle::Choice LowQuality::choice() const {
   return {SettingsKeys::QualitySettings, 1, 0, false};
 }
 

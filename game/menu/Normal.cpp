@@ -5,7 +5,7 @@
 
 namespace lh::game {
 
-SingleValueToggle::Spec Normal::spec() const { return {SettingsKeys::Difficulty, 2, -1, true}; }
+SingleValueToggle::Choice Normal::choice() const { return {SettingsKeys::Difficulty, 2, -1, true}; }
 
 LH_REGISTER_CLASS(Normal) {
   r.field("m_Toggle", &Normal::m_Toggle);

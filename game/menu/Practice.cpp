@@ -5,7 +5,9 @@
 
 namespace lh::game {
 
-SingleValueToggle::Spec Practice::spec() const { return {SettingsKeys::Difficulty, 5, -1, true}; }
+SingleValueToggle::Choice Practice::choice() const {
+  return {SettingsKeys::Difficulty, 5, -1, true};
+}
 
 LH_REGISTER_CLASS(Practice) {
   r.field("m_Toggle", &Practice::m_Toggle);

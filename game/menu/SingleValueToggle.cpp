@@ -10,7 +10,7 @@ namespace lh::game {
 void SingleValueToggle::Start() {
   m_Toggle = Ref<Toggle>(object().GetComponent<Toggle>());
   m_Toggle->onValueChanged.AddListener(*this, &SingleValueToggle::ToggleValueChanged);
-  const Spec s = spec();
+  const Choice s = choice();
   Settings& store = engine().settings();
   if (store.GetInt(s.key) == s.own) {
     IsOn = true;
@@ -24,7 +24,7 @@ void SingleValueToggle::Start() {
 }
 
 void SingleValueToggle::ToggleValueChanged() {
-  const Spec s = spec();
+  const Choice s = choice();
   Settings& store = engine().settings();
   if (m_Toggle->isOn()) {
     store.SetInt(s.key, s.own);

@@ -20,13 +20,13 @@ class SingleValueToggle : public Component {
   void ToggleValueChanged();
 
  protected:
-  struct Spec {
+  struct Choice {
     const char* key;
     int own;
     int quality;          // graphics quality index applied when on, -1 for none
     bool resetOtherwise;  // the level toggles store 0 at start unless the value is their own
   };
-  virtual Spec spec() const = 0;
+  virtual Choice choice() const = 0;
 };
 
 }  // namespace lh::game
