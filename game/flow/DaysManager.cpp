@@ -22,6 +22,7 @@
 #include "game/enemies/Tobrek.hpp"
 #include "game/enemies/TobrekRespawn.hpp"
 #include "game/enemies/Vorla.hpp"
+#include "game/flow/ChaserChoice.hpp"
 #include "game/flow/DayReset.hpp"
 #include "game/flow/GameOver.hpp"
 #include "game/flow/StartCam.hpp"
@@ -187,22 +188,7 @@ void DaysManager::DayStart(int day) {
 // knock-down countdown running at the capture keeps its time and its own respawn.
 void DaysManager::SelectEnemies() {
   const lh::Settings& s = engine().settings();
-  switch (s.GetInt(SettingsKeys::VorlaSelector)) {
-    case 0:
-      Vorla->SetActive(true);
-      Tobrek->SetActive(true);
-      break;
-    case 1:
-      Vorla->SetActive(true);
-      Tobrek->SetActive(false);
-      break;
-    case 2:
-      Vorla->SetActive(false);
-      Tobrek->SetActive(true);
-      break;
-    default:
-      break;
-  }
+  ApplyChaserChoice(s.GetInt(SettingsKeys::VorlaSelector), Vorla, Tobrek);
   const int nos = s.GetInt(SettingsKeys::Nos);
   if (nos == 1) NOS->SetActive(true);
   if (nos == 0) NOS->SetActive(false);

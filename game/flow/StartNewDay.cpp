@@ -12,6 +12,7 @@
 #include "game/enemies/QuillethAI.hpp"
 #include "game/enemies/Tobrek.hpp"
 #include "game/enemies/Vorla.hpp"
+#include "game/flow/ChaserChoice.hpp"
 #include "game/flow/DaysManager.hpp"
 #include "game/menu/Difficulty.hpp"
 #include "game/menu/SettingsKeys.hpp"
@@ -145,22 +146,7 @@ void StartNewDay::ApplyDifficulty(int level) {
 }
 
 void StartNewDay::SelectChasers(int vorlaSelector) {
-  switch (vorlaSelector) {
-    case 0:
-      Vorla->SetActive(true);
-      Tobrek->SetActive(true);
-      break;
-    case 1:
-      Vorla->SetActive(true);
-      Tobrek->SetActive(false);
-      break;
-    case 2:
-      Vorla->SetActive(false);
-      Tobrek->SetActive(true);
-      break;
-    default:
-      break;
-  }
+  ApplyChaserChoice(vorlaSelector, Vorla, Tobrek);
 }
 
 void StartNewDay::SetCreakingFloors(bool outer, bool middle, bool inner) {
