@@ -53,6 +53,7 @@
 #include "game/puzzles/LeverUPGarageRoom.hpp"
 #include "game/puzzles/Locks.hpp"
 #include "game/scenes/house/HouseBuild.hpp"
+#include "game/scenes/house/WantedParts.hpp"
 
 namespace lh::game {
 
@@ -63,20 +64,6 @@ constexpr float kScriptedDepth = 5.f;
 
 Object* Opt(const HouseBuild& h, const std::string& name) { return h.scene.FindAny(name); }
 
-std::vector<std::string>& Missing() {
-  static std::vector<std::string> m;
-  return m;
-}
-template <class T>
-Ref<T> Want(T* p, const char* what) {
-  if (!p) Missing().push_back(what);
-  return Ref<T>(p);
-}
-Ref<Object> WantObj(const HouseBuild& h, const std::string& name) {
-  Object* o = Opt(h, name);
-  if (!o) Missing().push_back(name);
-  return Ref<Object>(o);
-}
 template <class T>
 T* On(Object* o) {
   return o ? o->GetComponent<T>() : nullptr;
@@ -574,11 +561,7 @@ void LinkCinematics(HouseBuild& h) {
   over.PlayerRig = Want(control ? control->PlayerPhysics.get() : nullptr, "player body");
   LinkGameOverScreen(h);
 
-  if (!Missing().empty()) {
-    std::string line = "cinematics wiring: not in the house yet:";
-    for (const std::string& m : Missing()) line += " " + m;
-    Log::WriteOnce(line);
-  }
+  ReportMissing("cinematics");
 }
 
 }  // namespace lh::game

@@ -47,6 +47,7 @@
 #include "game/player/MobileInput.hpp"
 #include "game/player/handObjectMoves.hpp"
 #include "game/scenes/house/HouseBuild.hpp"
+#include "game/scenes/house/WantedParts.hpp"
 
 namespace lh::game {
 
@@ -77,22 +78,6 @@ Object& Shape(Scene& s, Object* parent, const std::string& name, PrimitiveType t
 template <class T>
 Ref<T> R(T* p) {
   return Ref<T>(p);
-}
-
-// Names of the parts the days wiring could not find, reported once after the link pass.
-std::vector<std::string>& Missing() {
-  static std::vector<std::string> m;
-  return m;
-}
-template <class T>
-Ref<T> Want(T* p, const char* what) {
-  if (!p) Missing().push_back(what);
-  return Ref<T>(p);
-}
-Ref<Object> WantObj(const HouseBuild& h, const std::string& name) {
-  Object* o = Find(h, name);
-  if (!o) Missing().push_back(name);
-  return Ref<Object>(o);
 }
 
 // A day title: the day's name on an opaque band across the middle of the screen, so the
@@ -436,11 +421,7 @@ void LinkDays(HouseBuild& h) {
   reset.NOSAI = agentOf(nos);
   reset.NOS = d.NOS;
 
-  if (!Missing().empty()) {
-    std::string line = "days wiring: not in the house yet:";
-    for (const std::string& m : Missing()) line += " " + m;
-    Log::WriteOnce(line);
-  }
+  ReportMissing("days");
 }
 
 }  // namespace lh::game
