@@ -35,6 +35,7 @@
 #include "game/puzzles/BulletShootNOS.hpp"
 #include "game/puzzles/BulletShootTobrek.hpp"
 #include "game/scenes/SceneList.hpp"
+#include "tests/game/OneFrameShot.hpp"
 
 namespace lh::test {
 namespace {
@@ -218,12 +219,7 @@ TEST_F(HouseEnemies, ScreenshotsOfAKnockDown) {
   const char* dir = std::getenv("LH_ENEMY_SHOTS");
   if (!dir) GTEST_SKIP() << "set LH_ENEMY_SHOTS to a directory for the png files";
   auto shot = [&](const std::string& file) {
-    WindowOptions opt;
-    opt.seconds = 1.f / 60.f;
-    opt.fixedDt = 1.f / 60.f;
-    opt.screenshotPath = std::string(dir) + "/" + file;
-    ASSERT_EQ(RunWindowed(engine, opt), 0);
-    EXPECT_TRUE(std::filesystem::exists(opt.screenshotPath));
+    lh::test::ShootOneFrame(engine, std::string(dir) + "/" + file);
   };
   Load(2, 0);
   Get("Tobrek").SetActive(false);  // would find the player standing there

@@ -21,6 +21,7 @@
 #include "game/puzzles/LeverUPGarageRoom.hpp"
 #include "game/puzzles/Locks.hpp"
 #include "game/scenes/SceneList.hpp"
+#include "tests/game/OneFrameShot.hpp"
 #include "tests/game/flow/CineFixture.hpp"
 
 namespace lh::test {
@@ -173,12 +174,7 @@ TEST_F(CineHouse, ScreenshotOfTheDriveOut) {
   Seconds(1.0);
   Need(s().FindComponent<Escape>()).EscapeCar();
   Seconds(std::getenv("LH_CINE_SHOT_AT") ? std::atof(std::getenv("LH_CINE_SHOT_AT")) : 2.0);
-  WindowOptions opt;
-  opt.seconds = 1.f / 60.f;
-  opt.fixedDt = 1.f / 60.f;
-  opt.screenshotPath = path;
-  ASSERT_EQ(RunWindowed(engine, opt), 0);
-  EXPECT_TRUE(std::filesystem::exists(path));
+  lh::test::ShootOneFrame(engine, path);
 }
 
 // The lever cutscene 5 s in, with the player standing at the lever's place as he does when he
@@ -192,12 +188,7 @@ TEST_F(CineHouse, ScreenshotOfTheLeverCutscene) {
   Seconds(1.0);
   Need(s().FindComponent<CutsceneManager>()).OnTask();
   Seconds(5.0);
-  WindowOptions opt;
-  opt.seconds = 1.f / 60.f;
-  opt.fixedDt = 1.f / 60.f;
-  opt.screenshotPath = path;
-  ASSERT_EQ(RunWindowed(engine, opt), 0);
-  EXPECT_TRUE(std::filesystem::exists(path));
+  lh::test::ShootOneFrame(engine, path);
 }
 
 }  // namespace

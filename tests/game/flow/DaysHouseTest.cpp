@@ -16,6 +16,7 @@
 #include "game/player/CharacterControl.hpp"
 #include "game/puzzles/Locks.hpp"
 #include "game/scenes/SceneList.hpp"
+#include "tests/game/OneFrameShot.hpp"
 
 namespace lh {
 namespace {
@@ -122,12 +123,7 @@ TEST_F(DaysHouse, ScreenshotOfTheNewDayTitle) {
   }
   control->DeadPlayer();
   Run(std::getenv("LH_DAYS_SHOT_AT") ? std::atof(std::getenv("LH_DAYS_SHOT_AT")) : 10.2);
-  WindowOptions opt;
-  opt.seconds = 1.f / 60.f;
-  opt.fixedDt = 1.f / 60.f;
-  opt.screenshotPath = path;
-  ASSERT_EQ(RunWindowed(engine, opt), 0);
-  EXPECT_TRUE(std::filesystem::exists(path));
+  lh::test::ShootOneFrame(engine, path);
 }
 
 }  // namespace

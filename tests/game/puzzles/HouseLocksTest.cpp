@@ -28,6 +28,7 @@
 #include "game/puzzles/LeverUPGarageRoom.hpp"
 #include "game/puzzles/Locks.hpp"
 #include "game/scenes/SceneList.hpp"
+#include "tests/game/OneFrameShot.hpp"
 
 namespace lh::test {
 namespace {
@@ -403,12 +404,7 @@ TEST_F(HouseLocksTest, ScreenshotsOfAPromptAndOfTheCarDown) {
   const char* dir = std::getenv("LH_PUZZLE_SHOTS");
   if (!dir) GTEST_SKIP() << "set LH_PUZZLE_SHOTS to a directory for the png files";
   auto shot = [&](const std::string& file) {
-    WindowOptions opt;
-    opt.seconds = 1.f / 60.f;
-    opt.fixedDt = 1.f / 60.f;
-    opt.screenshotPath = std::string(dir) + "/" + file;
-    ASSERT_EQ(RunWindowed(engine, opt), 0);
-    EXPECT_TRUE(std::filesystem::exists(opt.screenshotPath));
+    lh::test::ShootOneFrame(engine, std::string(dir) + "/" + file);
   };
   ASSERT_TRUE(Approach("Padlock"));
   ExpectPrompt("UnlockPadlockButton");
@@ -432,12 +428,7 @@ TEST_F(HouseExtremeLocksTest, ScreenshotsOfEveryOpening) {
   const char* dir = std::getenv("LH_PUZZLE_SHOTS");
   if (!dir) GTEST_SKIP() << "set LH_PUZZLE_SHOTS to a directory for the png files";
   auto shot = [&](const std::string& file) {
-    WindowOptions opt;
-    opt.seconds = 1.f / 60.f;
-    opt.fixedDt = 1.f / 60.f;
-    opt.screenshotPath = std::string(dir) + "/" + file;
-    ASSERT_EQ(RunWindowed(engine, opt), 0);
-    EXPECT_TRUE(std::filesystem::exists(opt.screenshotPath));
+    lh::test::ShootOneFrame(engine, std::string(dir) + "/" + file);
   };
   // Stands back from the fixture (a longer look than the prompt needs) to see it move.
   auto view = [&](const std::string& name, const std::string& file) {
