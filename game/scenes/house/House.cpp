@@ -38,6 +38,7 @@ void BuildHouse(Scene& scene) {
   LinkEnemies(h);
   LinkCinematics(h);
   LinkDays(h);
+  WireDoorSounds(h);
   // Captions go last: they name the sound sources every pass has set by now.
   WireCaptions(h);
 }

@@ -91,5 +91,7 @@ void LinkPuzzles(HouseBuild& h);
 void LinkEnemies(HouseBuild& h);
 void LinkCinematics(HouseBuild& h);
 void LinkDays(HouseBuild& h);
+// After the Link passes: a creak on each of doors 1-12, whoever moves it.
+void WireDoorSounds(HouseBuild& h);
 
 }  // namespace lh::game
