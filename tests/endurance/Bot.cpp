@@ -1,0 +1,210 @@
+#include "tests/endurance/Bot.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Scenario.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/enemies/Chaser.hpp"
+#include "game/enemies/ChaserRespawner.hpp"
+#include "game/enemies/QuillethAI.hpp"
+
+namespace lh::endurance {
+
+namespace {
+constexpr float kDt = 1.f / 60.f;
+}
+
+Bot::Bot(Engine& e, double limitSeconds, bool verbose)
+    : e_(e), limit_(limitSeconds), verbose_(verbose) {}
+
+Done Bot::Play() {
+  Scene& s = *e_.scene();
+  inv_.Refresh(s);
+  player_ = s.FindWithTag("Player");
+  interact_ = ComponentOf(s.FindAny("Player"), "Interact");
+  control_ = ComponentOf(s.FindAny("Player"), "CharacterControl");
+  days_ = s.FindComponentByClass("DaysManager");
+  locks_ = s.FindComponentByClass("Locks");
+  for (const char* c : {"Vorla", "Tobrek", "NOS"})
+    if (auto* k = dynamic_cast<game::Chaser*>(s.FindComponentByClass(c))) chasers_.push_back(k);
+  for (const char* r : {"EnemySpawner", "TobrekRespawn", "NosRespawn"})
+    if (auto* k = dynamic_cast<game::ChaserRespawner*>(s.FindComponentByClass(r)))
+      respawners_.push_back(k);
+  ghost_ = dynamic_cast<game::QuillethAI*>(s.FindComponentByClass("QuillethAI"));
+  ending_ = s.FindAny("EndingCanvas");
+  gameOver_ = s.FindAny("GameOverCanvas");
+  waypoint_ = &s.Create("EnduranceWaypoint");  // an empty marker the looks aim at
+  if (!player_ || !interact_ || !control_ || !days_ || !locks_)
+    return {"error", "the house lacks the player, Interact, DaysManager or Locks"};
+  lastProgress_ = 0.0;
+  try {
+    for (;;) {
+      const double before = t_;
+      try {
+        Think();
+      } catch (const Interrupt&) {
+        ReleaseKeys();
+      }
+      // A decision that took no time (nothing reachable just now) lets the game run on.
+      if (t_ == before) Wait(0.5);
+    }
+  } catch (const Done& d) {
+    ReleaseKeys();
+    return d;
+  }
+}
+
+// --- frames ----------------------------------------------------------------------------
+
+void Bot::Tick() {
+  e_.Frame(kDt);
+  e_.ApplyPendingLoad();
+  t_ += kDt;
+  if (++frame_ % 120 == 0) inv_.Refresh(*e_.scene());
+  if (std::string f = inv_.Check(); !f.empty()) throw Done{"invariant", f};
+  if (gameOver_ && gameOver_->activeInHierarchy()) throw Done{"game over", ""};
+  if (ending_ && ending_->activeInHierarchy()) throw Done{"ending", ""};
+  if (t_ >= limit_) throw Done{"time", ""};
+  if (t_ - lastProgress_ > kStuckSeconds)
+    throw Done{"stuck", "no step of the escape done for " + std::to_string(int(kStuckSeconds)) +
+                            " s while trying: " + doing_};
+  const int starts = std::get<int>(Field(days_, "newDayStarts"));
+  if (starts != dayStarts_) {
+    dayStarts_ = starts;
+    ++captures_;
+    lastProgress_ = t_;  // a new day is a new start, not a stall
+    char what[160];
+    std::snprintf(what, sizeof what,
+                  "captured while trying: %s (nearest chaser %.1f m, ghost health %.0f)",
+                  doing_.c_str(), NearestChaser(), GhostHealth());
+    Log(what);
+    throw Interrupt{};
+  }
+  for (size_t i = 0; i < respawners_.size(); ++i) {
+    const bool down = respawners_[i]->EnemyOnOf;
+    if (down && !wasDown_[i]) {
+      ++knockDowns_;
+      const char* names[] = {"Vorla", "Tobrek", "NOS"};
+      Log(std::string("knocked down ") + names[i] + " for two minutes");
+    }
+    wasDown_[i] = down;
+  }
+  if (!ControlsOn()) return;
+  // The ghost holds him only while it is in view: one look away sends it back.
+  if (GhostGaze()) LookAwayFromGhost();
+  TryShoot();
+  const bool chased = Chaser() != nullptr;
+  if (chased && !wasChased_) ++chases_;
+  wasChased_ = chased;
+  if (chased && !fleeing_) throw Interrupt{};
+}
+
+void Bot::Wait(double secs) {
+  for (long i = 0, n = std::lround(secs / kDt); i < n; ++i) Tick();
+}
+
+// --- reading the game ------------------------------------------------------------------
+
+Scene& Bot::scene() { return *e_.scene(); }
+
+bool Bot::Active(const std::string& name) {
+  Object* o = scene().FindAny(name);
+  return o && o->activeInHierarchy();
+}
+
+bool Bot::Has(Item i) { return BoolField(interact_, kItem[i].flag); }
+bool Bot::Lock(const char* field) { return BoolField(locks_, field); }
+
+int Bot::Held() {
+  for (int i = 0; i < 10; ++i)
+    if (Has(Item(i))) return i;
+  return -1;
+}
+
+bool Bot::ControlsOn() {
+  return player_->activeInHierarchy() && BoolField(control_, "canMove") &&
+         !BoolField(control_, "isPaused");
+}
+
+void Bot::WaitForControls() {
+  if (ControlsOn()) return;
+  while (!ControlsOn()) Tick();
+  std::string who;
+  for (game::Chaser* c : chasers_) {
+    char line[96];
+    std::snprintf(line, sizeof line, " %s%s at %.0f m;", c->object().name.c_str(),
+                  c->object().activeInHierarchy() ? "" : " (off)",
+                  glm::length(c->object().transform.position() - player_->transform.position()));
+    who += line;
+  }
+  Log("controls on:" + who);
+}
+
+// --- the player's controls ---------------------------------------------------------------
+
+void Bot::Press(const std::string& address) {
+  std::string err;
+  auto sc = app::Scenario::Parse("press " + address, err);
+  if (!sc || sc->Run(e_, kDt, err) != 0) throw Done{"error", "press " + address + ": " + err};
+}
+
+void Bot::LookAt(const std::string& object) {
+  // A capture or a hiding place took the controls.
+  if (!player_->activeInHierarchy() || !scene().FindWithTag("Player")) throw Interrupt{};
+  std::string err;
+  auto sc = app::Scenario::Parse("look-at \"" + object + "\"", err);
+  if (!sc || sc->Run(e_, kDt, err) != 0) {
+    if (!player_->activeInHierarchy() || !scene().FindWithTag("Player")) throw Interrupt{};
+    throw Done{"error", "look-at " + object + ": " + err};
+  }
+}
+
+void Bot::Face(Vec3 p) {
+  waypoint_->transform.setPosition(p);
+  LookAt(waypoint_->name);
+}
+
+void Bot::ReleaseKeys() {
+  Input& in = e_.service<Input>();
+  for (const char* k : {"w", "a", "s", "d", "left shift"}) in.SetKey(k, false);
+}
+
+void Bot::Hold(const char* key, double secs) {
+  e_.service<Input>().SetKey(key, true);
+  Wait(secs);
+  e_.service<Input>().SetKey(key, false);
+}
+
+bool Bot::HoldControl(const std::string& object, double secs) {
+  Object* o = scene().FindAny(object);
+  auto* rt = o ? o->GetComponent<RectTransform>() : nullptr;
+  if (!rt || !o->activeInHierarchy()) return false;
+  const Vec2 at = rt->screenRect().center();
+  Input& in = e_.service<Input>();
+  in.PointerDown(0, at);
+  try {
+    Wait(secs);
+  } catch (...) {
+    in.PointerUp(0, at);
+    throw;
+  }
+  in.PointerUp(0, at);
+  return true;
+}
+
+void Bot::Progress(const std::string& what) {
+  ++steps_;
+  lastProgress_ = t_;
+  Log(what);
+}
+
+void Bot::Log(const std::string& what) {
+  if (verbose_) std::printf("  [%7.1f s, day %g] %s\n", t_, inv_.day(), what.c_str());
+}
+
+}  // namespace lh::endurance

@@ -1,0 +1,129 @@
+#pragma once
+// The endurance bot: plays the real house on Easy with every enemy on, through the player's
+// own controls, until the ending or the game-over screen.
+//
+//   Bot.cpp     frames, reading the game, the player's controls (press, look, keys, pointer)
+//   Moves.cpp   walking along the mesh: paths round armed traps, doors in the way, the
+//               trap's hold control when one catches him anyway
+//   Danger.cpp  chasers (shoot with the shotgun, run away along the mesh, hide), the ghost
+//   Plan.cpp    the next step of the escape from what the house shows now
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "tests/endurance/Game.hpp"
+
+namespace lh {
+
+class Engine;
+class Scene;
+
+namespace game {
+class Chaser;
+class ChaserRespawner;
+class EnterBearTrap;
+class QuillethAI;
+}  // namespace game
+
+namespace endurance {
+
+class Bot {
+ public:
+  Bot(Engine& e, double limitSeconds, bool verbose);
+
+  Done Play();
+
+  double seconds() const { return t_; }
+  float day() const { return inv_.day(); }
+  int steps() const { return steps_; }
+  int captures() const { return captures_; }
+  int chases() const { return chases_; }
+  int shots() const { return knockDowns_; }
+  int trapped() const { return trapped_; }
+
+ private:
+  // --- Bot.cpp: frames and the player's controls ---------------------------------------
+  void Tick();
+  void Wait(double secs);
+  Scene& scene();
+  bool Active(const std::string& name);
+  bool Has(Item i);
+  bool Lock(const char* field);
+  int Held();
+  bool ControlsOn();
+  void WaitForControls();
+  void Press(const std::string& address);
+  void LookAt(const std::string& object);
+  void Face(Vec3 p);
+  void ReleaseKeys();
+  void Hold(const char* key, double secs);
+  // A pointer pressed on the control's centre for the given time (the trap's hold bar).
+  bool HoldControl(const std::string& object, double secs);
+  void Progress(const std::string& what);
+  void Log(const std::string& what);
+
+  // --- Moves.cpp: walking ----------------------------------------------------------------
+  // Walks (or runs while fleeing) to p along the mesh; opens closed doors in the way, steps
+  // round armed traps, frees himself from one that caught him. False when no path reaches
+  // it or it keeps failing. With maxSeconds > 0 it also returns true after that long on the
+  // way (the flight re-plans that often).
+  bool Walk(Vec3 p, const std::string& what, double maxSeconds = 0.0);
+  // The player's route: the mesh path with the chasers-only obstacles lifted, bent round
+  // armed traps. Empty when nothing reaches p.
+  std::vector<Vec3> Route(Vec3 from, Vec3 to);
+  float RouteLength(Vec3 from, Vec3 to);  // 1e9 when nothing reaches
+  bool OpenDoor(const std::string& blocker);
+  bool OpenNearbyDoor();
+  Object* InTheWay();
+  game::EnterBearTrap* CaughtIn();
+  void FreeFromTrap(game::EnterBearTrap& trap);
+
+  // --- Danger.cpp: chasers and the ghost -------------------------------------------------
+  game::Chaser* Chaser();  // the chaser that is after him, if any
+  float NearestChaser();
+  bool Dangerous(Vec3 at, float radius);  // an active chaser within radius of that spot
+  // Shoots the nearest chaser he can see when the shotgun is in hand and ready.
+  bool TryShoot();
+  void Flee(game::Chaser& chaser);
+  bool InCrouchZone();
+  bool GhostGaze();
+  void LookAwayFromGhost();
+  float GhostHealth();
+
+  // --- Plan.cpp: the escape ----------------------------------------------------------------
+  void Think();
+  Object* Where(Item i);
+  bool Pick(Item i);
+  bool PressPrompt(Item i, Object& it);
+  bool Use(Vec3 stand, const char* look, const char* button, const std::string& what);
+  bool PlanksGone();
+  void Retry(const std::string& what);
+
+  static constexpr double kStuckSeconds = 360.0;
+
+  Engine& e_;
+  double limit_;
+  bool verbose_;
+  double t_ = 0.0;
+  long frame_ = 0;
+  double lastProgress_ = 0.0;
+  std::string doing_ = "start";
+  int steps_ = 0, captures_ = 0, chases_ = 0, dayStarts_ = 0, knockDowns_ = 0, trapped_ = 0;
+  bool fleeing_ = false, wasChased_ = false, boxOpened_ = false, running_ = false;
+  Invariants inv_;
+  Object* player_ = nullptr;
+  Object* waypoint_ = nullptr;
+  Object* ending_ = nullptr;
+  Object* gameOver_ = nullptr;
+  Component* interact_ = nullptr;
+  Component* control_ = nullptr;
+  Component* days_ = nullptr;
+  Component* locks_ = nullptr;
+  std::vector<game::Chaser*> chasers_;
+  std::vector<game::ChaserRespawner*> respawners_;
+  bool wasDown_[3] = {false, false, false};
+  game::QuillethAI* ghost_ = nullptr;
+};
+
+}  // namespace endurance
+}  // namespace lh

@@ -1,0 +1,348 @@
+// Walking as a player does: face the next corner of the mesh path and hold the stick forward.
+// The mesh is the chasers' and ignores closed doors (they open them), so the walk meets what
+// stops a player: a closed door (opened with its prompt), a prop (stepped round), an armed
+// bear trap (the route bends round it; one that catches him anyway is pried open with the
+// trap's hold control).
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/nav/NavMesh.hpp"
+#include "engine/nav/NavMeshObstacle.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "game/puzzles/EnterBearTrap.hpp"
+#include "tests/endurance/Bot.hpp"
+
+namespace lh::endurance {
+
+namespace {
+
+constexpr float kDt = 1.f / 60.f;
+constexpr float kArrive = 1.f;       // m from the target, horizontally
+constexpr float kCorner = 0.35f;     // m from a corner before turning to the next
+constexpr float kStuckTime = 0.75f;  // s without progress that count as stopped
+constexpr float kStuckMove = 0.15f;  // m of progress expected in that time
+constexpr float kTrapClear = 0.9f;   // m a route keeps from an armed trap's middle
+
+// Horizontal distance from p to the segment a-b.
+float SegmentDistance(Vec3 p, Vec3 a, Vec3 b) {
+  const Vec2 ab(b.x - a.x, b.z - a.z), ap(p.x - a.x, p.z - a.z);
+  const float len2 = glm::dot(ab, ab);
+  const float t = len2 > 1e-6f ? std::clamp(glm::dot(ap, ab) / len2, 0.f, 1.f) : 0.f;
+  return glm::length(ap - ab * t);
+}
+
+bool IsDoor(const Object& o) { return o.tag.rfind("Door", 0) == 0; }
+
+}  // namespace
+
+// The mesh path with the obstacles that keep only the chasers out (the garage corridor, the
+// car's bay) lifted for the query; the doors' leaves stay.
+static std::vector<Vec3> MeshRoute(Scene& scene, Vec3 from, Vec3 to) {
+  NavMesh& nav = scene.system<NavMesh>();
+  std::vector<NavMeshObstacle*> lifted;
+  for (NavMeshObstacle* o : scene.FindComponents<NavMeshObstacle>())
+    if (o->isActiveAndEnabled() && !IsDoor(o->object())) lifted.push_back(o);
+  for (NavMeshObstacle* o : lifted) o->setEnabled(false);
+  if (!lifted.empty()) nav.UpdateObstacles();
+  std::vector<Vec3> corners;
+  const bool complete = nav.CalculatePath(from, to, &corners);
+  for (NavMeshObstacle* o : lifted) o->setEnabled(true);
+  if (!lifted.empty()) nav.UpdateObstacles();
+  if (!complete || corners.empty() ||
+      (Flat(corners.back(), to) > kArrive && Flat(from, to) > kArrive))
+    return {};
+  return corners;
+}
+
+// The hall's ramp has no rails: a path that cuts its corner runs the player off its edge. Up
+// or down it he walks its middle, from a step before its foot to a step past its top.
+static void StraightenRamps(Scene& scene, Vec3 from, Vec3 to, std::vector<Vec3>& corners,
+                            int depth) {
+  Object* ramp = scene.FindAny("StairRamp");
+  if (!ramp || depth > 1) return;
+  const Vec3 mid = ramp->transform.position();
+  Vec3 axis = ramp->transform.rotation() * Vec3(0.f, 0.f, 1.f);
+  Vec3 a = mid + axis * (ramp->transform.localScale.z * 0.5f);
+  Vec3 b = mid - axis * (ramp->transform.localScale.z * 0.5f);
+  if (a.y > b.y) std::swap(a, b);  // a: the foot, b: the top
+  Vec3 flat(b.x - a.x, 0.f, b.z - a.z);
+  flat = glm::normalize(flat);
+  NavMesh& nav = scene.system<NavMesh>();
+  Vec3 foot, top;
+  if (!nav.SamplePosition(a - flat * 0.8f, 0.6f, &foot) ||
+      !nav.SamplePosition(b + flat * 0.8f, 0.6f, &top))
+    return;
+  bool crosses = false;
+  for (size_t i = 0; i + 1 < corners.size() && !crosses; ++i) {
+    const Vec3 p = corners[i], q = corners[i + 1];
+    crosses = std::min(p.y, q.y) < mid.y && std::max(p.y, q.y) > mid.y &&
+              SegmentDistance(mid, p, q) < 2.f;
+  }
+  if (!crosses) return;
+  const bool up = from.y < mid.y;
+  std::vector<Vec3> before = MeshRoute(scene, from, up ? foot : top);
+  std::vector<Vec3> after = MeshRoute(scene, up ? top : foot, to);
+  if (before.empty() || after.empty()) return;
+  StraightenRamps(scene, up ? top : foot, to, after, depth + 1);
+  before.insert(before.end(), after.begin(), after.end());
+  corners = std::move(before);
+}
+
+// The hammered planks lie in a heap across the garage corridor; he gets over it straight
+// across its middle, not along a wall where the heap piles up.
+static void CrossPlankHeap(Scene& scene, std::vector<Vec3>& corners) {
+  Object* obs = scene.FindAny("Obs");
+  Object* plank = scene.FindAny("Plank1");
+  if (!obs || !plank || plank->tag != "Untagged") return;  // still nailed up
+  const Vec3 c = obs->transform.position() + Vec3(-0.5f, 0.f, 0.f);
+  for (size_t i = 0; i + 1 < corners.size(); ++i) {
+    const Vec3 a = corners[i], b = corners[i + 1];
+    if ((a.x - c.x) * (b.x - c.x) >= 0.f || std::max(a.y, b.y) > c.y + 1.f) continue;
+    const float t = (c.x - a.x) / (b.x - a.x);
+    const float z = a.z + (b.z - a.z) * t;
+    if (std::abs(z - c.z) > 1.f) continue;
+    const float dir = b.x > a.x ? 1.f : -1.f;
+    const Vec3 in(c.x - dir * 0.9f, c.y, c.z), out(c.x + dir * 0.9f, c.y, c.z);
+    corners.insert(corners.begin() + long(i) + 1, {in, out});
+    return;
+  }
+}
+
+std::vector<Vec3> Bot::Route(Vec3 from, Vec3 to) {
+  std::vector<Vec3> corners = MeshRoute(scene(), from, to);
+  if (corners.empty()) return corners;
+  StraightenRamps(scene(), from, to, corners, 0);
+  CrossPlankHeap(scene(), corners);
+  NavMesh& nav = scene().system<NavMesh>();
+  // Bend the route round armed traps: a corner beside the trap, on the walkable side.
+  for (game::EnterBearTrap* t : scene().FindComponents<game::EnterBearTrap>()) {
+    if (!t->object().activeInHierarchy() || t->PlayerStucked || !t->TrapCol ||
+        !t->TrapCol->enabled())
+      continue;
+    const Vec3 c = t->object().transform.position();
+    for (size_t i = 0; i + 1 < corners.size(); ++i) {
+      const Vec3 a = corners[i], b = corners[i + 1];
+      if (std::abs(a.y - c.y) > 1.f || SegmentDistance(c, a, b) >= kTrapClear) continue;
+      Vec2 d(b.x - a.x, b.z - a.z);
+      if (glm::length(d) < 1e-3f) continue;
+      d = glm::normalize(d);
+      const Vec3 side(-d.y, 0.f, d.x);
+      for (float s : {1.f, -1.f}) {
+        const Vec3 via = c + side * (s * (kTrapClear + 0.15f));
+        Vec3 hit;
+        if (nav.SamplePosition(via, 0.3f, &hit) && Flat(hit, via) < 0.1f) {
+          corners.insert(corners.begin() + long(i) + 1, hit);
+          break;
+        }
+      }
+      break;
+    }
+  }
+  return corners;
+}
+
+float Bot::RouteLength(Vec3 from, Vec3 to) {
+  const std::vector<Vec3> r = Route(from, to);
+  return r.empty() ? 1e9f : NavMesh::PathLength(r);
+}
+
+bool Bot::Walk(Vec3 p, const std::string& what, double maxSeconds) {
+  const double start = t_;
+  Input& in = e_.service<Input>();
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    WaitForControls();
+    if (game::EnterBearTrap* trap = CaughtIn()) FreeFromTrap(*trap);
+    const Vec3 from = player_->transform.position();
+    if (Flat(from, p) <= kArrive && std::abs(from.y - p.y) < 1.6f) return true;
+    const std::vector<Vec3> route = Route(from, p);
+    if (route.empty()) {
+      // Off the mesh (in the open jail): back onto it first, straight at its nearest point.
+      Vec3 onto{0.f};
+      bool found = false;
+      NavMesh& nav = scene().system<NavMesh>();
+      for (float r = 1.f; r <= 3.f && !found && attempt == 0; r += 1.f)
+        for (int k = 0; k < 8 && !found; ++k) {
+          const float a = float(k) * 0.785f;
+          Vec3 hit;
+          found =
+              nav.SamplePosition(from + Vec3(std::cos(a) * r, 0.f, std::sin(a) * r), 0.5f, &hit) &&
+              std::abs(hit.y - from.y) < 0.5f && !Route(hit, p).empty();
+          if (found) onto = hit;
+        }
+      if (found) {
+        Log("walk to " + what + ": back onto the walkable floor first");
+        for (int f = 0; f < 90 && Flat(player_->transform.position(), onto) > 0.3f; ++f) {
+          Face(onto + Vec3(0.f, 1.6f, 0.f));
+          in.SetKey("w", true);
+          Tick();
+        }
+        ReleaseKeys();
+        continue;
+      }
+      Log("walk to " + what + ": no path reaches it");
+      return false;
+    }
+    size_t next = route.size() > 1 ? 1 : 0;
+    const long stuckFrames = std::lround(kStuckTime / kDt);
+    Vec3 mark = from;
+    long sinceMark = 0;
+    bool blocked = false;
+    for (long i = 0; i < std::lround(30.0 / kDt); ++i) {
+      const Vec3 at = player_->transform.position();
+      // Only on the last leg: passing over (or under) the place on another storey is not there.
+      if (next + 1 >= route.size() && Flat(at, p) <= kArrive && std::abs(at.y - p.y) < 1.6f) {
+        ReleaseKeys();
+        return true;
+      }
+      if (maxSeconds > 0.0 && t_ - start >= maxSeconds) {
+        ReleaseKeys();
+        return true;
+      }
+      while (next + 1 < route.size() && Flat(at, route[next]) < kCorner) ++next;
+      const Vec3 aim = route[next];
+      Face(Vec3(aim.x, at.y + 1.6f, aim.z));  // level along the way
+      in.SetKey("w", true);
+      Tick();
+      if (CaughtIn()) break;
+      if (++sinceMark >= stuckFrames) {
+        if (Flat(player_->transform.position(), mark) < kStuckMove) {
+          blocked = true;
+          break;
+        }
+        mark = player_->transform.position();
+        sinceMark = 0;
+      }
+    }
+    ReleaseKeys();
+    if (CaughtIn()) continue;
+    if (!blocked) {
+      Log("walk to " + what + ": did not arrive within 30 s");
+      continue;
+    }
+    Object* by = InTheWay();
+    const Vec3 at = player_->transform.position();
+    char where[96];
+    std::snprintf(where, sizeof where, " (at %.2f %.2f %.2f)", at.x, at.y, at.z);
+    std::string under;
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(scene(), at + Vec3(0.f, 0.3f, 0.f), Vec3(0.f, -1.f, 0.f), 1.f))
+      if (hit.object && hit.collider && !hit.collider->isTrigger && hit.object != player_) {
+        under = " on " + hit.object->name;
+        break;
+      }
+    Log("walk to " + what + ": blocked by " + (by ? by->name : std::string("nothing in front")) +
+        where + under);
+    if (by && OpenDoor(by->name)) continue;
+    if (OpenNearbyDoor()) continue;
+    // Something else in the way or underfoot (a prop, a fallen plank, a chaser, a corner):
+    // back off and sidestep, or push on at a slant.
+    Input& keys = e_.service<Input>();
+    const char* side = (attempt / 2) % 2 ? "a" : "d";
+    if (attempt % 2 == 0) {
+      Hold("s", 0.3);
+      Hold(side, 0.4);
+    } else {
+      keys.SetKey("w", true);
+      Hold(side, 0.6);
+      keys.SetKey("w", false);
+    }
+  }
+  return false;
+}
+
+Object* Bot::InTheWay() {
+  const Vec3 fwd = player_->transform.rotation() * Vec3(0.f, 0.f, 1.f);
+  for (float h : {1.2f, 0.5f}) {
+    for (const RaycastHit& hit : Physics::RaycastAll(
+             scene(), player_->transform.position() + Vec3(0.f, h, 0.f), fwd, 1.2f)) {
+      if (!hit.object || !hit.collider || hit.collider->isTrigger) continue;
+      bool own = false;  // the player's own parts (camera, hands) are children of the rig
+      for (const Object* q = hit.object; q; q = q->parent()) own = own || q == player_;
+      if (!own) return hit.object;
+    }
+  }
+  return nullptr;
+}
+
+// A closed door (or its leaf) stops the walk: look at it and press its prompt.
+bool Bot::OpenDoor(const std::string& blocker) {
+  Object* o = scene().FindAny(blocker);
+  for (Object* d = o; d; d = d->parent()) {
+    int n = 0;
+    if (d->tag.rfind("Door", 0) != 0 || std::sscanf(d->tag.c_str() + 4, "%d", &n) != 1) continue;
+    Component* door = ComponentOf(d, "Door");
+    if (door && BoolField(door, "doorOpen")) return false;  // open already: not the door
+    if (n == 4 && Active("DoorlockedCol") && !Has(kOldKey)) return false;
+    LookAt(o->name);
+    Wait(0.05);
+    const std::string button = "DoorButton" + std::to_string(n);
+    if (!Active(button)) return false;
+    Press("Player.DoorInteraction.Door" + std::to_string(n));
+    Wait(0.8);
+    return true;
+  }
+  return false;
+}
+
+// Stopped with nothing named in front (a door leaf at an angle): the nearest closed door
+// within reach is the likely reason.
+bool Bot::OpenNearbyDoor() {
+  Object* best = nullptr;
+  float bestD = 2.5f;
+  for (int n = 1; n <= 12; ++n) {
+    Object* d = scene().FindAny("Door" + std::to_string(n));
+    Component* door = ComponentOf(d, "Door");
+    if (!door || BoolField(door, "doorOpen") || !d->activeInHierarchy()) continue;
+    if (n == 4 && Active("DoorlockedCol")) continue;
+    Object* leaf = scene().FindAny("Door" + std::to_string(n) + "Leaf");
+    const Vec3 at = (leaf ? leaf : d)->transform.position();
+    const float dist = glm::length(at - player_->transform.position() - Vec3(0.f, 1.f, 0.f));
+    if (dist < bestD) bestD = dist, best = d;
+  }
+  if (!best) return false;
+  Object* leaf = scene().FindAny(best->name + "Leaf");
+  LookAt(leaf ? leaf->name : best->name);
+  Wait(0.05);
+  if (!Active("DoorButton" + best->name.substr(4))) return false;
+  Press("Player.DoorInteraction." + best->name);
+  Log("opened " + best->name + " nearby");
+  Wait(0.8);
+  return true;
+}
+
+game::EnterBearTrap* Bot::CaughtIn() {
+  for (game::EnterBearTrap* t : scene().FindComponents<game::EnterBearTrap>())
+    if (t->PlayerStucked && t->object().activeInHierarchy()) return t;
+  return nullptr;
+}
+
+// Caught: look down at the jaws until the hold control shows, then hold it until the bar
+// is full and the trap lets go.
+void Bot::FreeFromTrap(game::EnterBearTrap& trap) {
+  ++trapped_;
+  doing_ = "get out of " + (trap.Trap ? trap.Trap->name : std::string("a trap"));
+  Log("caught in a bear trap: prying it open");
+  // Freeing him destroys the trap, so it is looked up again after every try.
+  for (int tries = 0; tries < 6; ++tries) {
+    game::EnterBearTrap* t = CaughtIn();
+    if (!t) {
+      Log("free of the trap");
+      return;
+    }
+    Object* part = t->TrapPart1 ? t->TrapPart1.get() : &t->object();
+    Face(part->transform.position());
+    Tick();
+    if (Active("Hold")) {
+      HoldControl("Hold", 3.0);
+    } else {
+      Wait(0.2);
+    }
+  }
+  if (CaughtIn()) throw Done{"stuck", "the trap's hold control never freed the player"};
+}
+
+}  // namespace lh::endurance

@@ -1,0 +1,280 @@
+// The escape, one decision at a time, from what the house shows now (a capture drops the
+// item where it happened and starts the day over; the locks stay open). The order never
+// needs an item found only later. The shotgun comes first: the shot at the item panel is a
+// step of the escape anyway, and while it is in hand every chaser he can see is knocked down
+// for two minutes; he keeps it for the steps that need no item (the box, the garage lever).
+#include <cstdio>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/input/Input.hpp"
+#include "game/enemies/Chaser.hpp"
+#include "tests/endurance/Bot.hpp"
+
+namespace lh::endurance {
+
+// The item's house object where it lies now: the original, or the copy a drop or a capture
+// left (the nearest, if several).
+Object* Bot::Where(Item i) {
+  const std::string name = kItem[i].object;
+  Object* best = nullptr;
+  for (auto& o : scene().objects()) {
+    if (o->destroyed() || !o->activeInHierarchy()) continue;
+    if (o->name != name && o->name != name + "(Clone)") continue;
+    if (!best || Flat(o->transform.position(), player_->transform.position()) <
+                     Flat(best->transform.position(), player_->transform.position()))
+      best = o.get();
+  }
+  return best;
+}
+
+// Looks at the item and presses its prompt when it shows.
+bool Bot::PressPrompt(Item i, Object& it) {
+  // By place, not by name: every preset group has an object of this name.
+  Face(it.transform.position());
+  Wait(0.05);
+  Object* button = ObjectField(interact_, kItem[i].button);
+  if (!button || !button->activeInHierarchy()) return false;
+  Press(std::string("Player.Interact.") + kItem[i].pick);
+  Wait(0.1);
+  if (!Has(i)) return false;
+  Progress(std::string("picked ") + kItem[i].object);
+  return true;
+}
+
+// Walks to the item, looks at it and presses its prompt; from around it when the prompt
+// does not show from the first place. Where the mesh does not lead (into the open jail) he
+// walks straight at it from the nearest place it does.
+bool Bot::Pick(Item i) {
+  if (Has(i)) return true;
+  Object* it = Where(i);
+  if (!it) return false;
+  doing_ = std::string("fetch ") + kItem[i].object;
+  const Vec3 at = it->transform.position();
+  const Vec3 around[] = {{0, 0, 0}, {0.9f, 0, 0}, {-0.9f, 0, 0}, {0, 0, 0.9f}, {0, 0, -0.9f}};
+  for (const Vec3& d : around) {
+    // Items lie on tables and shelves: the floor below them is where to stand, not the
+    // storey above a basement shelf.
+    if (!Walk(at + d - Vec3(0.f, 0.9f, 0.f), kItem[i].object)) continue;
+    for (int look = 0; look < 3; ++look) {
+      if (PressPrompt(i, *it)) return true;
+      Hold("w", 0.15);  // a step closer
+    }
+  }
+  Object* approach = i == kSecretKey ? scene().FindAny("Shelving") : nullptr;
+  if (approach && Walk(approach->transform.position(), "the jail")) {
+    Input& in = e_.service<Input>();
+    for (int f = 0; f < 150; ++f) {
+      Face(it->transform.position());
+      in.SetKey("w", true);
+      Tick();
+      if (Object* b = ObjectField(interact_, kItem[i].button); b && b->activeInHierarchy()) break;
+    }
+    in.SetKey("w", false);
+    if (PressPrompt(i, *it)) return true;
+  }
+  const Vec3 me = player_->transform.position();
+  char line[160];
+  std::snprintf(line, sizeof line, "no prompt for %s at (%.2f %.2f %.2f) from (%.2f %.2f %.2f)",
+                kItem[i].object, at.x, at.y, at.z, me.x, me.y, me.z);
+  Log(line);
+  return false;
+}
+
+// Stands at the place, looks at the fixture and presses its prompt button when it shows.
+bool Bot::Use(Vec3 stand, const char* look, const char* button, const std::string& what) {
+  doing_ = what;
+  // A fixture across the way (the planks) stops him short of the place: near enough will do.
+  Object* o = scene().FindAny(look);
+  const Vec3 me = player_->transform.position();
+  const bool near =
+      o && glm::length(o->transform.position() - me) < 3.f && std::abs(me.y - stand.y) < 1.f;
+  if (!near && !Walk(stand, what)) {
+    if (!o || glm::length(o->transform.position() - player_->transform.position()) > 3.5f)
+      return false;
+  }
+  for (int tryNo = 0; tryNo < 4; ++tryNo) {
+    LookAt(look);
+    Wait(0.05);
+    if (Active(button)) {
+      Press(std::string(button) + ".Button.Press");
+      Wait(0.2);
+      return true;
+    }
+    // Too close for the look ray to meet it (or too far): a step back, then closer.
+    Hold(tryNo < 2 ? "s" : "w", tryNo == 0 ? 0.25 : 0.35);
+  }
+  const Vec3 here = player_->transform.position();
+  char line[160];
+  std::snprintf(line, sizeof line, "no prompt %s for %s from (%.2f %.2f %.2f), holding %d", button,
+                look, here.x, here.y, here.z, Held());
+  Log(line);
+  return false;
+}
+
+bool Bot::PlanksGone() {
+  for (const char* p : {"Plank1", "Plank2", "Plank3", "Plank4"}) {
+    Object* o = scene().FindAny(p);
+    if (o && o->tag != "Untagged") return false;
+  }
+  return true;
+}
+
+// A goal that failed this time: wait a moment (a chaser may be in the way) and think again.
+void Bot::Retry(const std::string& what) {
+  doing_ = what;
+  Log("could not get the " + what + " this time");
+  Wait(2.0);
+}
+
+void Bot::Think() {
+  WaitForControls();
+  if (game::EnterBearTrap* trap = CaughtIn()) FreeFromTrap(*trap);
+  if (game::Chaser* c = Chaser()) {
+    Flee(*c);
+    return;
+  }
+  if (BoolField(control_, "Crouching") && !InCrouchZone()) Press("Player.CharacterControl.Stand");
+
+  Object* panel = scene().FindAny("ItemPanel");
+  const bool panelUp = panel && panel->tag == "itempanel";
+  // The shotgun and the shot at the item panel, which hides the lever.
+  if (panelUp) {
+    if (!Pick(kGun)) return Retry("shotgun");
+    doing_ = "shoot the item panel";
+    if (Walk({2.55f, 3.f, 6.9f}, "item panel")) {
+      LookAt("ItemPanel");
+      Wait(0.05);
+      if (Active("ShootButton")) Press("ShootButton.Button.Press");
+      Wait(2.0);
+      if (panel->tag != "itempanel") Progress("the item panel is down");
+    }
+    return;
+  }
+  if (!boxOpened_) {
+    if (Use({6.5f, 3.0f, 3.9f}, "StartBox", "BoxButt0on", "open the box")) {
+      boxOpened_ = true;
+      Wait(1.5);
+      Progress("opened the box");
+    }
+    return;
+  }
+  if (Active("DoorlockedCol")) {
+    if (!Pick(kOldKey)) return Retry("old key");
+    doing_ = "unlock door 4";
+    if (Walk({9.05f, 0.f, -0.9f}, "door 4")) {
+      LookAt("DoorlockedCol");
+      Wait(0.05);
+      Press("Player.DoorInteraction.Door4");
+      Wait(1.0);
+      if (!Active("DoorlockedCol")) Progress("unlocked door 4");
+    }
+    return;
+  }
+  if (!Lock("SetLever")) {
+    if (!Pick(kLever)) return Retry("lever");
+    if (Use({5.2f, -2.4f, 4.6f}, "LeverPlace", "PlaceLeverButton", "jail")) {
+      Wait(12.0);
+      if (Lock("SetLever")) Progress("the jail is open");
+    }
+    return;
+  }
+  if (!(Lock("Screw1Removed") && Lock("Screw2Removed"))) {
+    if (!Pick(kScrew)) return Retry("screwdriver");
+    if (!Lock("Screw1Removed")) Use({2.45f, -2.4f, -2.2f}, "Screw1", "Screw1Button", "screw 1");
+    if (!Lock("Screw2Removed")) Use({2.99f, -2.4f, -3.11f}, "Screw2", "Screw2Button", "screw 2");
+    Wait(2.0);
+    if (Lock("Screw1Removed") && Lock("Screw2Removed")) Progress("the first plate is off");
+    return;
+  }
+  if (!PlanksGone()) {
+    if (!Pick(kHammer)) return Retry("hammer");
+    doing_ = "planks";
+    // From a step back: up close the look ray misses the low ones, and the planks fall
+    // into a heap the player then cannot climb.
+    Walk({8.8f, 0.f, -1.f}, "planks");
+    for (int n = 4; n >= 1; --n) {
+      const std::string plank = "Plank" + std::to_string(n);
+      Object* o = scene().FindAny(plank);
+      if (!o || o->tag == "Untagged") continue;
+      Use({10.89f, 0.f, -0.01f}, plank.c_str(), ("HammerButton" + std::to_string(n)).c_str(),
+          "plank " + std::to_string(n));
+    }
+    Wait(1.0);
+    if (PlanksGone()) Progress("the planks are down");
+    return;
+  }
+  if (!Active("PlacedBattery")) {
+    if (!Pick(kBattery)) return Retry("battery");
+    if (Use({12.8f, 0.f, -0.15f}, "BatteryTrigger", "BatterySocketButton", "battery socket")) {
+      Wait(6.2);
+      if (Active("PlacedBattery")) Progress("battery placed");
+    }
+    return;
+  }
+  Component* garage = scene().FindComponentByClass("LeverUPGarageRoom");
+  if (garage && !BoolField(garage, "GarageOpened")) {
+    if (Use({14.f, 0.f, -0.15f}, "GarageLever", "GarageLeverButton", "garage lever")) {
+      Wait(1.0);
+      if (BoolField(garage, "GarageOpened")) Progress("the garage is open");
+    }
+    return;
+  }
+  if (!Lock("SetBook")) {
+    if (!Pick(kBook)) return Retry("book");
+    if (Use({-7.48f, 0.f, 6.4f}, "BookPlace", "BookButton", "bookshelf")) {
+      Wait(2.5);
+      if (Lock("SetBook")) Progress("the book is on the shelf");
+    }
+    return;
+  }
+  if (!Lock("RemovedBlocker")) {
+    if (!Pick(kPadKey)) return Retry("padlock key");
+    doing_ = "padlock";
+    // Its lock hangs on the far side of the blocker: round its end, then up to it.
+    if (Walk({16.2f, 0.f, -2.4f}, "padlock")) {
+      LookAt("Padlock");
+      Hold("a", 0.7);
+      LookAt("Padlock");
+      Hold("w", 0.4);
+      if (Use({16.2f, 0.f, -2.4f}, "Padlock", "UnlockPadlockButton", "padlock") &&
+          Lock("RemovedBlocker"))
+        Progress("the padlock is open");
+    }
+    return;
+  }
+  if (!Lock("CarOnGround")) {
+    if (!Pick(kCutter)) return Retry("chain cutter");
+    doing_ = "rope";
+    // The rope holds the car up on its platform: from the garage lever up to the platform.
+    if (Walk({12.6f, 0.f, -0.15f}, "rope")) {
+      LookAt("Rope");
+      Hold("w", 0.6);
+      if (Use({12.6f, 0.f, -0.15f}, "Rope", "RopeButton", "rope")) {
+        Wait(3.0);
+        if (Lock("CarOnGround")) Progress("the car is down");
+      }
+    }
+    return;
+  }
+  if (!Pick(kSecretKey)) return Retry("secret key");
+  doing_ = "the car";
+  // From the garage lever up to the car's door: get in and drive out through the garage door.
+  if (Walk({12.6f, 0.f, -0.15f}, "the car")) {
+    LookAt("Car");
+    Hold("w", 0.8);
+    Wait(0.05);
+    if (Active("HideButton3")) {
+      Press("HideButton3.Button.Press");
+      Wait(0.05);
+      if (Active("CarStartButton")) {
+        Press("CarStartButton.Button.Press");
+        Progress("drive");
+        Wait(30.0);
+      }
+      if (Active("UnhideButton3")) Press("UnhideButton3.Button.Press");
+    }
+  }
+}
+
+}  // namespace lh::endurance
