@@ -71,6 +71,7 @@ struct NavMesh::Impl {
   int polys = 0;
   bool cacheDirty = false;  // obstacle requests sent outside UpdateObstacles
   uint64_t stepCount = 0;   // crowd steps so far (stamps cached agent values)
+  double clock = 0.0;       // scene seconds stepped through the Agents phase (obstacle rest)
 
   bool ready() const { return mesh && crowd && polys > 0; }
   // Nearest poly within half extents (x, y, z); 0 when none.

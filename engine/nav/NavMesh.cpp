@@ -56,6 +56,14 @@ CarveBox ObstacleBox(const NavMeshObstacle& o, const NavBuildSettings& s) {
   return b;
 }
 
+// How far box b has moved from a carved or resting pose (centre, half extents, yaw): the
+// centre's shift plus the size change plus the arc its farthest side swings through.
+float BoxShift(const CarveBox& b, Vec3 center, Vec3 half, float yaw) {
+  const float reach = std::max(b.half.x, b.half.z);
+  return glm::distance(b.center, center) + glm::length(b.half - half) +
+         std::abs(WrapDegrees(glm::degrees(b.yaw - yaw))) * (3.14159265f / 180.f) * reach;
+}
+
 }  // namespace
 
 dtCrowdAgentParams AgentParams(const NavMeshAgent& a, float maxSpeed, void* user) {
@@ -205,6 +213,7 @@ void NavMesh::OnPhase(Phase phase, float dt) {
   if (phase != Phase::Agents) return;
   // Created after the scene loaded (first agent spawned later): bake on first use.
   if (!loaded_) Rebake();
+  impl_->clock += std::max(0.f, dt);
   UpdateObstacles();
   StepAgents(dt);
 }
@@ -333,6 +342,7 @@ float NavMesh::PathLength(const std::vector<Vec3>& points) {
 
 void NavMesh::ObstacleEnabled(NavMeshObstacle& o) {
   o.live_ = true;
+  o.restSet_ = false;  // a stationary-only box rests afresh before it carves
   o.nav_ = this;
   if (std::find(obstacles_.begin(), obstacles_.end(), &o) == obstacles_.end())
     obstacles_.push_back(&o);
@@ -364,16 +374,23 @@ void NavMesh::UpdateObstacles() {
     const bool want = o->live_ && o->isActiveAndEnabled();
     CarveBox box{};
     if (want) box = ObstacleBox(*o, impl_->built);
-    if (o->carving_) {
-      bool moved = !want;
-      if (want) {
-        const float reach = std::max(box.half.x, box.half.z);
-        const float shift = glm::distance(box.center, o->carvedCenter_) +
-                            glm::length(box.half - o->carvedHalf_) +
-                            std::abs(WrapDegrees(glm::degrees(box.yaw - o->carvedYaw_))) *
-                                (3.14159265f / 180.f) * reach;
-        moved = shift > std::max(1e-4f, o->moveThreshold);
+    const float threshold = std::max(1e-4f, o->moveThreshold);
+    // A stationary-only box carves once it has held one pose long enough; moving off that
+    // pose lifts its carve at once.
+    bool atRest = true;
+    if (want && o->carveOnlyStationary) {
+      if (!o->restSet_ || BoxShift(box, o->restCenter_, o->restHalf_, o->restYaw_) > threshold) {
+        o->restSet_ = true;
+        o->restCenter_ = box.center;
+        o->restHalf_ = box.half;
+        o->restYaw_ = box.yaw;
+        o->restSince_ = impl_->clock;
       }
+      atRest = impl_->clock - o->restSince_ >= static_cast<double>(o->timeToStationary) - 1e-9;
+    }
+    if (o->carving_) {
+      const bool moved = !want || !atRest ||
+                         BoxShift(box, o->carvedCenter_, o->carvedHalf_, o->carvedYaw_) > threshold;
       if (moved) {
         cache->removeObstacle(o->ref_);
         o->carving_ = false;
@@ -381,7 +398,7 @@ void NavMesh::UpdateObstacles() {
         sent();
       }
     }
-    if (want && !o->carving_) {
+    if (want && atRest && !o->carving_) {
       dtObstacleRef ref = 0;
       dtStatus st;
       if (std::abs(box.yaw) < 1e-4f) {

@@ -83,6 +83,8 @@ class NavMesh : public SceneSystem {
   static float PathLength(const std::vector<Vec3>& points);
 
   // Applies pending obstacle changes to the mesh now (the Agents phase does this itself).
+  // A stationary-only obstacle's rest is timed in the scene seconds the Agents phase steps;
+  // calling this between frames carves what has rested long enough, it advances no time.
   void UpdateObstacles();
 
   void OnPhase(Phase phase, float dt) override;

@@ -7,7 +7,12 @@
 namespace lh {
 
 NavMeshObstacle::NavMeshObstacle(const NavMeshObstacle& o)
-    : Component(o), center(o.center), size(o.size), moveThreshold(o.moveThreshold) {}
+    : Component(o),
+      center(o.center),
+      size(o.size),
+      moveThreshold(o.moveThreshold),
+      carveOnlyStationary(o.carveOnlyStationary),
+      timeToStationary(o.timeToStationary) {}
 
 NavMeshObstacle::~NavMeshObstacle() {
   if (!nav_) return;
@@ -29,6 +34,8 @@ LH_REGISTER_CLASS(NavMeshObstacle) {
   r.field("center", &NavMeshObstacle::center);
   r.field("size", &NavMeshObstacle::size);
   r.field("moveThreshold", &NavMeshObstacle::moveThreshold);
+  r.field("carveOnlyStationary", &NavMeshObstacle::carveOnlyStationary);
+  r.field("timeToStationary", &NavMeshObstacle::timeToStationary);
 }
 
 }  // namespace lh

@@ -4,6 +4,11 @@
 // reaching down by the climb height, so a box standing on the floor blocks it. Agents whose
 // path crosses a change re-plan around it. The box follows its object: moving or turning it
 // by more than moveThreshold carves again. Only the object's yaw counts (no tilt).
+// With carveOnlyStationary the box carves only while at rest: once it has moved by more than
+// moveThreshold from where it last rested its carve is lifted, and it carves again after
+// holding within moveThreshold of one pose for timeToStationary seconds of scene time (also
+// the wait after it is enabled). A swinging door leaf wants this: carving every step of the
+// swing would sweep the hole over agents in the doorway and shove them behind the leaf.
 // Colliders on the obstacle's object and its children are left out of the static bake.
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
@@ -18,9 +23,11 @@ class NavMeshObstacle : public Component {
   NavMeshObstacle(const NavMeshObstacle& o);
   ~NavMeshObstacle() override;
 
-  Vec3 center{0.f};            // box centre in the object's local space, m
-  Vec3 size{1.f};              // full box size in local space (scaled by the object), m
-  float moveThreshold = 0.1f;  // m of box movement before carving again
+  Vec3 center{0.f};                  // box centre in the object's local space, m
+  Vec3 size{1.f};                    // full box size in local space (scaled by the object), m
+  float moveThreshold = 0.1f;        // m of box movement before carving again
+  bool carveOnlyStationary = false;  // carve only while at rest (see above)
+  float timeToStationary = 0.5f;     // s at rest before carving (>= 0), with carveOnlyStationary
 
   // True while this obstacle's box is cut into the mesh.
   bool carving() const { return carving_; }
@@ -37,6 +44,12 @@ class NavMeshObstacle : public Component {
   Vec3 carvedCenter_{0.f};  // world box that is carved now
   Vec3 carvedHalf_{0.f};
   float carvedYaw_ = 0.f;  // radians
+  // Last resting pose and the scene time it was reached (carveOnlyStationary only).
+  bool restSet_ = false;
+  Vec3 restCenter_{0.f};
+  Vec3 restHalf_{0.f};
+  float restYaw_ = 0.f;
+  double restSince_ = 0.0;
 };
 
 }  // namespace lh

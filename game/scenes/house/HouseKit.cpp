@@ -151,13 +151,17 @@ Object& Door(HouseBuild& h, Object* parent, int n, Vec3 hinge, float yaw, float 
   const Vec3 centre{leaf * 0.5f, 1.05f, 0.f};
   const Vec3 size{leaf, 2.1f, 0.07f};
   d.AddComponent<BoxCollider>(size, centre);
-  // The obstacle covers the leaf's outer part only, so paths (the chasers' and a walking
-  // bot's) go round an open leaf, and a chaser standing by the hinge jamb when the door opens
-  // is not inside the carve. One standing beside the leaf is put back on the mesh beside it
-  // and walks on (the navigation test walks one out of there while the leaf swings).
+  // The obstacle covers the leaf from a third of the way out to its free end, at its
+  // thickness, so paths (the chasers' and a walking bot's) go round an open leaf, end and all,
+  // and a chaser standing by the hinge jamb when the door opens is not inside the carve. It
+  // carves only once the leaf has come to rest: a carve following the swing would sweep over
+  // a chaser in the doorway (its door sensor swings the leaf again from closed as it arrives)
+  // and shove it back behind the leaf. One standing where the resting leaf carves is put back
+  // on the mesh beside it and walks on.
   NavMeshObstacle& obstacle = d.AddComponent<NavMeshObstacle>();
-  obstacle.center = {leaf * 0.65f, 1.05f, 0.f};
-  obstacle.size = {leaf * 0.6f, 2.1f, 0.05f};
+  obstacle.center = {leaf * 0.675f, 1.05f, 0.f};
+  obstacle.size = {leaf * 0.65f, 2.1f, size.z};
+  obstacle.carveOnlyStationary = true;
   obstacle.setEnabled(false);  // a closed door is walked through by the chasers: they open it
   const Pose closed{hinge, {0.f, yaw, 0.f}};
   const Pose open{hinge, {0.f, yaw + swing, 0.f}};

@@ -102,6 +102,54 @@ TEST_F(NavObstacleTest, AgentInsideANewObstacleIsPutBesideIt) {
   ASSERT_GT(WalkUntilArrived(a, 300), 0);
 }
 
+// A swinging door leaf carves only at rest: while it turns the way stays open under it (no
+// hole sweeping over the agents there), and it closes the way once the leaf has held still.
+TEST_F(NavObstacleTest, StationaryOnlyBoxCarvesOnceItHasRested) {
+  Bake(TwoWays());
+  const float open = WestPath();
+  NavMeshObstacle& gate = Gate(scene(), false);
+  gate.carveOnlyStationary = true;
+  gate.timeToStationary = 0.5f;
+  Object& o = gate.object();
+  auto blocked = [&] { return WestPath() > open + 5.f; };
+
+  gate.setEnabled(true);  // enabled standing still: carves after the rest time
+  Frames(27);
+  EXPECT_FALSE(gate.carving());
+  EXPECT_FALSE(blocked());
+  Frames(6);
+  EXPECT_TRUE(gate.carving());
+  EXPECT_TRUE(blocked());
+
+  o.transform.localPosition.x += 0.05f;  // within moveThreshold: still at rest
+  Frames(1);
+  EXPECT_TRUE(gate.carving());
+  o.transform.localPosition.x -= 0.05f;
+
+  // Swung open by 90 degrees over 0.75 s, as a door leaf turns.
+  bool carvedWhileTurning = false;
+  for (int f = 1; f <= 45; ++f) {
+    o.transform.setLocalEulerAngles({0, 2.f * static_cast<float>(f), 0});
+    Frames(1);
+    // The first 2 degrees move its ends less than moveThreshold.
+    if (f > 1) carvedWhileTurning = carvedWhileTurning || gate.carving();
+  }
+  EXPECT_FALSE(carvedWhileTurning);
+  EXPECT_FALSE(blocked());
+  Frames(27);
+  EXPECT_FALSE(gate.carving());
+  Frames(6);
+  EXPECT_TRUE(gate.carving());  // at rest along the way: it carves, but no longer across it
+  EXPECT_FALSE(blocked());
+
+  // Swung back across the way: carved again only once still.
+  o.transform.setLocalEulerAngles({0, 0, 0});
+  Frames(1);
+  EXPECT_FALSE(gate.carving());
+  Frames(32);
+  EXPECT_TRUE(blocked());
+}
+
 // A door panel turned by its object's yaw carves along its own long side, not a mirror of it.
 TEST_F(NavObstacleTest, TurnedObstacleCarvesAlongItsOwnAxis) {
   Soup s;

@@ -2,6 +2,7 @@
 // fixtures that must stop him.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -71,7 +72,7 @@ TEST_F(HouseNavTest, AnOpenedDoorKeepsItsOwnDoorwayOpen) {
     ASSERT_TRUE(ReachesDirectly(a, b)) << "door " << n << " closed";
     door.GetComponent<Animator>()->Play("Open", 0, 0.f);
     SetObstacle(door.name, true);
-    Frames(60);
+    Frames(90);  // the swing, then the leaf's rest before it carves
     EXPECT_TRUE(Get(door.name).GetComponent<NavMeshObstacle>()->carving()) << "door " << n;
     EXPECT_TRUE(ReachesDirectly(a, b)) << "door " << n << " open";
   }
@@ -79,14 +80,18 @@ TEST_F(HouseNavTest, AnOpenedDoorKeepsItsOwnDoorwayOpen) {
 
 // A chaser standing by a door when the player opens it (the door's own toggle switches its
 // obstacle on) is never shut in: from beside the open leaf, on either side of it, near the
-// hinge or out at its end, it still walks through the doorway to the far room at a patrol's
-// pace, even when its own door sensor swings the leaf again as it reaches the doorway.
+// hinge or out at its end, it still walks through the doorway to the far room, even when its
+// own door sensor swings the leaf again as it reaches the doorway. At every chase speed the
+// difficulties give (Easy 1.5 ... Nightmare 7 m/s): the faster it runs, the more of the
+// swing it meets in the doorway.
 TEST_F(HouseNavTest, AChaserBesideADoorThePlayerOpensIsNeverShutIn) {
   struct Walk {
     int door;
     Vec3 start, goal, mid;
     Object* agent = nullptr;
-    bool swept = false;
+    bool swept = false;   // reached the doorway, and the leaf swung again
+    float atSweep = 0.f;  // m from the goal then
+    float back = 0.f;     // m farthest back from there afterwards, away from the goal
   };
   // Every standing spot beside an open leaf, with the point 1.5 m through the doorway.
   std::vector<Walk> spots;
@@ -110,51 +115,126 @@ TEST_F(HouseNavTest, AChaserBesideADoorThePlayerOpensIsNeverShutIn) {
       }
   }
   ASSERT_GT(spots.size(), 24u);
+  constexpr float kTolerance = 0.5f;  // m from the goal that counts as there
   // The chasers' own patrols would stand in the way: past the opening (which starts their
   // agents) they leave the house.
   Frames(540);
   for (const char* chaser : {"Vorla", "Tobrek", "NOS", "Quilleth"}) Get(chaser).SetActive(false);
-  // Walkers that could meet in a corridor go in different batches.
-  while (!spots.empty()) {
-    std::vector<Walk> batch, rest;
-    for (const Walk& w : spots) {
-      bool apart = true;
-      for (const Walk& b : batch)
-        apart = apart && glm::distance(b.start, w.start) > 8.f && b.door != w.door;
-      (apart ? batch : rest).push_back(w);
-    }
-    spots = rest;
-    for (Walk& w : batch) {
-      w.agent = &scene().Create("Walker");
-      w.agent->transform.setPosition(w.start);
-      w.agent->AddComponent<NavMeshAgent>().speed = 2.f;
-    }
-    Frames(2);
-    for (Walk& w : batch) {
-      Get("Door" + std::to_string(w.door)).GetComponent<game::Door>()->PlayAnimationDoor();
-      w.agent->GetComponent<NavMeshAgent>()->SetDestination(w.goal);
-    }
-    // A chaser reaching the doorway opens the door again from its start (its door sensor
-    // does, even when the door is open): the leaf sweeps back across the doorway.
-    for (int f = 0; f < 360; ++f) {
+  const NavMeshAgent& chaser = *Get("Vorla").GetComponent<NavMeshAgent>();
+  for (float speed : {1.5f, 2.f, 3.5f, 5.f, 7.f}) {
+    SCOPED_TRACE(testing::Message() << speed << " m/s");
+    // Time for the way round the open leaf, whatever the speed.
+    const int frames = std::max(360, static_cast<int>(12.f / speed * 60.f));
+    int held = 0;
+    // Walkers that could meet in a corridor go in different batches.
+    std::vector<Walk> left = spots;
+    while (!left.empty()) {
+      std::vector<Walk> batch, rest;
+      for (const Walk& w : left) {
+        bool apart = true;
+        for (const Walk& b : batch)
+          apart = apart && glm::distance(b.start, w.start) > 8.f && b.door != w.door;
+        (apart ? batch : rest).push_back(w);
+      }
+      left = rest;
       for (Walk& w : batch) {
+        w.agent = &scene().Create("Walker");
+        w.agent->transform.setPosition(w.start);
+        auto& a = w.agent->AddComponent<NavMeshAgent>();
+        a.radius = chaser.radius;
+        a.acceleration = chaser.acceleration;
+        a.angularSpeed = chaser.angularSpeed;
+        a.speed = speed;
+      }
+      Frames(2);
+      for (Walk& w : batch) {
+        Get("Door" + std::to_string(w.door)).GetComponent<game::Door>()->PlayAnimationDoor();
+        w.agent->GetComponent<NavMeshAgent>()->SetDestination(w.goal);
+      }
+      // A chaser reaching the doorway opens the door again from its start (its door sensor
+      // does, even when the door is open): the leaf sweeps back across the doorway.
+      for (int f = 0; f < frames; ++f) {
+        for (Walk& w : batch) {
+          const Vec3 at = w.agent->transform.position();
+          const float off = std::hypot(at.x - w.goal.x, at.z - w.goal.z);
+          if (!w.swept && std::hypot(at.x - w.mid.x, at.z - w.mid.z) < 0.4f) {
+            w.swept = true;
+            w.atSweep = off;
+            Get("Door" + std::to_string(w.door)).GetComponent<Animator>()->PlayFromStart("Open");
+          }
+          if (w.swept) w.back = std::max(w.back, off - w.atSweep);
+        }
+        Frames(1);
+      }
+      for (Walk& w : batch) {
+        // From the doorway it runs on: turned back behind the leaf, it would first go a metre
+        // and more away from its goal to get round it.
         const Vec3 at = w.agent->transform.position();
-        if (!w.swept && std::hypot(at.x - w.mid.x, at.z - w.mid.z) < 0.4f) {
-          w.swept = true;
-          Get("Door" + std::to_string(w.door)).GetComponent<Animator>()->PlayFromStart("Open");
+        const float off = std::hypot(at.x - w.goal.x, at.z - w.goal.z);
+        if (off >= kTolerance || w.back > 0.5f) {
+          ++held;
+          ADD_FAILURE() << "door " << w.door << ": from (" << w.start.x << "," << w.start.z
+                        << "), turned " << w.back << " m back at the doorway, ends at (" << at.x
+                        << "," << at.z << "), " << off << " m from its goal";
+        }
+        Get("Door" + std::to_string(w.door)).GetComponent<game::Door>()->PlayAnimationDoor();
+        scene().Destroy(*w.agent);
+      }
+      Frames(45);  // closed again, obstacles off
+    }
+    EXPECT_EQ(held, 0) << "walkers held of " << spots.size();
+  }
+}
+
+// Paths round an open leaf keep the mesh's margin from all of it, its free end included: the
+// leaf's obstacle must cover the leaf as it stands open, or paths (a chaser's, the player's
+// walk) cut across its end.
+TEST_F(HouseNavTest, PathsRoundAnOpenLeafKeepClearOfIt) {
+  auto flatDistance = [](Vec3 p, Vec3 a, Vec3 b) {
+    const Vec2 P{p.x, p.z}, A{a.x, a.z}, ab = Vec2{b.x, b.z} - A;
+    const float t = std::clamp(glm::dot(P - A, ab) / glm::dot(ab, ab), 0.f, 1.f);
+    return glm::length(P - (A + ab * t));
+  };
+  Frames(2);
+  for (const char* chaser : {"Vorla", "Tobrek", "NOS", "Quilleth"}) Get(chaser).SetActive(false);
+  for (int n = 1; n <= 12; ++n) {
+    Object& door = Get("Door" + std::to_string(n));
+    const Quat closed = door.transform.rotation();
+    const Vec3 hinge = door.transform.position();
+    const Vec3 normal = closed * Vec3(0.f, 0.f, 1.f);
+    const Vec3 mid = hinge + closed * Vec3(0.6f, 0.f, 0.f);
+    const Quat open = closed * Euler(0.f, n == 4 || n == 10 ? 100.f : -100.f, 0.f);
+    auto* toggle = door.GetComponent<game::Door>();
+    if (!toggle->doorOpen) toggle->PlayAnimationDoor();
+    Frames(90);  // swung open and at rest: carving
+    ASSERT_TRUE(door.GetComponent<NavMeshObstacle>()->carving()) << "door " << n;
+    const Vec3 end = hinge + open * Vec3(1.14f, 0.f, 0.f);  // the leaf is 1.14 m wide
+    int paths = 0;
+    // From either face of the leaf to points across the far room, straight ahead and aside.
+    for (float beside : {0.5f, -0.5f})
+      for (float along : {0.5f, 0.9f}) {
+        const Vec3 from = hinge + open * Vec3(along, 0.f, beside);
+        const float side = glm::dot(from - mid, normal) > 0.f ? 1.f : -1.f;
+        for (float aside : {-1.f, 0.f, 1.f}) {
+          const Vec3 to = mid - normal * (side * 1.5f) + closed * Vec3(aside, 0.f, 0.f);
+          std::vector<Vec3> c;
+          if (!nav().CalculatePath(from, to, &c) || c.empty() ||
+              glm::distance(c.front(), from) > 0.15f)
+            continue;
+          ++paths;
+          float nearest = 9.f;
+          for (size_t i = 0; i + 1 < c.size(); ++i)
+            for (int k = 0; k <= 20; ++k)
+              nearest =
+                  std::min(nearest, flatDistance(glm::mix(c[i], c[i + 1], k / 20.f), hinge, end));
+          // The bake's 0.3 m, less what its 0.1 m cells and outline simplification give away.
+          EXPECT_GT(nearest, 0.25f) << "door " << n << " from (" << from.x << "," << from.z
+                                    << ") to (" << to.x << "," << to.z << ")";
         }
       }
-      Frames(1);
-    }
-    for (Walk& w : batch) {
-      const Vec3 at = w.agent->transform.position();
-      EXPECT_LT(std::hypot(at.x - w.goal.x, at.z - w.goal.z), 0.5f)
-          << "door " << w.door << ": from (" << w.start.x << "," << w.start.z << ") held at ("
-          << at.x << "," << at.z << ")";
-      Get("Door" + std::to_string(w.door)).GetComponent<game::Door>()->PlayAnimationDoor();
-      scene().Destroy(*w.agent);
-    }
-    Frames(45);  // closed again, obstacles off
+    EXPECT_GE(paths, 3) << "door " << n;
+    toggle->PlayAnimationDoor();
+    Frames(60);
   }
 }
 
