@@ -197,7 +197,7 @@ void DrawVorla(Object& p) {  // tall and thin, long arms, red eyes
 
 void DrawTobrek(Object& p) {  // broad and heavy, small head, yellow eyes
   const Vec4 skin(0.35f, 0.3f, 0.26f, 1.f);
-  Part(p, "Body", {0, -22}, {110, 110}, Vec4(0.22f, 0.16f, 0.12f, 1.f));
+  Part(p, "Body", {0, -22}, {110, 110}, Vec4(0.1f, 0.11f, 0.14f, 1.f));
   Part(p, "ArmL", {-64, -30}, {22, 90}, skin);
   Part(p, "ArmR", {64, -30}, {22, 90}, skin);
   Part(p, "Head", {0, 56}, {48, 48}, skin, ImageShape::Circle);
@@ -205,12 +205,12 @@ void DrawTobrek(Object& p) {  // broad and heavy, small head, yellow eyes
   Part(p, "EyeR", {9, 60}, {9, 9}, Vec4(0.95f, 0.8f, 0.1f, 1.f), ImageShape::Circle);
 }
 
-void DrawNos(Object& p) {  // hunched, a pale mask, green eyes
+void DrawNos(Object& p) {  // hunched, a pale mask, violet eyes (as in the house)
   Part(p, "Body", {8, -30}, {80, 96}, Vec4(0.12f, 0.14f, 0.12f, 1.f));
   Part(p, "Hump", {14, 20}, {70, 50}, Vec4(0.12f, 0.14f, 0.12f, 1.f), ImageShape::Circle);
   Part(p, "Mask", {-18, 36}, {52, 58}, Vec4(0.78f, 0.76f, 0.7f, 1.f), ImageShape::Circle);
-  Part(p, "EyeL", {-29, 42}, {10, 10}, Vec4(0.2f, 0.95f, 0.3f, 1.f), ImageShape::Circle);
-  Part(p, "EyeR", {-9, 42}, {10, 10}, Vec4(0.2f, 0.95f, 0.3f, 1.f), ImageShape::Circle);
+  Part(p, "EyeL", {-29, 42}, {10, 10}, Vec4(0.7f, 0.1f, 0.9f, 1.f), ImageShape::Circle);
+  Part(p, "EyeR", {-9, 42}, {10, 10}, Vec4(0.7f, 0.1f, 0.9f, 1.f), ImageShape::Circle);
   Part(p, "Slit", {-18, 22}, {20, 4}, Vec4(0.1f, 0.f, 0.f, 1.f), ImageShape::Rect);
 }
 
