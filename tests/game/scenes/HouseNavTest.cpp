@@ -153,10 +153,14 @@ TEST_F(HouseNavTest, AChaserBesideADoorThePlayerOpensIsNeverShutIn) {
       }
       // A chaser reaching the doorway opens the door again from its start (its door sensor
       // does, even when the door is open): the leaf sweeps back across the doorway.
-      for (int f = 0; f < frames; ++f) {
+      bool settled = false;  // every walker standing at its goal
+      for (int f = 0; f < frames && !settled; ++f) {
+        settled = true;
         for (Walk& w : batch) {
           const Vec3 at = w.agent->transform.position();
           const float off = std::hypot(at.x - w.goal.x, at.z - w.goal.z);
+          settled = settled && off < kTolerance &&
+                    glm::length(w.agent->GetComponent<NavMeshAgent>()->velocity()) < 0.05f;
           if (!w.swept && std::hypot(at.x - w.mid.x, at.z - w.mid.z) < 0.4f) {
             w.swept = true;
             w.atSweep = off;
