@@ -1,6 +1,7 @@
 // The enemies as the house wires them, on the real house: the knock-down countdown on screen,
 // the ghost's health bar following the ghost option, the doors' cooldown on the chasers'
-// door openers, the chasers' footsteps and the cosmic plates.
+// door openers, a chaser running through a door its sensor swings again, the chasers'
+// footsteps and the cosmic plates.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -169,6 +170,43 @@ TEST_F(HouseEnemies, AChaserOpeningADoorRestsEveryChasersDoorOpenerForThreeSecon
   Seconds(0.3f);
   for (Collider* c : cols) EXPECT_TRUE(c->enabled());
   EXPECT_TRUE(opener.DoorScript->doorOpen);
+}
+
+// A chaser at Nightmare's chase speed running through a door the player left open: its door
+// sensor swings the leaf again from closed as it arrives, and it runs on through the doorway
+// and catches him (the leaf's obstacle waits for the leaf to rest before it carves; carving
+// along the swing shoved the chaser back behind the leaf for two seconds).
+TEST_F(HouseEnemies, ANightmareChaserRunsOnThroughTheDoorItsSensorSwingsAgain) {
+  Load(5, 0);
+  Frames(2);
+  for (const char* other : {"Tobrek", "NOS"}) Get(other).SetActive(false);
+  Object& vorla = Get("Vorla");
+  Vorla& ai = *vorla.GetComponent<Vorla>();
+  ASSERT_FLOAT_EQ(ai.chaseSpeed, 7.f);
+  Object& door = Get("Door1");
+  const Quat closed = door.transform.rotation();
+  const Vec3 mid = door.transform.position() + closed * Vec3(0.6f, 0.f, 0.f);
+  const Vec3 normal = closed * Vec3(0.f, 0.f, 1.f);  // toward the side the leaf opens to
+  // Off its patrol while the door opens and comes to rest (a door it passed on the way would
+  // rest its door opener for 3 s).
+  vorla.SetActive(false);
+  door.GetComponent<Door>()->PlayAnimationDoor();
+  Seconds(3.5f);
+  vorla.transform.setPosition(mid + normal * 2.5f + Vec3(0.f, 0.05f, 0.f));
+  Get("Player").transform.setPosition(mid - normal * 3.5f + Vec3(0.f, 0.05f, 0.f));
+  vorla.SetActive(true);
+  const EnemyOpenDoor& sensor = *Get("Door1Sensor").GetComponent<EnemyOpenDoor>();
+  bool swung = false;
+  int frames = 0;
+  for (; frames < 120 && !ai.HitbyVorla; ++frames) {
+    Frames(1);
+    swung = swung || sensor.Open;
+  }
+  EXPECT_TRUE(swung) << "door 1's sensor never saw the chaser";
+  // 6 m to within the catch distance at 7 m/s: well under a second straight through.
+  EXPECT_TRUE(ai.HitbyVorla) << "still after 2 s, at (" << vorla.transform.position().x << ","
+                             << vorla.transform.position().z << ")";
+  EXPECT_LT(frames, 60);
 }
 
 TEST_F(HouseEnemies, ChasersAreHeardWalkingAndNotStanding) {
