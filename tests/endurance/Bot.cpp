@@ -81,7 +81,7 @@ void Bot::Tick() {
     char what[160];
     std::snprintf(what, sizeof what,
                   "captured while trying: %s (nearest chaser %.1f m, ghost health %.0f)",
-                  doing_.c_str(), NearestChaser(), GhostHealth());
+                  doing_.c_str(), lastNearest_, GhostHealth());
     Log(what);
     throw Interrupt{};
   }
@@ -95,13 +95,14 @@ void Bot::Tick() {
     wasDown_[i] = down;
   }
   if (!ControlsOn()) return;
+  lastNearest_ = NearestChaser();
   // The ghost holds him only while it is in view: one look away sends it back.
   if (GhostGaze()) LookAwayFromGhost();
   TryShoot();
   const bool chased = Chaser() != nullptr;
   if (chased && !wasChased_) ++chases_;
   wasChased_ = chased;
-  if (chased && !fleeing_) throw Interrupt{};
+  if (chased && !fleeing_ && !hunting_ && !dashing_) throw Interrupt{};
 }
 
 void Bot::Wait(double secs) {
@@ -137,9 +138,10 @@ void Bot::WaitForControls() {
   std::string who;
   for (game::Chaser* c : chasers_) {
     char line[96];
-    std::snprintf(line, sizeof line, " %s%s at %.0f m;", c->object().name.c_str(),
+    const Vec3 p = c->object().transform.position();
+    std::snprintf(line, sizeof line, " %s%s at %.0f m (%.1f %.1f %.1f);", c->object().name.c_str(),
                   c->object().activeInHierarchy() ? "" : " (off)",
-                  glm::length(c->object().transform.position() - player_->transform.position()));
+                  glm::length(p - player_->transform.position()), p.x, p.y, p.z);
     who += line;
   }
   Log("controls on:" + who);

@@ -40,6 +40,7 @@ class Bot {
   int chases() const { return chases_; }
   int shots() const { return knockDowns_; }
   int trapped() const { return trapped_; }
+  int gazes() const { return gazes_; }
 
  private:
   // --- Bot.cpp: frames and the player's controls ---------------------------------------
@@ -79,12 +80,20 @@ class Bot {
   void FreeFromTrap(game::EnterBearTrap& trap);
 
   // --- Danger.cpp: chasers and the ghost -------------------------------------------------
-  game::Chaser* Chaser();  // the chaser that is after him, if any
+  bool Up(const game::Chaser* c);  // active and not knocked down
+  game::Chaser* Chaser();          // the chaser that is after him, if any
   float NearestChaser();
   bool Dangerous(Vec3 at, float radius);  // an active chaser within radius of that spot
   // Shoots the nearest chaser he can see when the shotgun is in hand and ready.
   bool TryShoot();
   void Flee(game::Chaser& chaser);
+  // With the shotgun: toward the nearest chaser until one is in range.
+  void Hunt();
+  int AliveChasers();
+  bool RouteClear(const std::vector<Vec3>& route, size_t from);
+  bool Sees(Vec3 from, Vec3 spot);
+  bool DashWinnable(Vec3 goal);
+  void DashForGun();
   bool InCrouchZone();
   bool GhostGaze();
   void LookAwayFromGhost();
@@ -92,6 +101,8 @@ class Bot {
 
   // --- Plan.cpp: the escape ----------------------------------------------------------------
   void Think();
+  int NextNeed();
+  void DoStep();
   Object* Where(Item i);
   bool Pick(Item i);
   bool PressPrompt(Item i, Object& it);
@@ -109,6 +120,11 @@ class Bot {
   double lastProgress_ = 0.0;
   std::string doing_ = "start";
   int steps_ = 0, captures_ = 0, chases_ = 0, dayStarts_ = 0, knockDowns_ = 0, trapped_ = 0;
+  bool avertingGhost_ = false;
+  int gazes_ = 0, waits_ = 0;
+  float lastNearest_ = 1e9f;
+  double waitingSince_ = -1.0;  // when a careful walk began to wait for a clear way
+  bool hunting_ = false, dashing_ = false, aiming_ = false;
   bool fleeing_ = false, wasChased_ = false, boxOpened_ = false, running_ = false;
   Invariants inv_;
   Object* player_ = nullptr;

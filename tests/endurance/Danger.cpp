@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/nav/NavMesh.hpp"
+#include "engine/nav/NavMeshAgent.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "game/enemies/Chaser.hpp"
@@ -22,11 +26,14 @@ namespace lh::endurance {
 namespace {
 
 constexpr float kShootMin = 4.f;                 // m: nearer, the blast reaches the player
-constexpr float kShootMax = 13.f;                // m: farther, a sidestep makes the shot miss
+constexpr float kShootMax = 16.f;                // m: farther, a sidestep makes the shot miss
+constexpr float kBackOff = 6.f;                  // m: nearer, he backs away while he aims
+constexpr float kOnTarget = 0.995f;              // cosine between the barrel and the chaser
 constexpr float kFleeReplan = 1.5f;              // s between flight plans
+constexpr float kClearOfChaser = 4.f;            // m a careful walk keeps from a chaser
+constexpr float kSightRange = 22.f;              // m within which a chaser in the clear counts
+constexpr float kDashLead = 5.f;                 // m of lead a run for the shotgun needs
 constexpr float kChaseSpeedRatio = 1.5f / 3.5f;  // chaser / player on Easy
-
-bool Alive(const game::Chaser* c) { return c->object().activeInHierarchy() && c->enabled(); }
 
 float SegmentDistance(Vec3 p, Vec3 a, Vec3 b) {
   const Vec2 ab(b.x - a.x, b.z - a.z), ap(p.x - a.x, p.z - a.z);
@@ -37,16 +44,25 @@ float SegmentDistance(Vec3 p, Vec3 a, Vec3 b) {
 
 }  // namespace
 
+// Up and about: not knocked down. A chaser that a new day switched on again while its
+// countdown still runs stands frozen (its path agent held off) and counts as down too.
+bool Bot::Up(const game::Chaser* c) {
+  if (!c->object().activeInHierarchy() || !c->enabled()) return false;
+  for (game::ChaserRespawner* r : respawners_)
+    if (r->EnemyOnOf && r->AI && r->AI.get() == c->ai.get()) return false;
+  return true;
+}
+
 game::Chaser* Bot::Chaser() {
   for (game::Chaser* c : chasers_)
-    if (Alive(c) && c->chasing) return c;
+    if (Up(c) && c->chasing) return c;
   return nullptr;
 }
 
 float Bot::NearestChaser() {
   float d = 1e9f;
   for (game::Chaser* c : chasers_)
-    if (Alive(c))
+    if (Up(c))
       d = std::min(d,
                    glm::length(c->object().transform.position() - player_->transform.position()));
   return d;
@@ -54,48 +70,85 @@ float Bot::NearestChaser() {
 
 bool Bot::Dangerous(Vec3 at, float radius) {
   for (game::Chaser* c : chasers_) {
-    if (!Alive(c)) continue;
+    if (!Up(c)) continue;
     const Vec3 p = c->object().transform.position();
     if (Flat(p, at) < radius && std::abs(p.y - at.y) < 2.f) return true;
   }
   return false;
 }
 
+// The shot leaves the gun in the hands, which swing after the view: he keeps the chaser in
+// his sights until the barrel points at it, then fires.
 bool Bot::TryShoot() {
-  if (!Has(kGun) || !Active("ShootButton")) return false;
+  if (aiming_ || !Has(kGun) || !Active("ShootButton")) return false;
   Object* cam = ObjectField(control_, "playerCamera");
-  const Vec3 eye =
-      cam ? cam->transform.position() : player_->transform.position() + Vec3(0, 1.6f, 0);
+  auto eye = [&] {
+    return cam ? cam->transform.position() : player_->transform.position() + Vec3(0, 1.6f, 0);
+  };
+  auto chest = [](game::Chaser* c) { return c->object().transform.position() + Vec3(0, 1.1f, 0); };
+  // Only a clear line: a wall, a door or the floor in between would take the blast.
+  auto clear = [&](game::Chaser* c) {
+    const Vec3 from = eye(), to = chest(c);
+    const float d = glm::length(to - from);
+    for (const RaycastHit& hit : Physics::RaycastAll(scene(), from, (to - from) / d, d + 0.5f)) {
+      if (!hit.object || !hit.collider || hit.collider->isTrigger) continue;
+      bool own = false, it = false;
+      for (const Object* q = hit.object; q; q = q->parent()) {
+        own = own || q == player_;
+        it = it || q == &c->object();
+      }
+      if (!own) return it;
+    }
+    return false;
+  };
   game::Chaser* target = nullptr;
   float best = kShootMax;
-  Vec3 aim{0.f};
   for (game::Chaser* c : chasers_) {
-    if (!Alive(c)) continue;
-    const Vec3 chest = c->object().transform.position() + Vec3(0.f, 1.1f, 0.f);
-    const float d = glm::length(chest - eye);
-    if (d < kShootMin || d > best) continue;
-    // Only a clear line: a wall or a door in between takes the shot.
-    bool clear = false;
-    for (const RaycastHit& hit : Physics::RaycastAll(scene(), eye, (chest - eye) / d, d + 0.5f)) {
-      if (!hit.object || !hit.collider || hit.collider->isTrigger) continue;
-      bool own = false;
-      for (const Object* q = hit.object; q; q = q->parent()) own = own || q == player_;
-      if (own) continue;
-      for (const Object* q = hit.object; q; q = q->parent()) clear = clear || q == &c->object();
-      break;
-    }
-    if (!clear) continue;
+    if (!Up(c)) continue;
+    const float d = glm::length(chest(c) - eye());
+    if (d < kShootMin || d > best || !clear(c)) continue;
     target = c;
     best = d;
-    aim = chest;
   }
   if (!target) return false;
-  Face(aim);
-  Press("ShootButton.Button.Press");
-  char what[96];
-  std::snprintf(what, sizeof what, "shot at %s %.1f m away", target->object().name.c_str(), best);
-  Log(what);
-  return true;
+  Component* gun = scene().FindComponentByClass("Shotgun");
+  Object* muzzle = ObjectField(gun, "bulletSpawnPoint");
+  if (!muzzle) return false;
+  aiming_ = true;
+  Input& in = e_.service<Input>();
+  in.SetKey("w", false);
+  bool fired = false;
+  try {
+    // Up to a second and a half: backing off from one that comes too close meanwhile.
+    for (int f = 0; f < 90 && Up(target) && Has(kGun); ++f) {
+      Face(chest(target));
+      const Vec3 from = muzzle->transform.position();
+      const Vec3 to = chest(target) - from;
+      const Vec3 fwd = muzzle->transform.rotation() * Vec3(0.f, 0.f, 1.f);
+      const float d = glm::length(to);
+      in.SetKey("s", d < kBackOff);
+      if (d > 1e-3f && glm::dot(fwd, to / d) > kOnTarget && d >= kShootMin && clear(target) &&
+          Active("ShootButton")) {
+        Press("ShootButton.Button.Press");
+        fired = true;
+        break;
+      }
+      Tick();
+    }
+  } catch (...) {
+    in.SetKey("s", false);
+    aiming_ = false;
+    throw;
+  }
+  in.SetKey("s", false);
+  aiming_ = false;
+  if (fired) {
+    char what[96];
+    std::snprintf(what, sizeof what, "shot at %s %.1f m away", target->object().name.c_str(),
+                  glm::length(chest(target) - eye()));
+    Log(what);
+  }
+  return fired;
 }
 
 // Runs for the spot he reaches with the widest lead over every chaser, on his floor within
@@ -131,7 +184,7 @@ void Bot::Flee(game::Chaser& chaser) {
         if (mine < 3.f || mine > 30.f) continue;
         float lead = 1e9f, clearance = 1e9f;
         for (game::Chaser* c : chasers_) {
-          if (!Alive(c)) continue;
+          if (!Up(c)) continue;
           const Vec3 p = c->object().transform.position();
           std::vector<Vec3> theirs;
           const float len = nav.CalculatePath(p, s, &theirs) && !theirs.empty()
@@ -151,6 +204,16 @@ void Bot::Flee(game::Chaser& chaser) {
         Hold("s", 0.5);
         continue;
       }
+      if (getenv("LH_ENDURANCE_TRACE")) {
+        char line[200];
+        const Vec3 c = chaser.object().transform.position();
+        std::snprintf(
+            line, sizeof line,
+            "  flee: me (%.1f %.1f %.1f) %s (%.1f %.1f %.1f) -> (%.1f %.1f %.1f) score %.1f", me.x,
+            me.y, me.z, chaser.object().name.c_str(), c.x, c.y, c.z, best.x, best.y, best.z,
+            bestScore);
+        Log(line);
+      }
       if (!Walk(best, "away", kFleeReplan)) Wait(0.2);
     }
   } catch (...) {
@@ -159,6 +222,124 @@ void Bot::Flee(game::Chaser& chaser) {
   }
   fleeing_ = false;
   Log("the chase is over");
+}
+
+// Whether a chaser standing at from sees the spot: nothing solid in between (the player
+// and the chasers themselves do not count).
+bool Bot::Sees(Vec3 from, Vec3 spot) {
+  const Vec3 d = spot - from;
+  const float len = glm::length(d);
+  if (len < 1e-3f) return true;
+  for (const RaycastHit& hit : Physics::RaycastAll(scene(), from, d / len, len)) {
+    if (!hit.object || !hit.collider || hit.collider->isTrigger) continue;
+    bool mover = false;
+    for (const Object* q = hit.object; q && !mover; q = q->parent()) {
+      mover = q == player_;
+      for (game::Chaser* c : chasers_) mover = mover || q == &c->object();
+    }
+    if (!mover) return false;
+  }
+  return true;
+}
+
+// Whether the way ahead keeps out of every chaser's sight (and out of reach of one that
+// senses the player through a wall): only the next 15 m count, they move on.
+bool Bot::RouteClear(const std::vector<Vec3>& route, size_t from) {
+  std::vector<Vec3> spots;
+  float along = 0.f;
+  for (size_t i = from; i + 1 < route.size() && along < 15.f; ++i) {
+    const Vec3 a = route[i], b = route[i + 1];
+    const float len = glm::length(b - a);
+    for (float t = 0.f; t < len && along + t < 15.f; t += 1.5f)
+      spots.push_back(a + (b - a) * (t / std::max(len, 1e-3f)));
+    along += len;
+  }
+  if (!route.empty() && along < 15.f) spots.push_back(route.back());
+  for (game::Chaser* c : chasers_) {
+    if (!Up(c)) continue;
+    const Vec3 p = c->object().transform.position();
+    for (const Vec3& s : spots) {
+      const float d = glm::length(s - p);
+      if (d < kClearOfChaser) return false;
+      if (d < kSightRange && Sees(p + Vec3(0.f, 1.6f, 0.f), s + Vec3(0.f, 1.2f, 0.f))) return false;
+    }
+  }
+  return true;
+}
+
+// He gets to the spot well before any chaser that is up, and his way there passes none.
+bool Bot::DashWinnable(Vec3 goal) {
+  const Vec3 me = player_->transform.position();
+  const std::vector<Vec3> route = Route(me, goal - Vec3(0.f, 0.9f, 0.f));
+  if (route.empty()) return false;
+  const float mine = NavMesh::PathLength(route);
+  NavMesh& nav = scene().system<NavMesh>();
+  for (game::Chaser* c : chasers_) {
+    if (!Up(c)) continue;
+    const Vec3 p = c->object().transform.position();
+    std::vector<Vec3> theirs;
+    const float len = nav.CalculatePath(p, goal, &theirs) && !theirs.empty()
+                          ? NavMesh::PathLength(theirs)
+                          : glm::length(goal - p) * 1.5f;
+    if (len - kChaseSpeedRatio * mine < kDashLead) return false;
+    for (size_t i = 0; i + 1 < route.size(); ++i)
+      if (std::abs(route[i].y - p.y) < 2.f && SegmentDistance(p, route[i], route[i + 1]) < 3.f)
+        return false;
+  }
+  return true;
+}
+
+// A run for the shotgun with chasers about: no waiting for a clear way, and a chase that
+// starts on the way does not turn him back.
+void Bot::DashForGun() {
+  Log("running for the shotgun");
+  dashing_ = true;
+  try {
+    if (!Pick(kGun)) Wait(0.2);
+  } catch (...) {
+    dashing_ = false;
+    throw;
+  }
+  dashing_ = false;
+}
+
+int Bot::AliveChasers() {
+  int n = 0;
+  for (game::Chaser* c : chasers_) n += Up(c);
+  return n;
+}
+
+// Toward the nearest chaser (by the way he would walk) for a moment; the shot goes off in
+// TryShoot as soon as one stands in range in the clear, and a close one is run from.
+void Bot::Hunt() {
+  doing_ = "hunt the chasers with the shotgun";
+  game::Chaser* target = nullptr;
+  float best = 1e9f;
+  const Vec3 me = player_->transform.position();
+  for (game::Chaser* c : chasers_) {
+    if (!Up(c)) continue;
+    const float d = RouteLength(me, c->object().transform.position());
+    if (d < best) best = d, target = c;
+  }
+  if (!target) {
+    Wait(1.0);
+    return;
+  }
+  if (NearestChaser() < 3.5f) {
+    Flee(*target);
+    return;
+  }
+  hunting_ = true;
+  try {
+    if (best > 8.f)
+      Walk(target->object().transform.position(), "the hunt", 1.0);
+    else
+      Wait(0.3);  // close enough: let it come into the clear
+  } catch (...) {
+    hunting_ = false;
+    throw;
+  }
+  hunting_ = false;
 }
 
 bool Bot::InCrouchZone() {
@@ -173,13 +354,27 @@ bool Bot::GhostGaze() {
   return ghost_ && ghost_->object().activeInHierarchy() && ghost_->DontGoAway;
 }
 
+// Turns his back on the ghost and keeps it there until the gaze lets go (the ghost is then
+// sent back to its return point); the keys stay as they were, so a walk goes on after.
 void Bot::LookAwayFromGhost() {
-  const Vec3 me = player_->transform.position();
-  Vec3 away = me - ghost_->object().transform.position();
-  away.y = 0.f;
-  if (glm::length(away) < 1e-3f) away = Vec3(1.f, 0.f, 0.f);
-  Face(me + glm::normalize(away) * 3.f + Vec3(0.f, 1.6f, 0.f));
+  if (avertingGhost_) return;
+  avertingGhost_ = true;
+  ++gazes_;
   Log("the ghost is in view: looking away");
+  try {
+    for (int f = 0; f < 60 && GhostGaze(); ++f) {
+      const Vec3 me = player_->transform.position();
+      Vec3 away = me - ghost_->object().transform.position();
+      away.y = 0.f;
+      if (glm::length(away) < 1e-3f) away = Vec3(1.f, 0.f, 0.f);
+      Face(me + glm::normalize(away) * 3.f + Vec3(0.f, 1.6f, 0.f));
+      Tick();
+    }
+  } catch (...) {
+    avertingGhost_ = false;
+    throw;
+  }
+  avertingGhost_ = false;
 }
 
 float Bot::GhostHealth() { return ghost_ ? ghost_->playerHealth : -1.f; }

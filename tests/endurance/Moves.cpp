@@ -10,9 +10,11 @@
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/nav/NavMesh.hpp"
+#include "engine/nav/NavMeshAgent.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
+#include "game/enemies/Chaser.hpp"
 #include "game/puzzles/EnterBearTrap.hpp"
 #include "tests/endurance/Bot.hpp"
 
@@ -25,6 +27,7 @@ constexpr float kArrive = 1.f;       // m from the target, horizontally
 constexpr float kCorner = 0.35f;     // m from a corner before turning to the next
 constexpr float kStuckTime = 0.75f;  // s without progress that count as stopped
 constexpr float kStuckMove = 0.15f;  // m of progress expected in that time
+constexpr double kPatience = 30.0;   // s he waits for a way out of the chasers' sight
 constexpr float kTrapClear = 0.9f;   // m a route keeps from an armed trap's middle
 
 // Horizontal distance from p to the segment a-b.
@@ -186,6 +189,36 @@ bool Bot::Walk(Vec3 p, const std::string& what, double maxSeconds) {
       Log("walk to " + what + ": no path reaches it");
       return false;
     }
+    // Unarmed and not in flight, he does not walk into a chaser's sight: he waits.
+    // After half a minute of that (two chasers can hold each other up for good at the top
+    // of the ramp) he goes anyway and takes the chase.
+    bool careful = !fleeing_ && !hunting_ && !dashing_ && !Has(kGun);
+    if (careful && waitingSince_ >= 0.0 && t_ - waitingSince_ > kPatience) {
+      Log("walk to " + what + ": waited long enough, going anyway");
+      careful = false;
+      waitingSince_ = -1.0;
+    }
+    if (careful && !RouteClear(route, 0)) {
+      if (waitingSince_ < 0.0) waitingSince_ = t_;
+      if (++waits_ % 20 == 1) {
+        std::string who;
+        for (game::Chaser* c : chasers_) {
+          const Vec3 q = c->object().transform.position();
+          char line[96];
+          std::snprintf(line, sizeof line, " %s (%.1f %.1f %.1f)%s%s%s%s to %s speed %.1f v %.2f",
+                        c->object().name.c_str(), q.x, q.y, q.z,
+                        c->object().activeInHierarchy() ? "" : " down",
+                        c->walking ? " walking" : "", c->chasing ? " chasing" : "",
+                        c->goitem ? " goitem" : "",
+                        c->currentDest ? c->currentDest->name.c_str() : "-",
+                        c->ai ? c->ai->speed : -1.f, c->ai ? glm::length(c->ai->velocity()) : -1.f);
+          who += line;
+        }
+        Log("walk to " + what + ": a chaser is in sight of the way, waiting;" + who);
+      }
+      Wait(0.5);
+      return false;
+    }
     size_t next = route.size() > 1 ? 1 : 0;
     const long stuckFrames = std::lround(kStuckTime / kDt);
     Vec3 mark = from;
@@ -208,6 +241,14 @@ bool Bot::Walk(Vec3 p, const std::string& what, double maxSeconds) {
       in.SetKey("w", true);
       Tick();
       if (CaughtIn()) break;
+      if (careful && i == 30) waitingSince_ = -1.0;  // under way: the patience starts over
+      if (careful && i % 30 == 29 && !RouteClear(route, next - (next > 0))) {
+        ReleaseKeys();
+        if (waitingSince_ < 0.0) waitingSince_ = t_;
+        Log("walk to " + what + ": a chaser came near the way, waiting");
+        Wait(0.5);
+        return false;
+      }
       if (++sinceMark >= stuckFrames) {
         if (Flat(player_->transform.position(), mark) < kStuckMove) {
           blocked = true;

@@ -127,15 +127,67 @@ void Bot::Retry(const std::string& what) {
   Wait(2.0);
 }
 
+// The item the next step of the escape needs in hand (-1: none, the hands may hold anything).
+int Bot::NextNeed() {
+  Object* panel = scene().FindAny("ItemPanel");
+  if (panel && panel->tag == "itempanel") return kGun;
+  if (!boxOpened_) return -1;
+  if (Active("DoorlockedCol")) return kOldKey;
+  if (!Lock("SetLever")) return kLever;
+  if (!(Lock("Screw1Removed") && Lock("Screw2Removed"))) return kScrew;
+  if (!PlanksGone()) return kHammer;
+  if (!Active("PlacedBattery")) return kBattery;
+  Component* garage = scene().FindComponentByClass("LeverUPGarageRoom");
+  if (garage && !BoolField(garage, "GarageOpened")) return -1;
+  if (!Lock("SetBook")) return kBook;
+  if (!Lock("RemovedBlocker")) return kPadKey;
+  if (!Lock("CarOnGround")) return kCutter;
+  return kSecretKey;
+}
+
 void Bot::Think() {
   WaitForControls();
   if (game::EnterBearTrap* trap = CaughtIn()) FreeFromTrap(*trap);
+  if (BoolField(control_, "Crouching") && !InCrouchZone()) Press("Player.CharacterControl.Stand");
+  Object* gun = Has(kGun) ? nullptr : Where(kGun);
   if (game::Chaser* c = Chaser()) {
+    // Armed, he lets a chaser come into range (the shot goes off by itself, see TryShoot)
+    // and only runs from one that is close; unarmed, he runs for the gun when he gets
+    // there well before them, else away.
+    if (Has(kGun) &&
+        glm::length(c->object().transform.position() - player_->transform.position()) > 6.f) {
+      Hunt();
+      return;
+    }
+    if (gun && DashWinnable(gun->transform.position())) {
+      DashForGun();
+      return;
+    }
     Flee(*c);
     return;
   }
-  if (BoolField(control_, "Crouching") && !InCrouchZone()) Press("Player.CharacterControl.Stand");
+  // While a chaser is up he wants the shotgun in hand, except in the middle of a trip with
+  // the item the next step needs; with the gun he goes after them unless the step can be
+  // done with the gun in hand.
+  const int need = NextNeed();
+  if (AliveChasers() > 0) {
+    if (Has(kGun)) {
+      if (need != -1 && need != kGun) {
+        Hunt();
+        return;
+      }
+    } else if (!(need >= 0 && Has(Item(need))) && gun) {
+      if (DashWinnable(gun->transform.position()))
+        DashForGun();
+      else if (!Pick(kGun))
+        Retry("shotgun");
+      return;
+    }
+  }
+  DoStep();
+}
 
+void Bot::DoStep() {
   Object* panel = scene().FindAny("ItemPanel");
   const bool panelUp = panel && panel->tag == "itempanel";
   // The shotgun and the shot at the item panel, which hides the lever.
