@@ -366,7 +366,8 @@ class Runner {
       std::string text;
       for (auto& a : s.args) text += (text.empty() ? "" : " ") + Unquote(a);
       Log::Write(text);
-      std::printf("[scenario] %s\n", text.c_str());
+      // With the run's simulated time, so a bot's log says how long the game took.
+      std::printf("[scenario %.1f s] %s\n", engine_.time().unscaledTime, text.c_str());
       return 0;
     }
     if (v == "load") {

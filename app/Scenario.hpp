@@ -1,7 +1,9 @@
 #pragma once
 // Scenario scripts: a bot plays the real scene headless, one step a line.
 //
-//   wait SECONDS | frames N | log TEXT | load SCENE | setting KEY VALUE
+//   wait SECONDS | frames N | load SCENE | setting KEY VALUE
+//   log TEXT                                 prints "[scenario T s] TEXT", T the simulated
+//                                            seconds run so far (real frame time, unscaled)
 //   frame DT [X Y]                           one frame of DT seconds (not the run's fixed
 //                                            frame time); with X Y the mouse rests there first
 //   press [OBJECT.]Class.Operation

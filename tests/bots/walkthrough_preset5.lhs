@@ -5,8 +5,6 @@
 # box -> old key -> door 4; shotgun -> item panel -> lever -> jail;
 # screwdriver -> first plate -> battery; hammer -> planks; battery -> socket, lever -> garage
 # door; book -> bookshelf -> padlock key -> padlock; chain cutter -> rope; secret key -> car.
-# Where the path mesh cannot lead (a fixture on a wall, into the jail) the bot walks the last
-# metres with the keys, as a player would.
 # A fresh store has look speed 0.
 setting sens 1
 setting randomNR 5
@@ -35,24 +33,20 @@ walk-to Door11
 look-at Door11
 press DoorInteraction.Door11
 wait 1
-walk-to KeyObj
+# Round to the box's north side: the lid lifts on its south edge.
+walk-to nav9
+walk-to StartBox
 look-at StartBox
 frames 2
 expect active BoxButt0on
 press BoxButt0on.Button.Press
 wait 1.5
-# A step to the side, so the raised lid is not between the eye and the key.
-look-at KeyObj
-key a down
-wait 0.3
-key a up
 look-at KeyObj
 frames 2
 expect active OldKeyButton
 press OldKeyButton.Button.Press
 expect Interact.HasOldKey == true
-# Down the stairs to the hall and along the corridor to door 4: the old key opens it.
-walk-to nav7
+# Down the ramp to the hall and along the corridor to door 4: the old key opens it.
 walk-to Door7
 look-at Door7
 press DoorInteraction.Door7
@@ -72,8 +66,8 @@ expect Interact.HasOldKey == true
 wait 1
 
 # The shotgun from the kitchen counter; the old key is put down in exchange.
+# Back through the bathroom: a bear trap lies in the corridor east of door 7.
 walk-to nav6
-walk-to nav7
 walk-to Door5
 look-at Door5
 press DoorInteraction.Door5
@@ -85,23 +79,9 @@ expect active ShotgunButton
 press ShotgunButton.Button.Press
 expect Interact.HasShootgun == true
 expect Interact.HasOldKey == false
-walk-to Door5
-walk-to nav7
 
 # Up to the study: a shot knocks the item panel's plate off the lever.
-# Up the ramp in the hall, along its middle.
-look-at StairRamp
-key w down
-wait 1
-look-at nav1
-wait 1.5
-key w up
-walk-to StartBox
-walk-to nav9
-look-at ItemPanel
-key w down
-wait 0.5
-key w up
+walk-to ItemPanel
 look-at ItemPanel
 # The hands sway after the turn: let the gun settle on the panel first.
 wait 1
@@ -118,18 +98,10 @@ press LeverButton.Button.Press
 expect Interact.HasLever == true
 expect Interact.HasShootgun == false
 
-# Down to the basement through door 4: the lever opens the jail.
-walk-to StartBox
-walk-to nav7
-walk-to Door7
+# Down to the basement through door 4 (round the trap through the bathroom): the lever
+# opens the jail.
 walk-to nav6
-walk-to BasementRamp
-walk-to Stain
-# The lever place is on the jail's wall; walk up to it.
-look-at LeverPlace
-key w down
-wait 2
-key w up
+walk-to LeverPlace
 look-at LeverPlace
 frames 2
 expect active PlaceLeverButton
@@ -137,34 +109,16 @@ press PlaceLeverButton.Button.Press
 expect Locks.SetLever == true
 wait 12
 
-
 # The screwdriver from the landing, back down to the first plate's two screws.
-walk-to BasementRamp
-walk-to Door4
 walk-to nav6
-walk-to nav7
-# Up the ramp in the hall, along its middle.
-look-at StairRamp
-key w down
-wait 1
-look-at nav1
-wait 1.5
-key w up
 walk-to ScrewdriverObj
 look-at ScrewdriverObj
 frames 2
 expect active screwbutton
 press screwbutton.Button.Press
 expect Interact.HasScrew == true
-walk-to nav7
-walk-to Door7
 walk-to nav6
-walk-to BasementRamp
-walk-to Stain
-look-at Screw1
-key w down
-wait 1
-key w up
+walk-to Screw1
 look-at Screw1
 frames 2
 expect active Screw1Button
@@ -178,12 +132,8 @@ expect Locks.Screw2Removed == true
 wait 2.5
 expect Panel.Transform.y < -1.7
 
-# The hammer lies open at the second plate's place; the screwdriver is put down for it
-# (a step back from the wall, so it lands on this side of it).
-look-at HammerObj
-key w down
-wait 0.8
-key w up
+# The hammer lies open at the second plate's place; the screwdriver is put down for it.
+walk-to HammerObj
 look-at HammerObj
 frames 2
 expect active HammerButton
@@ -192,9 +142,6 @@ expect Interact.HasHammer == true
 expect Interact.HasScrew == false
 
 # Up to the corridor: the hammer knocks the four planks loose.
-walk-to Stain
-walk-to BasementRamp
-walk-to Door4
 walk-to Plank1
 look-at Plank4
 frames 2
@@ -216,22 +163,13 @@ wait 2
 expect Plank4.Transform.y < 1
 
 # The battery from behind the fallen plate, into the garage socket; then the lever.
-walk-to Door4
-walk-to BasementRamp
-walk-to Stain
-look-at BatteryObj
-key w down
-wait 0.6
-key w up
+walk-to BatteryObj
 look-at BatteryObj
 frames 2
 expect active BatteryButton
 press BatteryButton.Button.Press
 expect Interact.HasBattery == true
 expect Interact.HasHammer == false
-walk-to Stain
-walk-to BasementRamp
-walk-to Door4
 walk-to BatteryTrigger
 look-at BatteryTrigger
 frames 2
@@ -248,31 +186,19 @@ expect LeverUPGarageRoom.GarageOpened == true
 wait 4
 expect GarageDooooor.Transform.y > 2.5
 
-
-# The book from the bedroom nightstand onto the dining-room bookshelf; the shelf slides away from
-# the hidden room with the padlock key.
-walk-to Door4
+# The book from the bedroom nightstand onto the dining-room bookshelf (through the living
+# room); the shelf slides away from the hidden room with the padlock key.
 walk-to nav6
-walk-to nav7
-# Up the ramp in the hall, along its middle.
-look-at StairRamp
-key w down
-wait 1
-look-at nav1
-wait 1.5
-key w up
 walk-to BookObj
 look-at BookObj
 frames 2
 expect active TeddyButton
 press TeddyButton.Button.Press
 expect Interact.HasTeddy == true
-walk-to nav7
 walk-to Door1
 look-at Door1
 press DoorInteraction.Door1
 wait 1
-walk-to nav2
 walk-to Door3
 look-at Door3
 press DoorInteraction.Door3
@@ -292,36 +218,20 @@ expect active PadlockButton
 press PadlockButton.Button.Press
 expect Interact.HasPadlock == true
 
-# Through the house to the garage: the padlock key drops the blocker in front of the car.
+# Through the house to the garage (back through the living room: door 2 is shut): the
+# padlock key drops the blocker in front of the car.
 walk-to nav2
-walk-to nav7
-walk-to Door7
+walk-to Door10
 walk-to nav6
-walk-to Door4
-walk-to GarageLever
 walk-to Padlock
-# Its lock hangs on the far side of the blocker: round its end.
-look-at Padlock
-key a down
-wait 0.7
-key a up
-look-at Padlock
-key w down
-wait 0.4
-key w up
 look-at Padlock
 frames 2
 expect active UnlockPadlockButton
 press UnlockPadlockButton.Button.Press
 expect Locks.RemovedBlocker == true
 
-
-# The chain cutter from the porch.
-walk-to GarageLever
-walk-to Door4
+# The chain cutter from the porch, out through the kitchen.
 walk-to nav6
-walk-to nav7
-walk-to Door5
 walk-to Door6
 look-at Door6
 press DoorInteraction.Door6
@@ -332,21 +242,10 @@ frames 2
 expect active ChainCutterButton
 press ChainCutterButton.Button.Press
 expect Interact.HasChainCutter == true
-walk-to Door6
-walk-to Door5
-walk-to nav7
 
 # Back to the garage: the chain cutter cuts the rope and the car comes down.
-walk-to Door7
-walk-to Door7
 walk-to nav6
-walk-to Door4
-walk-to GarageLever
-# The rope holds the car up on its platform: up to the platform's edge.
-look-at Rope
-key w down
-wait 0.6
-key w up
+walk-to Rope
 look-at Rope
 frames 2
 expect active RopeButton
@@ -355,13 +254,8 @@ expect Locks.CarOnGround == true
 wait 3
 expect Carel.Transform.y < 0.8
 
-# Last, the secret key from the open jail, carried into the car.
-walk-to GarageLever
-walk-to Door4
-walk-to nav6
-walk-to BasementRamp
-walk-to Stain
-# In through the open jail door.
+# Last, the secret key from the open jail, carried into the car. The path mesh holds the jail
+# door where it was built, shut: the last metres in through it are walked with the keys.
 walk-to Shelving
 look-at SecretkeyObj
 key w down
@@ -374,19 +268,16 @@ press SecretKeyButton.Button.Press
 expect Interact.HasSecretKey == true
 expect Interact.HasChainCutter == false
 
-# Out of the jail, up the ramp, to the car.
+# Out of the jail, up the ramp, to the car: get in and drive out through the open garage door.
 look-at Shelving
 key w down
 wait 1.5
 key w up
-walk-to nav5
-walk-to BasementRamp
-walk-to Door4
-walk-to GarageLever
-# Up to the car's door: get in and drive out through the open garage door.
+walk-to CarSeat
+# The path mesh keeps off the car's platform: the last step up to its door with the keys.
 look-at Car
 key w down
-wait 0.8
+wait 0.5
 key w up
 frames 2
 expect active HideButton3
@@ -399,4 +290,4 @@ wait 8
 expect active EndingCam
 expect active EndingCanvas
 expect inactive Player
-
+log escaped
