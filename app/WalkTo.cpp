@@ -25,7 +25,7 @@ constexpr float kArrive = 1.f;       // m from the target, horizontally
 constexpr float kCorner = 0.35f;     // m from a corner before turning to the next
 constexpr float kStuckTime = 0.75f;  // s without progress that count as stopped
 constexpr float kStuckMove = 0.15f;  // m of progress expected in that time
-constexpr int kRetries = 3;          // back-off-and-step-aside tries before giving up
+constexpr int kRetries = 5;          // back-off-and-step-aside tries before giving up
 constexpr float kBackOff = 0.3f;     // s walking back
 constexpr float kSideStep = 0.35f;   // s stepping aside
 
@@ -48,7 +48,8 @@ constexpr float kTrapClear = 0.95f;
 // A loose prop up to this half-size is walked round, by its half-size and this much more.
 constexpr float kPropHalf = 0.45f;
 constexpr float kPropClear = 0.5f;
-constexpr int kClearTries = 8;  // points added round hazards before giving up on a way round
+constexpr int kClearTries = 16;     // points added round hazards before giving up on a way round
+constexpr float kClearOut = 0.15f;  // m beyond the distance the added points lie, so legs clear
 
 // A surface this steep or flatter is floor to walk on (a ramp, a step), not something in the
 // way: the controller's slope limit.
@@ -271,6 +272,23 @@ bool OnMesh(const NavMesh& nav, Vec3 p, Vec3& hit) {
   return nav.SamplePosition(p, 0.3f, &hit) && Flat(hit, p) < 0.05f && std::abs(hit.y - p.y) < 0.3f;
 }
 
+// Nothing solid between two points of the floor at knee and chest height (a point beside a
+// hazard may lie on the mesh on the far side of a wall).
+bool Walkable(Scene& scene, const Object& player, Vec3 a, Vec3 b) {
+  for (float h : {0.5f, 1.2f}) {
+    const Vec3 from = a + Vec3(0.f, h, 0.f);
+    const Vec3 to = b + Vec3(0.f, h, 0.f) - from;
+    const float len = glm::length(to);
+    if (len < 1e-3f) continue;
+    for (const RaycastHit& hit : Physics::RaycastAll(scene, from, to, len)) {
+      if (!hit.object || !hit.collider || hit.collider->isTrigger) continue;
+      if (IsOwnPart(hit.object, player)) continue;
+      return false;
+    }
+  }
+  return true;
+}
+
 // Things a player walks round: the traps (walking into one holds him) and loose props lying
 // on the floor (kicked ahead, a ball or a crate jams in a doorway and he climbs onto it).
 struct Hazard {
@@ -299,7 +317,8 @@ std::vector<Hazard> Hazards(Scene& scene, const Object& player) {
 // pushed out to the hazard's distance (to the other side where the mesh ends there) and the
 // path goes through it; again until every leg is clear. One by the end of the walk (the walk
 // was asked to go there) or under the player is left alone.
-void KeepClear(const NavMesh& nav, const std::vector<Hazard>& hazards, std::vector<Vec3>& path) {
+void KeepClear(Scene& scene, const Object& player, const NavMesh& nav,
+               const std::vector<Hazard>& hazards, std::vector<Vec3>& path) {
   // Worked on a copy: with no clear way round (a ball lying in a doorway) the path stays as
   // planned and he pushes through.
   std::vector<Vec3> corners = path;
@@ -312,10 +331,19 @@ void KeepClear(const NavMesh& nav, const std::vector<Hazard>& hazards, std::vect
     for (const Hazard& h : hazards) {
       const Vec2 off(corners[i].x - h.at.x, corners[i].z - h.at.z);
       if (skip(h, corners[i]) || glm::length(off) >= h.clear) continue;
-      const Vec2 side = glm::length(off) > 1e-3f ? glm::normalize(off) : Vec2(1.f, 0.f);
-      const Vec2 c = Vec2(h.at.x, h.at.z) + side * h.clear;
-      Vec3 p;
-      if (OnMesh(nav, Vec3(c.x, corners[i].y, c.y), p)) corners[i] = p;
+      // Straight out, or as near that as the mesh allows (a wall beside the trap).
+      const float out = glm::length(off) > 1e-3f ? std::atan2(off.x, off.y) : 0.f;
+      for (float turn : {0.f, 30.f, -30.f, 60.f, -60.f, 90.f, -90.f}) {
+        const float a = out + glm::radians(turn);
+        const Vec2 c = Vec2(h.at.x, h.at.z) + Vec2(std::sin(a), std::cos(a)) * h.clear;
+        Vec3 p;
+        if (OnMesh(nav, Vec3(c.x, corners[i].y, c.y), p) &&
+            Walkable(scene, player, corners[i - 1], p) &&
+            Walkable(scene, player, p, corners[i + 1])) {
+          corners[i] = p;
+          break;
+        }
+      }
     }
   for (int guard = 0; guard < kClearTries; ++guard) {
     bool changed = false;
@@ -333,11 +361,15 @@ void KeepClear(const NavMesh& nav, const std::vector<Hazard>& hazards, std::vect
         const Vec2 near = Vec2(a.x, a.z) + u * along;
         const Vec2 off = near - Vec2(h.at.x, h.at.z);
         if (glm::length(off) >= h.clear - 0.01f) continue;
-        Vec2 side = glm::length(off) > 1e-3f ? glm::normalize(off) : Vec2(-u.y, u.x);
-        for (int flip = 0; flip < 2 && !changed; ++flip, side = -side) {
-          const Vec2 c = Vec2(h.at.x, h.at.z) + side * h.clear;
+        const Vec2 side = glm::length(off) > 1e-3f ? glm::normalize(off) : Vec2(-u.y, u.x);
+        // A little beyond the distance where there is room, so the new legs clear it.
+        for (int k = 0; k < 4 && !changed; ++k) {
+          const Vec2 dir = k % 2 ? -side : side;
+          const Vec2 c = Vec2(h.at.x, h.at.z) + dir * (h.clear + (k < 2 ? kClearOut : 0.f));
           Vec3 p;
-          if (!OnMesh(nav, Vec3(c.x, a.y + (b.y - a.y) * along / len, c.y), p)) continue;
+          if (!OnMesh(nav, Vec3(c.x, a.y + (b.y - a.y) * along / len, c.y), p) ||
+              !Walkable(scene, player, a, p) || !Walkable(scene, player, p, b))
+            continue;
           corners.insert(corners.begin() + long(i), p);
           changed = true;
         }
@@ -394,7 +426,7 @@ int WalkTo(WalkToRun& run, Object& player, Object& target, const std::string& ta
     stand = end.p;
     standIsSpot = end.spot;
     if (offEdges) KeepOffEdges(nav, corners);
-    KeepClear(nav, Hazards(scene, player), corners);
+    KeepClear(scene, player, nav, Hazards(scene, player), corners);
     return true;
   };
   if (Flat(player.transform.position(), goal) > kArrive && !plan(true)) {

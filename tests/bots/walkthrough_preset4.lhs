@@ -5,6 +5,8 @@
 # box -> old key -> door 4; shotgun -> item panel -> lever -> jail;
 # screwdriver -> first plate -> battery; hammer -> planks; battery -> socket, lever -> garage
 # door; book -> bookshelf -> padlock key -> padlock; chain cutter -> rope; secret key -> car.
+# Where the path mesh cannot lead (in and out of the jail, whose door it holds shut; the car's
+# door beyond its platform) the bot walks the last metres with the keys, as a player would.
 # A fresh store has look speed 0.
 setting sens 1
 setting randomNR 4
@@ -51,11 +53,6 @@ walk-to Door7
 look-at Door7
 press DoorInteraction.Door7
 wait 1
-walk-to Door10
-look-at Door10
-press DoorInteraction.Door10
-wait 1
-walk-to nav6
 walk-to DoorlockedCol
 look-at DoorlockedCol
 frames 2
@@ -66,8 +63,6 @@ expect Interact.HasOldKey == true
 wait 1
 
 # The shotgun from the study desk; the old key is put down in exchange.
-# Back through the bathroom: a bear trap lies in the corridor east of door 7.
-walk-to nav6
 walk-to GunObj
 look-at GunObj
 frames 2
@@ -94,9 +89,7 @@ press LeverButton.Button.Press
 expect Interact.HasLever == true
 expect Interact.HasShootgun == false
 
-# Down to the basement through door 4 (round the trap through the bathroom): the lever
-# opens the jail.
-walk-to nav6
+# Down to the basement through door 4: the lever opens the jail.
 walk-to LeverPlace
 look-at LeverPlace
 frames 2
@@ -106,14 +99,12 @@ expect Locks.SetLever == true
 wait 12
 
 # The screwdriver from the hall bench, back down to the first plate's two screws.
-walk-to nav6
 walk-to ScrewdriverObj
 look-at ScrewdriverObj
 frames 2
 expect active screwbutton
 press screwbutton.Button.Press
 expect Interact.HasScrew == true
-walk-to nav6
 walk-to Screw1
 look-at Screw1
 frames 2
@@ -184,7 +175,6 @@ expect GarageDooooor.Transform.y > 2.5
 
 # The book from the storage-room floor onto the dining-room bookshelf (through the living
 # room); the shelf slides away from the hidden room with the padlock key.
-walk-to nav6
 walk-to Door12
 look-at Door12
 press DoorInteraction.Door12
@@ -221,8 +211,6 @@ expect Interact.HasPadlock == true
 # Through the house to the garage (back through the living room: door 2 is shut): the
 # padlock key drops the blocker in front of the car.
 walk-to nav2
-walk-to Door10
-walk-to nav6
 walk-to Padlock
 look-at Padlock
 frames 2
@@ -231,7 +219,6 @@ press UnlockPadlockButton.Button.Press
 expect Locks.RemovedBlocker == true
 
 # The chain cutter from the living-room coffee table.
-walk-to nav6
 walk-to ChainCutterObj
 look-at ChainCutterObj
 frames 2
@@ -240,7 +227,6 @@ press ChainCutterButton.Button.Press
 expect Interact.HasChainCutter == true
 
 # Back to the garage: the chain cutter cuts the rope and the car comes down.
-walk-to nav6
 walk-to Rope
 look-at Rope
 frames 2

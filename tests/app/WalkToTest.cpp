@@ -1,0 +1,124 @@
+// `walk-to` on the real house, with the player's own controls: where it takes him (the floor
+// a fixture is reached from, up the hall's ramp from anywhere in the hall, round the bear
+// trap in the corridor) and what it says when he cannot get there (a closed door by name,
+// caught in a trap).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "app/Scenario.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/settings/Settings.hpp"
+#include "game/scenes/SceneList.hpp"
+
+namespace lh {
+namespace {
+
+constexpr float kDt = 1.f / 60.f;
+
+// Practice (no chasers), no ghost; the opening camera holds the controls for 8.6 s.
+constexpr const char* kStart =
+    "setting sens 1\nsetting Difficulty 4\nsetting Quilleth 0\nsetting Nos 0\n"
+    "load House\nwait 9\n";
+
+struct Walk {
+  std::unique_ptr<Engine> engine;
+  int status = -1;
+  std::string message;
+  Vec3 end{0.f};  // the player's position afterwards
+};
+
+// The house on a fresh engine; `before` runs first (doors opened, the player placed), then
+// the one walk.
+Walk WalkIn(const std::string& before, const std::string& target) {
+  Walk w;
+  w.engine = std::make_unique<Engine>(7);
+  w.engine->setSettings(std::make_unique<Settings>(""));
+  game::RegisterScenes(*w.engine);
+  w.engine->LoadScene(0);
+  std::string error;
+  auto sc = app::Scenario::Parse(
+      std::string(kStart) + before + "frames 5\nwalk-to " + target + "\n", error);
+  EXPECT_TRUE(sc) << error;
+  if (!sc) return w;
+  w.status = sc->Run(*w.engine, kDt, w.message);
+  if (Object* p = w.engine->scene()->FindWithTag("Player")) w.end = p->transform.position();
+  return w;
+}
+
+float Flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+Vec3 PositionOf(Engine& e, const char* name) {
+  Object* o = e.scene()->Find(name);
+  EXPECT_NE(o, nullptr) << name;
+  return o ? o->transform.position() : Vec3(0.f);
+}
+
+// Arrivals: the end lies on the storey asked for and within reach of the target.
+TEST(WalkTo, ReachesTheTargetFromTheFloorItIsReachedFrom) {
+  struct Case {
+    const char* from;  // steps before the walk
+    const char* target;
+    float minY, maxY;  // the player's feet at the end
+  };
+  const Case cases[] = {
+      // Fixtures on the basement's walls: the kitchen and the corridor lie right above them,
+      // nearer than the basement floor.
+      {"place Player 6.5 -2.4 0\n", "LeverPlace", -2.5f, -2.2f},
+      {"place Player 6.5 -2.4 0\n", "Screw1", -2.5f, -2.2f},
+      // Up the ramp from either side of the hall and from beside its top, where the mesh's
+      // line runs along the ramp's edge under the stairwell's rim.
+      {"place Player 1.5 0 -3\n", "nav1", 2.9f, 3.1f},
+      {"place Player -1.5 0 -1\n", "nav1", 2.9f, 3.1f},
+      {"place Player 1.6 0 0.5\n", "nav1", 2.9f, 3.1f},
+      {"place Player 1 0 -6.5\n", "nav1", 2.9f, 3.1f},
+      // Along the corridor past the bear trap by door 10 to door 4's lock.
+      {"look-at Door7\npress DoorInteraction.Door7\nwait 1.5\nplace Player 1 0 -1\n",
+       "DoorlockedCol", -0.1f, 0.1f},
+      {"place Player 9 0 -1\n", "Door7", -0.1f, 0.1f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + "walk-to " + c.target);
+    Walk w = WalkIn(c.from, c.target);
+    EXPECT_EQ(w.status, 0) << w.message;
+    if (w.status != 0) continue;
+    EXPECT_GE(w.end.y, c.minY);
+    EXPECT_LE(w.end.y, c.maxY);
+    EXPECT_LE(Flat(w.end, PositionOf(*w.engine, c.target)), 1.f);
+  }
+}
+
+// Failures name what stops him.
+TEST(WalkTo, AClosedDoorIsNamedAndATrapHoldsHim) {
+  struct Case {
+    const char* from;
+    const char* target;
+    const char* message;
+  };
+  const Case cases[] = {
+      // Door 10 shut, from the corridor on either side of the trap beside it, from the hall
+      // and from the bathroom.
+      {"place Player 6 0 -1\n", "nav6", "walk-to nav6: blocked by Door10"},
+      {"place Player 2.5 0 -0.5\n", "nav6", "walk-to nav6: blocked by Door10"},
+      {"look-at Door7\npress DoorInteraction.Door7\nwait 1.5\nplace Player 1 0 -2\n", "nav6",
+       "walk-to nav6: blocked by Door10"},
+      {"place Player 5 0 -3.5\n", "Door7", "walk-to Door7: blocked by Door10"},
+      // Door 8 shut: out of the day-start bedroom.
+      {"", "nav1", "walk-to nav1: blocked by Door8"},
+      // Standing in the corridor's trap: it holds him, nothing lies in his way.
+      {"place Player 3.5 0 -0.6\n", "Door4", "walk-to Door4: the player does not move"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + "walk-to " + c.target);
+    Walk w = WalkIn(c.from, c.target);
+    EXPECT_EQ(w.status, 1);
+    EXPECT_NE(w.message.find(c.message), std::string::npos) << w.message;
+  }
+}
+
+}  // namespace
+}  // namespace lh
