@@ -77,12 +77,29 @@ void Bot::Tick() {
   if (starts != dayStarts_) {
     dayStarts_ = starts;
     ++captures_;
+    waitingSince_ = -1.0;
     lastProgress_ = t_;  // a new day is a new start, not a stall
     char what[160];
     std::snprintf(what, sizeof what,
                   "captured while trying: %s (nearest chaser %.1f m, ghost health %.0f)",
                   doing_.c_str(), lastNearest_, GhostHealth());
     Log(what);
+    if (getenv("LH_ENDURANCE_TRACE")) {
+      std::string who;
+      for (game::Chaser* c : chasers_) {
+        const Vec3 p = c->object().transform.position();
+        char line[128];
+        std::snprintf(line, sizeof line, " %s (%.1f %.1f %.1f)%s%s%s;", c->object().name.c_str(),
+                      p.x, p.y, p.z, c->chasing ? " chasing" : "", c->HidingCheck ? " hiding" : "",
+                      c->enabled() ? "" : " disabled");
+        who += line;
+      }
+      const Vec3 q = player_->transform.position();
+      char me[96];
+      std::snprintf(me, sizeof me, " player (%.1f %.1f %.1f)%s", q.x, q.y, q.z,
+                    controlsWereOn_ ? "" : " without his controls");
+      Log("  at the capture:" + who + me);
+    }
     throw Interrupt{};
   }
   for (size_t i = 0; i < respawners_.size(); ++i) {
@@ -94,7 +111,8 @@ void Bot::Tick() {
     }
     wasDown_[i] = down;
   }
-  if (!ControlsOn()) return;
+  controlsWereOn_ = ControlsOn();
+  if (!controlsWereOn_) return;
   lastNearest_ = NearestChaser();
   // The ghost holds him only while it is in view: one look away sends it back.
   if (GhostGaze()) LookAwayFromGhost();

@@ -83,6 +83,7 @@ class Bot {
   bool Up(const game::Chaser* c);  // active and not knocked down
   game::Chaser* Chaser();          // the chaser that is after him, if any
   float NearestChaser();
+  float NearestChaserRoute();             // by the way he would walk
   bool Dangerous(Vec3 at, float radius);  // an active chaser within radius of that spot
   // Shoots the nearest chaser he can see when the shotgun is in hand and ready.
   bool TryShoot();
@@ -93,6 +94,7 @@ class Bot {
   bool RouteClear(const std::vector<Vec3>& route, size_t from);
   bool Sees(Vec3 from, Vec3 spot);
   bool DashWinnable(Vec3 goal);
+  bool RouteClearTo(Vec3 goal);
   void DashForGun();
   bool InCrouchZone();
   bool GhostGaze();
@@ -103,6 +105,8 @@ class Bot {
   void Think();
   int NextNeed();
   void DoStep();
+  bool StepSpot(int need, Vec3& at);
+  bool DashForStep(int need);
   Object* Where(Item i);
   bool Pick(Item i);
   bool PressPrompt(Item i, Object& it);
@@ -120,9 +124,11 @@ class Bot {
   double lastProgress_ = 0.0;
   std::string doing_ = "start";
   int steps_ = 0, captures_ = 0, chases_ = 0, dayStarts_ = 0, knockDowns_ = 0, trapped_ = 0;
-  bool avertingGhost_ = false;
+  bool avertingGhost_ = false, controlsWereOn_ = false;
   int gazes_ = 0, waits_ = 0;
   float lastNearest_ = 1e9f;
+  Vec3 lastBlocked_{0.f};
+  int heapLane_ = 0;            // where over the plank heap he tries next
   double waitingSince_ = -1.0;  // when a careful walk began to wait for a clear way
   bool hunting_ = false, dashing_ = false, aiming_ = false;
   bool fleeing_ = false, wasChased_ = false, boxOpened_ = false, running_ = false;

@@ -68,6 +68,14 @@ float Bot::NearestChaser() {
   return d;
 }
 
+float Bot::NearestChaserRoute() {
+  float d = 1e9f;
+  const Vec3 me = player_->transform.position();
+  for (game::Chaser* c : chasers_)
+    if (Up(c)) d = std::min(d, RouteLength(me, c->object().transform.position()));
+  return d;
+}
+
 bool Bot::Dangerous(Vec3 at, float radius) {
   for (game::Chaser* c : chasers_) {
     if (!Up(c)) continue;
@@ -106,7 +114,7 @@ bool Bot::TryShoot() {
   for (game::Chaser* c : chasers_) {
     if (!Up(c)) continue;
     const float d = glm::length(chest(c) - eye());
-    if (d < kShootMin || d > best || !clear(c)) continue;
+    if (d < 2.f || d > best || !clear(c)) continue;
     target = c;
     best = d;
   }
@@ -162,6 +170,7 @@ void Bot::Flee(game::Chaser& chaser) {
   NavMesh& nav = scene().system<NavMesh>();
   try {
     for (int round = 0; round < 60 && (Chaser() || NearestChaser() < 5.f); ++round) {
+      if (round > 0 && Has(kGun) && Active("ShootButton")) break;  // reloaded: stand again
       WaitForControls();
       const Vec3 me = player_->transform.position();
       std::vector<Vec3> spots;
@@ -303,38 +312,57 @@ void Bot::DashForGun() {
   dashing_ = false;
 }
 
+bool Bot::RouteClearTo(Vec3 goal) {
+  const std::vector<Vec3> r = Route(player_->transform.position(), goal - Vec3(0.f, 0.9f, 0.f));
+  return !r.empty() && RouteClear(r, 0);
+}
+
 int Bot::AliveChasers() {
   int n = 0;
   for (game::Chaser* c : chasers_) n += Up(c);
   return n;
 }
 
-// Toward the nearest chaser (by the way he would walk) for a moment; the shot goes off in
-// TryShoot as soon as one stands in range in the clear, and a close one is run from.
+// Toward the nearest chaser (by the way he would walk), but not into it round a corner:
+// within 14 m of it he stands with the gun pointing the way it will come, and the shot goes
+// off in TryShoot as soon as it stands in the clear.
 void Bot::Hunt() {
   doing_ = "hunt the chasers with the shotgun";
   game::Chaser* target = nullptr;
   float best = 1e9f;
+  std::vector<Vec3> way;
   const Vec3 me = player_->transform.position();
   for (game::Chaser* c : chasers_) {
     if (!Up(c)) continue;
-    const float d = RouteLength(me, c->object().transform.position());
-    if (d < best) best = d, target = c;
+    std::vector<Vec3> r = Route(me, c->object().transform.position());
+    const float d = r.empty() ? 1e9f : NavMesh::PathLength(r);
+    if (d < best) best = d, target = c, way = std::move(r);
   }
   if (!target) {
     Wait(1.0);
     return;
   }
-  if (NearestChaser() < 3.5f) {
-    Flee(*target);
-    return;
-  }
   hunting_ = true;
   try {
-    if (best > 8.f)
+    if (best > 14.f) {
       Walk(target->object().transform.position(), "the hunt", 1.0);
-    else
-      Wait(0.3);  // close enough: let it come into the clear
+    } else {
+      // The first bend of the way to it, or the chaser itself when in the clear.
+      Vec3 toward = target->object().transform.position();
+      for (const Vec3& p : way)
+        if (Flat(p, me) > 1.f) {
+          toward = p;
+          break;
+        }
+      // Backing away (still facing its way) from one that is about to turn the corner.
+      Input& in = e_.service<Input>();
+      for (int f = 0; f < 20; ++f) {
+        Face(Vec3(toward.x, player_->transform.position().y + 1.5f, toward.z));
+        in.SetKey("s", best < kBackOff + 1.f);
+        Tick();
+      }
+      in.SetKey("s", false);
+    }
   } catch (...) {
     hunting_ = false;
     throw;

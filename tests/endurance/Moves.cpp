@@ -14,6 +14,7 @@
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "game/enemies/Chaser.hpp"
 #include "game/puzzles/EnterBearTrap.hpp"
 #include "tests/endurance/Bot.hpp"
@@ -23,12 +24,13 @@ namespace lh::endurance {
 namespace {
 
 constexpr float kDt = 1.f / 60.f;
-constexpr float kArrive = 1.f;       // m from the target, horizontally
-constexpr float kCorner = 0.35f;     // m from a corner before turning to the next
-constexpr float kStuckTime = 0.75f;  // s without progress that count as stopped
-constexpr float kStuckMove = 0.15f;  // m of progress expected in that time
-constexpr double kPatience = 30.0;   // s he waits for a way out of the chasers' sight
-constexpr float kTrapClear = 0.9f;   // m a route keeps from an armed trap's middle
+constexpr float kArrive = 1.f;                      // m from the target, horizontally
+constexpr float kCorner = 0.35f;                    // m from a corner before turning to the next
+constexpr float kStuckTime = 0.75f;                 // s without progress that count as stopped
+constexpr float kStuckMove = 0.15f;                 // m of progress expected in that time
+constexpr float kHeapLanes[] = {0.f, 0.5f, -0.5f};  // m across the corridor, off its middle
+constexpr double kPatience = 30.0;  // s he waits for a way out of the chasers' sight
+constexpr float kTrapClear = 0.9f;  // m a route keeps from an armed trap's middle
 
 // Horizontal distance from p to the segment a-b.
 float SegmentDistance(Vec3 p, Vec3 a, Vec3 b) {
@@ -97,7 +99,7 @@ static void StraightenRamps(Scene& scene, Vec3 from, Vec3 to, std::vector<Vec3>&
 
 // The hammered planks lie in a heap across the garage corridor; he gets over it straight
 // across its middle, not along a wall where the heap piles up.
-static void CrossPlankHeap(Scene& scene, std::vector<Vec3>& corners) {
+static void CrossPlankHeap(Scene& scene, std::vector<Vec3>& corners, float lane) {
   Object* obs = scene.FindAny("Obs");
   Object* plank = scene.FindAny("Plank1");
   if (!obs || !plank || plank->tag != "Untagged") return;  // still nailed up
@@ -109,7 +111,7 @@ static void CrossPlankHeap(Scene& scene, std::vector<Vec3>& corners) {
     const float z = a.z + (b.z - a.z) * t;
     if (std::abs(z - c.z) > 1.f) continue;
     const float dir = b.x > a.x ? 1.f : -1.f;
-    const Vec3 in(c.x - dir * 0.9f, c.y, c.z), out(c.x + dir * 0.9f, c.y, c.z);
+    const Vec3 in(c.x - dir * 0.9f, c.y, c.z + lane), out(c.x + dir * 0.9f, c.y, c.z + lane);
     corners.insert(corners.begin() + long(i) + 1, {in, out});
     return;
   }
@@ -119,7 +121,7 @@ std::vector<Vec3> Bot::Route(Vec3 from, Vec3 to) {
   std::vector<Vec3> corners = MeshRoute(scene(), from, to);
   if (corners.empty()) return corners;
   StraightenRamps(scene(), from, to, corners, 0);
-  CrossPlankHeap(scene(), corners);
+  CrossPlankHeap(scene(), corners, kHeapLanes[heapLane_ % 3]);
   NavMesh& nav = scene().system<NavMesh>();
   // Bend the route round armed traps: a corner beside the trap, on the walkable side.
   for (game::EnterBearTrap* t : scene().FindComponents<game::EnterBearTrap>()) {
@@ -269,20 +271,37 @@ bool Bot::Walk(Vec3 p, const std::string& what, double maxSeconds) {
     char where[96];
     std::snprintf(where, sizeof where, " (at %.2f %.2f %.2f)", at.x, at.y, at.z);
     std::string under;
+    bool onLoose = false;  // standing on a prop that rolls (a ball)
     for (const RaycastHit& hit :
          Physics::RaycastAll(scene(), at + Vec3(0.f, 0.3f, 0.f), Vec3(0.f, -1.f, 0.f), 1.f))
       if (hit.object && hit.collider && !hit.collider->isTrigger && hit.object != player_) {
         under = " on " + hit.object->name;
+        onLoose = hit.rigidbody && !hit.rigidbody->isKinematic;
         break;
       }
     Log("walk to " + what + ": blocked by " + (by ? by->name : std::string("nothing in front")) +
         where + under);
     if (by && OpenDoor(by->name)) continue;
+    // Up on a rolling prop: off it to one side or the other, whichever lets him down.
+    if (onLoose) {
+      for (const char* key : {"a", "d", "s"}) {
+        Hold(key, 0.8);
+        if (player_->transform.position().y < at.y - 0.2f) break;
+      }
+    }
+    // Held on the plank heap: over it elsewhere next time.
+    if (under.rfind(" on Plank", 0) == 0 || (by && by->name.rfind("Plank", 0) == 0)) ++heapLane_;
     if (OpenNearbyDoor()) continue;
     // Something else in the way or underfoot (a prop, a fallen plank, a chaser, a corner):
     // back off and sidestep, or push on at a slant.
     Input& keys = e_.service<Input>();
     const char* side = (attempt / 2) % 2 ? "a" : "d";
+    // Wedged on the same spot again (on a ball, on the plank heap): a longer way back first.
+    if (glm::length(at - lastBlocked_) < 0.2f) {
+      Hold("s", 1.0);
+      Hold(side, 0.8);
+    }
+    lastBlocked_ = at;
     if (attempt % 2 == 0) {
       Hold("s", 0.3);
       Hold(side, 0.4);

@@ -13,6 +13,10 @@
 
 namespace lh::endurance {
 
+namespace {
+constexpr float kGunNear = 12.f;  // m (walked): a shotgun lying this near is picked up again
+}  // namespace
+
 // The item's house object where it lies now: the original, or the copy a drop or a capture
 // left (the nearest, if several).
 Object* Bot::Where(Item i) {
@@ -151,40 +155,80 @@ void Bot::Think() {
   if (BoolField(control_, "Crouching") && !InCrouchZone()) Press("Player.CharacterControl.Stand");
   Object* gun = Has(kGun) ? nullptr : Where(kGun);
   if (game::Chaser* c = Chaser()) {
-    // Armed, he lets a chaser come into range (the shot goes off by itself, see TryShoot)
-    // and only runs from one that is close; unarmed, he runs for the gun when he gets
-    // there well before them, else away.
-    if (Has(kGun) &&
-        glm::length(c->object().transform.position() - player_->transform.position()) > 6.f) {
+    // Armed, he stands and lets a chaser come into the clear (the shot goes off by itself,
+    // see TryShoot, backing off from one that is close) and runs while the gun reloads;
+    // unarmed, he runs for the gun when he gets there well before them, else away.
+    if (Has(kGun) && Active("ShootButton")) {
       Hunt();
       return;
     }
-    if (gun && DashWinnable(gun->transform.position())) {
+    const int need = NextNeed();
+    const bool midTrip = need >= 0 && Has(Item(need));  // the gun would cost him the item
+    if (gun && !midTrip && DashWinnable(gun->transform.position())) {
       DashForGun();
       return;
     }
+    if (DashForStep(need)) return;
     Flee(*c);
     return;
   }
-  // While a chaser is up he wants the shotgun in hand, except in the middle of a trip with
-  // the item the next step needs; with the gun he goes after them unless the step can be
-  // done with the gun in hand.
+  // With the shotgun in hand he shoots any chaser that comes into the clear on his way
+  // (TryShoot); without it he picks it up again when it lies close by. A step that needs
+  // another item swaps the gun for it where that item lies.
   const int need = NextNeed();
   if (AliveChasers() > 0) {
-    if (Has(kGun)) {
-      if (need != -1 && need != kGun) {
-        Hunt();
-        return;
-      }
-    } else if (!(need >= 0 && Has(Item(need))) && gun) {
-      if (DashWinnable(gun->transform.position()))
-        DashForGun();
-      else if (!Pick(kGun))
-        Retry("shotgun");
+    if (gun && !(need >= 0 && Has(Item(need))) &&
+        RouteLength(player_->transform.position(), gun->transform.position()) < kGunNear) {
+      if (!Pick(kGun)) Retry("shotgun");
       return;
     }
   }
+  if (DashForStep(need)) return;
   DoStep();
+}
+
+// Where the next step is done: the fixture with the item in hand, else the item.
+bool Bot::StepSpot(int need, Vec3& at) {
+  if (need >= 0 && !Has(Item(need))) {
+    Object* it = Where(Item(need));
+    if (!it) return false;
+    at = it->transform.position();
+    return true;
+  }
+  static const struct {
+    int need;
+    Vec3 at;
+  } kSpots[] = {
+      {kOldKey, {9.05f, 0.f, -0.9f}},     {kLever, {5.2f, -2.4f, 4.6f}},
+      {kScrew, {2.45f, -2.4f, -2.2f}},    {kHammer, {8.8f, 0.f, -1.f}},
+      {kBattery, {12.8f, 0.f, -0.15f}},   {kBook, {-7.48f, 0.f, 6.4f}},
+      {kPadKey, {16.2f, 0.f, -2.4f}},     {kCutter, {12.6f, 0.f, -0.15f}},
+      {kSecretKey, {12.6f, 0.f, -0.15f}}, {kGun, {2.55f, 3.f, 6.9f}},
+  };
+  for (const auto& s : kSpots)
+    if (s.need == need) {
+      at = s.at;
+      return true;
+    }
+  return false;
+}
+
+// The step's place is one he reaches well before any chaser: he goes now, chased or not,
+// without waiting for a clear way.
+bool Bot::DashForStep(int need) {
+  Vec3 at;
+  if (AliveChasers() == 0 || !StepSpot(need, at) || RouteClearTo(at) || !DashWinnable(at))
+    return false;
+  Log("running for the next step");
+  dashing_ = true;
+  try {
+    DoStep();
+  } catch (...) {
+    dashing_ = false;
+    throw;
+  }
+  dashing_ = false;
+  return true;
 }
 
 void Bot::DoStep() {
