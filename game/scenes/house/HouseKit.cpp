@@ -150,7 +150,10 @@ Object& Door(HouseBuild& h, Object* parent, int n, Vec3 hinge, float yaw, float 
   const float leaf = width - 0.06f;
   const Vec3 centre{leaf * 0.5f, 1.05f, 0.f};
   const Vec3 size{leaf, 2.1f, 0.07f};
-  d.AddComponent<BoxCollider>(size, centre);
+  // The leaf's collider spans the whole doorway and 2 cm into the latch jamb: the drawn leaf
+  // stops short of the jamb, and a chaser's sight ray found that crack in a closed door.
+  const float span = width + 0.02f;
+  d.AddComponent<BoxCollider>(Vec3(span, size.y, size.z), Vec3(span * 0.5f, centre.y, 0.f));
   // The obstacle covers the leaf from a third of the way out to its free end, at its
   // thickness, so paths (the chasers' and a walking bot's) go round an open leaf, end and all,
   // and a chaser standing by the hinge jamb when the door opens is not inside the carve. It
