@@ -11,6 +11,9 @@ namespace lh::game {
 
 namespace {
 
+constexpr float kItemHalfWidth = 0.1f;  // m: the widest item's half-width across its length
+constexpr float kBodySlack = 0.05f;     // m an item laid ahead may reach into his capsule
+
 // Free length along dir from origin, up to maxDistance: the first solid collider that is not
 // part of the player (triggers and the player's own parts do not stop an item).
 float FreeLength(Scene& scene, const Object& self, Vec3 origin, Vec3 dir, float maxDistance) {
@@ -51,7 +54,40 @@ void DropPointGuard::LateUpdate() {
     if (free - clearance >= bodyRadius + clearance) break;
   }
   const float at = std::clamp(bestFree - clearance, 0.f, reach);
-  transform().localPosition = Vec3(0.f, height, 0.f) + bestDir * at;
+  Vec3 local = bestDir * at;
+
+  // A copy lies along the player's facing (it takes the point's rotation, his): the shotgun
+  // reaches halfLength to either end. Turned aside from a wall he faces, the point still has
+  // that wall just ahead of it, and the barrel would spawn in it (and be kicked out, through
+  // a thin door leaf or a window): slide the point back along his facing until both ends are
+  // clear, or, with no room for both, halfway.
+  Vec3 fwd = yaw * Vec3(0.f, 0.f, 1.f);
+  fwd.y = 0.f;
+  if (glm::length(fwd) > 1e-4f && halfLength > 0.f) {
+    fwd = glm::normalize(fwd);
+    const Vec3 point = origin + yaw * local;
+    const float look = 2.f * halfLength;
+    float ahead = look, behind = look;
+    for (float up : {-0.5f * clearance, 0.f, 0.5f * clearance}) {
+      const Vec3 p = point + Vec3(0.f, up, 0.f);
+      ahead = std::min(ahead, FreeLength(scene(), body, p, fwd, look));
+      behind = std::min(behind, FreeLength(scene(), body, p, -fwd, look));
+    }
+    // Ahead of him, his own body is what lies behind the point; the item may touch it (laid
+    // 0.8 m ahead in the open, the barrel's end meets his front).
+    const Vec3 rel = point - origin;
+    const float along = glm::dot(rel, fwd);
+    const float aside = glm::length(rel - fwd * along);
+    if (along > 0.f && aside < bodyRadius + kItemHalfWidth)
+      behind = std::min(behind, along - bodyRadius + kBodySlack);
+    float shift = 0.f;  // along his facing
+    if (ahead + behind >= 2.f * halfLength)
+      shift = std::clamp(0.f, halfLength - behind, ahead - halfLength);
+    else
+      shift = 0.5f * (ahead - behind);
+    local += glm::inverse(yaw) * (fwd * shift);
+  }
+  transform().localPosition = Vec3(0.f, height, 0.f) + local;
 }
 
 LH_REGISTER_CLASS(DropPointGuard) {
@@ -61,6 +97,7 @@ LH_REGISTER_CLASS(DropPointGuard) {
   r.field("height", &C::height);
   r.field("clearance", &C::clearance);
   r.field("bodyRadius", &C::bodyRadius);
+  r.field("halfLength", &C::halfLength);
 }
 
 }  // namespace lh::game
