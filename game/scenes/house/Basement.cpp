@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/Synth.hpp"
+#include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -67,6 +68,12 @@ void BuildBasement(HouseBuild& h) {
     const Vec3 hinge{0.95f, 0.f, 12.5f};
     jail.transform.localPosition = hinge;
     jail.AddComponent<BoxCollider>(Vec3(1.1f, 2.1f, 0.08f), Vec3(0.55f, 1.05f, 0.f));
+    // Carved wherever the bars rest: shut they close the doorway to paths, swung open they
+    // let a path in (baked as a wall, the open jail stayed out of reach of every path).
+    NavMeshObstacle& bars = jail.AddComponent<NavMeshObstacle>();
+    bars.center = {0.55f, 1.05f, 0.f};
+    bars.size = {1.1f, 2.1f, 0.08f};
+    bars.carveOnlyStationary = true;
     PoseAnimator(jail, "Jail", {hinge, Vec3(0.f)},
                  {{"JailOpen", 1.5f, {hinge, Vec3(0.f)}, {hinge, {0.f, 100.f, 0.f}}, "JAIL"}});
     for (int i = 0; i < 6; ++i)

@@ -101,7 +101,10 @@ constexpr PropSpec kPushProps[] = {
      {0.35f, 0.2f, 0.35f},
      {0.4f, 0.45f, 0.5f},
      2.f},
-    {"Ball", PrimitiveType::Sphere, {-4.f, 3.25f, 3.f}, Vec3(0.5f), {0.7f, 0.15f, 0.12f}, 1.f},
+    // West of the day-start point, so the push away from the player at the first day start rolls
+    // it into the second bedroom's far corner; from beside the cradle it rolled into door 9's
+    // doorway and shut the door to the player.
+    {"Ball", PrimitiveType::Sphere, {-9.4f, 3.25f, 0.6f}, Vec3(0.5f), {0.7f, 0.15f, 0.12f}, 1.f},
     {"ReturnPropChair",
      PrimitiveType::Box,
      {5.f, 3.3f, -4.f},
