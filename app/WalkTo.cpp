@@ -57,9 +57,16 @@ constexpr float kFloorNormalY = 0.7f;
 
 float Flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-// A door's obstacle is its own leaf; the other enabled obstacles keep the chasers out of
-// places the player may still walk up to.
 bool IsDoor(const Object& o) { return o.tag.rfind("Door", 0) == 0; }
+
+// An obstacle on a solid thing is that thing (a door's leaf, the jail's bars): it stops the
+// player too. The others are volumes that keep the chasers out of places the player may
+// still walk up to (the garage's "Obs" behind the planks, the car's bay).
+bool OnASolid(const NavMeshObstacle& o) {
+  for (Collider* c : o.object().GetComponents<Collider>())
+    if (c->isActiveAndEnabled() && !c->isTrigger) return true;
+  return false;
+}
 
 bool IsOwnPart(const Object* o, const Object& player) {
   for (; o; o = o->parent())
@@ -94,7 +101,7 @@ int PlayerPath(Scene& scene, NavMesh& nav, Vec3 from, const std::vector<Standpoi
                const std::vector<NavMeshObstacle*>& known, std::vector<Vec3>& corners) {
   std::vector<NavMeshObstacle*> lifted, added;
   for (NavMeshObstacle* o : scene.FindComponents<NavMeshObstacle>())
-    if (o->isActiveAndEnabled() && !IsDoor(o->object()) &&
+    if (o->isActiveAndEnabled() && !OnASolid(*o) &&
         std::find(known.begin(), known.end(), o) == known.end())
       lifted.push_back(o);
   for (NavMeshObstacle* o : known)
@@ -383,12 +390,12 @@ void KeepClear(Scene& scene, const Object& player, const NavMesh& nav,
   }
 }
 
-// Door leaves carving the mesh now: when one starts (a door opened on the way, or one
+// Leaves and bars carving the mesh now: when one starts (a door opened on the way, or one
 // opened just before the walk settles), the path is planned again round it.
-std::vector<const NavMeshObstacle*> CarvingDoors(Scene& scene) {
+std::vector<const NavMeshObstacle*> CarvingSolids(Scene& scene) {
   std::vector<const NavMeshObstacle*> out;
   for (NavMeshObstacle* o : scene.FindComponents<NavMeshObstacle>())
-    if (o->carving() && IsDoor(o->object())) out.push_back(o);
+    if (o->carving() && OnASolid(*o)) out.push_back(o);
   return out;
 }
 
@@ -433,7 +440,7 @@ int WalkTo(WalkToRun& run, Object& player, Object& target, const std::string& ta
     msg = "walk-to " + targetName + ": no path reaches it";
     return 1;
   }
-  auto doors = CarvingDoors(scene);
+  auto carving = CarvingSolids(scene);
 
   size_t next = corners.size() > 1 ? 1 : 0;
   const long limit = static_cast<long>(30.0 / run.dt);
@@ -458,8 +465,8 @@ int WalkTo(WalkToRun& run, Object& player, Object& target, const std::string& ta
       run.frames(1);
       return 0;
     }
-    if (stand && CarvingDoors(scene) != doors) {
-      doors = CarvingDoors(scene);
+    if (stand && CarvingSolids(scene) != carving) {
+      carving = CarvingSolids(scene);
       const std::vector<Vec3> had = corners;
       if (plan(retries == 0))
         next = corners.size() > 1 ? 1 : 0;
@@ -469,7 +476,7 @@ int WalkTo(WalkToRun& run, Object& player, Object& target, const std::string& ta
     while (next + 1 < corners.size() && Flat(at, corners[next]) < kCorner) ++next;
     const Vec3 aim = next < corners.size() ? corners[next] : goal;
     // Look level along the way: the eye at the corner's height plus a standing eye.
-    run.face(Vec3(aim.x, at.y + 1.6f, aim.z));
+    run.face(Vec3(aim.x, at.y + kEye, aim.z));
     in.SetKey("w", true);
     run.frames(1);
     if (++sinceMark < stuckFrames) continue;

@@ -5,8 +5,8 @@
 # box -> old key -> door 4; shotgun -> item panel -> lever -> jail;
 # screwdriver -> first plate -> battery; hammer -> planks; battery -> socket, lever -> garage
 # door; book -> bookshelf -> padlock key -> padlock; chain cutter -> rope; secret key -> car.
-# Where the path mesh cannot lead (in and out of the jail, whose door it holds shut; the car's
-# door beyond its platform) the bot walks the last metres with the keys, as a player would.
+# The path mesh keeps off the car's platform: the last step to the car's door is walked with
+# the keys, as a player would.
 # A fresh store has look speed 0.
 setting sens 1
 setting randomNR 4
@@ -236,13 +236,8 @@ expect Locks.CarOnGround == true
 wait 3
 expect Carel.Transform.y < 0.8
 
-# Last, the secret key from the open jail, carried into the car. The path mesh holds the jail
-# door where it was built, shut: the last metres in through it are walked with the keys.
-walk-to Shelving
-look-at SecretkeyObj
-key w down
-wait 1.5
-key w up
+# Last, the secret key from the open jail, carried into the car.
+walk-to SecretkeyObj
 look-at SecretkeyObj
 frames 2
 expect active SecretKeyButton
@@ -251,10 +246,6 @@ expect Interact.HasSecretKey == true
 expect Interact.HasChainCutter == false
 
 # Out of the jail, up the ramp, to the car: get in and drive out through the open garage door.
-look-at Shelving
-key w down
-wait 1.5
-key w up
 walk-to CarSeat
 # The path mesh keeps off the car's platform: the last step up to its door with the keys.
 look-at Car
