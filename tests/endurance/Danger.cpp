@@ -25,14 +25,14 @@ namespace lh::endurance {
 
 namespace {
 
-constexpr float kShootMin = 4.f;                 // m: nearer, the blast reaches the player
-constexpr float kShootMax = 16.f;                // m: farther, a sidestep makes the shot miss
-constexpr float kBackOff = 6.f;                  // m: nearer, he backs away while he aims
-constexpr float kOnTarget = 0.995f;              // cosine between the barrel and the chaser
-constexpr float kFleeReplan = 1.5f;              // s between flight plans
-constexpr float kClearOfChaser = 4.f;            // m a careful walk keeps from a chaser
-constexpr float kSightRange = 22.f;              // m within which a chaser in the clear counts
-constexpr float kDashLead = 5.f;                 // m of lead a run for the shotgun needs
+constexpr float kShootMin = 4.f;       // m: nearer, the blast reaches the player
+constexpr float kShootMax = 16.f;      // m: farther, a sidestep makes the shot miss
+constexpr float kBackOff = 6.f;        // m: nearer, he backs away while he aims
+constexpr float kOnTarget = 0.999f;    // cosine between the barrel and the chaser (2.5 degrees)
+constexpr float kFleeReplan = 1.5f;    // s between flight plans
+constexpr float kClearOfChaser = 4.f;  // m a careful walk keeps from a chaser
+constexpr float kSightRange = 22.f;    // m within which a chaser in the clear counts
+constexpr float kDashLead = 5.f;       // m of lead a run for the shotgun needs
 constexpr float kChaseSpeedRatio = 1.5f / 3.5f;  // chaser / player on Easy
 
 float SegmentDistance(Vec3 p, Vec3 a, Vec3 b) {
@@ -94,20 +94,23 @@ bool Bot::TryShoot() {
     return cam ? cam->transform.position() : player_->transform.position() + Vec3(0, 1.6f, 0);
   };
   auto chest = [](game::Chaser* c) { return c->object().transform.position() + Vec3(0, 1.1f, 0); };
-  // Only a clear line: a wall, a door or the floor in between would take the blast.
+  // Only a clear line: a wall, a door or the floor in between would take the blast. The
+  // chaser's own body may not stop the ray (its hit volume is a trigger): nothing solid
+  // short of it is what counts.
   auto clear = [&](game::Chaser* c) {
     const Vec3 from = eye(), to = chest(c);
     const float d = glm::length(to - from);
-    for (const RaycastHit& hit : Physics::RaycastAll(scene(), from, (to - from) / d, d + 0.5f)) {
+    for (const RaycastHit& hit : Physics::RaycastAll(scene(), from, (to - from) / d, d)) {
       if (!hit.object || !hit.collider || hit.collider->isTrigger) continue;
       bool own = false, it = false;
       for (const Object* q = hit.object; q; q = q->parent()) {
         own = own || q == player_;
         it = it || q == &c->object();
       }
-      if (!own) return it;
+      if (own || it) continue;
+      if (hit.distance < d - 0.4f) return false;
     }
-    return false;
+    return true;
   };
   game::Chaser* target = nullptr;
   float best = kShootMax;
@@ -128,8 +131,11 @@ bool Bot::TryShoot() {
   bool fired = false;
   try {
     // Up to a second and a half: backing off from one that comes too close meanwhile.
-    for (int f = 0; f < 90 && Up(target) && Has(kGun); ++f) {
-      Face(chest(target));
+    // The gun sits a little off the line of sight: the point he looks at is moved by how
+    // far the barrel's line misses the chaser, until it points at it.
+    Vec3 lookAt = chest(target);
+    for (int f = 0; f < 120 && Up(target) && Has(kGun); ++f) {
+      Face(lookAt);
       const Vec3 from = muzzle->transform.position();
       const Vec3 to = chest(target) - from;
       const Vec3 fwd = muzzle->transform.rotation() * Vec3(0.f, 0.f, 1.f);
@@ -141,6 +147,7 @@ bool Bot::TryShoot() {
         fired = true;
         break;
       }
+      lookAt += (chest(target) - (from + fwd * d)) * 0.25f;
       Tick();
     }
   } catch (...) {

@@ -29,7 +29,7 @@ constexpr float kCorner = 0.35f;                    // m from a corner before tu
 constexpr float kStuckTime = 0.75f;                 // s without progress that count as stopped
 constexpr float kStuckMove = 0.15f;                 // m of progress expected in that time
 constexpr float kHeapLanes[] = {0.f, 0.5f, -0.5f};  // m across the corridor, off its middle
-constexpr double kPatience = 30.0;  // s he waits for a way out of the chasers' sight
+constexpr double kPatience = 15.0;  // s he waits for a way out of the chasers' sight
 constexpr float kTrapClear = 0.9f;  // m a route keeps from an armed trap's middle
 
 // Horizontal distance from p to the segment a-b.

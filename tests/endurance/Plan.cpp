@@ -14,6 +14,7 @@
 namespace lh::endurance {
 
 namespace {
+constexpr float kKeepGun = 12.f;  // m (walked): with a chaser this near he keeps the gun
 constexpr float kGunNear = 12.f;  // m (walked): a shotgun lying this near is picked up again
 }  // namespace
 
@@ -177,6 +178,11 @@ void Bot::Think() {
   // another item swaps the gun for it where that item lies.
   const int need = NextNeed();
   if (AliveChasers() > 0) {
+    // A chaser close by: not the moment to put the gun down for another item.
+    if (Has(kGun) && need != -1 && need != kGun && NearestChaserRoute() < kKeepGun) {
+      Hunt();
+      return;
+    }
     if (gun && !(need >= 0 && Has(Item(need))) &&
         RouteLength(player_->transform.position(), gun->transform.position()) < kGunNear) {
       if (!Pick(kGun)) Retry("shotgun");
