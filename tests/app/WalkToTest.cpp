@@ -33,8 +33,8 @@ struct Walk {
 };
 
 // The house on a fresh engine; `before` runs first (doors opened, the player placed), then
-// the one walk.
-Walk WalkIn(const std::string& before, const std::string& target) {
+// the one walk, then `after`.
+Walk WalkIn(const std::string& before, const std::string& target, const std::string& after = "") {
   Walk w;
   w.engine = std::make_unique<Engine>(7);
   w.engine->setSettings(std::make_unique<Settings>(""));
@@ -89,6 +89,33 @@ TEST(WalkTo, ReachesTheTargetFromTheFloorItIsReachedFrom) {
     EXPECT_GE(w.end.y, c.minY);
     EXPECT_LE(w.end.y, c.maxY);
     EXPECT_LE(Flat(w.end, PositionOf(*w.engine, c.target)), 1.f);
+  }
+}
+
+// He ends where the lock's prompt shows when he looks at it with its item in hand: the
+// padlock on the far face of its blocker (which the mesh leaves out: he walks round it), the
+// rope above the car (no floor within arm's reach: the nearest spot in look's reach), the
+// fixtures on the basement's walls.
+TEST(WalkTo, EndsWhereTheLocksPromptShows) {
+  struct Case {
+    const char* item;  // Interact's pick-up operation
+    const char* from;
+    const char* target;
+    const char* button;
+  };
+  const Case cases[] = {
+      {"PickUpPadlock", "place Player 12 0 -2\n", "Padlock", "UnlockPadlockButton"},
+      {"PickChainCutter", "place Player 12 0 -2\n", "Rope", "RopeButton"},
+      {"PickUpLever", "place Player 6.5 -2.4 0\n", "LeverPlace", "PlaceLeverButton"},
+      {"PickUpScrewdriver", "place Player 6.5 -2.4 0\n", "Screw1", "Screw1Button"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    const std::string pick = std::string("press Interact.") + c.item + "\n";
+    const std::string look =
+        std::string("look-at ") + c.target + "\nframes 2\nexpect active " + c.button + "\n";
+    Walk w = WalkIn(pick + c.from, c.target, look);
+    EXPECT_EQ(w.status, 0) << w.message;
   }
 }
 
