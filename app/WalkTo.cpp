@@ -453,18 +453,20 @@ int WalkTo(WalkToRun& run, Object& player, Object& target, const std::string& ta
   Vec3 mark = player.transform.position();
   long sinceMark = 0;
   int retries = 0;
+  bool closing = false;  // past the path's end, stepping on toward the target
   for (long i = 0; i < limit; ++i) {
     const Vec3 at = player.transform.position();
     // Arrived: within reach and seeing it (not with the lock on the far side of its blocker),
     // or at the end of the path.
     const bool atEnd = !stand || corners.empty() || Flat(at, corners.back()) < kCorner;
-    const bool far = stand && Flat(*stand, goal) > kArrive;  // no spot within reach
-    if ((Flat(at, goal) <= kArrive && (atEnd || Sees(scene, player, at, target))) ||
-        (atEnd && far)) {
+    if (Flat(at, goal) <= kArrive && (atEnd || Sees(scene, player, at, target))) {
       in.SetKey("w", false);
       run.frames(1);
       return 0;
     }
+    // No spot within reach (the car on its platform, the rope above it): from the path's
+    // end he steps on toward it until something stops him.
+    if (atEnd && stand && Flat(*stand, goal) > kArrive) closing = true;
     if (stand && CarvingSolids(scene) != carving) {
       carving = CarvingSolids(scene);
       const std::vector<Vec3> had = corners;
@@ -474,7 +476,7 @@ int WalkTo(WalkToRun& run, Object& player, Object& target, const std::string& ta
         corners = had;  // no way round the new leaf: walk on and name what stops him
     }
     while (next + 1 < corners.size() && Flat(at, corners[next]) < kCorner) ++next;
-    const Vec3 aim = next < corners.size() ? corners[next] : goal;
+    const Vec3 aim = closing || next >= corners.size() ? goal : corners[next];
     // Look level along the way: the eye at the corner's height plus a standing eye.
     run.face(Vec3(aim.x, at.y + kEye, aim.z));
     in.SetKey("w", true);
@@ -487,6 +489,7 @@ int WalkTo(WalkToRun& run, Object& player, Object& target, const std::string& ta
     }
     in.SetKey("w", false);
     run.frames(1);
+    if (closing) return 0;  // as near as he gets
     const Blocker what = InTheWay(scene, player);
     auto blocked = [&] {
       msg = "walk-to " + targetName +

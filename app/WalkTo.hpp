@@ -6,9 +6,10 @@
 // Where to: a spot on the mesh that sees the target, within 1 m of it horizontally on the
 // floor under or beside it (the highest such floor first: a fixture on a basement wall is
 // reached from the basement, not from the storey above it), the nearest of those by path;
-// failing that, the nearest spot that sees it within 2 m (the rope over the car); failing
-// that, the mesh's point nearest to the target. He has arrived within 1 m of the target when
-// he sees it from there, or at the end of the path.
+// failing that, the nearest spot that sees it within 2 m (the car beyond the edge of its
+// platform, the rope above it), from where he steps on toward it until something stops him;
+// failing that, the mesh's point nearest to the target. He has arrived within 1 m of the
+// target when he sees it from there, or at the end of the path.
 //
 // The way: turning points are kept off the mesh's edges (the player is wider than a chaser:
 // up the hall's ramp he walks its middle, under the stairwell's edge), and the path goes

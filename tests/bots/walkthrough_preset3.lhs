@@ -5,8 +5,6 @@
 # box -> old key -> door 4; shotgun -> item panel -> lever -> jail;
 # screwdriver -> first plate -> battery; hammer -> planks; battery -> socket, lever -> garage
 # door; book -> bookshelf -> padlock key -> padlock; chain cutter -> rope; secret key -> car.
-# The path mesh keeps off the car's platform: the last step to the car's door is walked with
-# the keys, as a player would.
 # A fresh store has look speed 0.
 setting sens 1
 setting randomNR 3
@@ -259,11 +257,6 @@ expect Interact.HasChainCutter == false
 
 # Out of the jail, up the ramp, to the car: get in and drive out through the open garage door.
 walk-to CarSeat
-# The path mesh keeps off the car's platform: the last step up to its door with the keys.
-look-at Car
-key w down
-wait 0.5
-key w up
 frames 2
 expect active HideButton3
 press HideButton3.Button.Press
