@@ -95,7 +95,7 @@ TEST(WalkTo, ReachesTheTargetFromTheFloorItIsReachedFrom) {
 // He ends where the lock's prompt shows when he looks at it with its item in hand: the
 // padlock on the far face of its blocker (which the mesh leaves out: he walks round it), the
 // rope above the car (no floor within arm's reach: the nearest spot in look's reach), the
-// fixtures on the basement's walls.
+// fixtures on the basement's walls, the car's door.
 TEST(WalkTo, EndsWhereTheLocksPromptShows) {
   struct Case {
     const char* item;  // Interact's pick-up operation
@@ -108,6 +108,12 @@ TEST(WalkTo, EndsWhereTheLocksPromptShows) {
       {"PickChainCutter", "place Player 12 0 -2\n", "Rope", "RopeButton"},
       {"PickUpLever", "place Player 6.5 -2.4 0\n", "LeverPlace", "PlaceLeverButton"},
       {"PickUpScrewdriver", "place Player 6.5 -2.4 0\n", "Screw1", "Screw1Button"},
+      // The car, down from its platform: the mesh ends short of it; he steps on into its
+      // hiding place.
+      {"PickChainCutter",
+       "place Player 12 0 -2\nwalk-to Rope\nlook-at Rope\nframes 2\n"
+       "press RopeButton.Button.Press\nwait 3\n",
+       "CarSeat", "HideButton3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
