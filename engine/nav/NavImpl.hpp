@@ -28,6 +28,12 @@ inline constexpr float kSlideRange = 1.f;
 // A destination closer than this to the current one keeps the path as it is.
 inline constexpr float kSameTarget = 0.02f;
 
+// Avoidance range of an agent passing through the others: it finds no neighbours (the crowd
+// divides by the range, so not 0).
+inline constexpr float kPassQueryRange = 0.01f;
+// A neighbour this much beyond touching distance of an agent's path end stands on its goal.
+inline constexpr float kGoalTakenMargin = 0.1f;
+
 inline Vec3 V(const float* p) { return {p[0], p[1], p[2]}; }
 
 // Poly flag of walkable ground (a query filter passes only polys with a flag set).

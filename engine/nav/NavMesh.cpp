@@ -74,6 +74,10 @@ dtCrowdAgentParams AgentParams(const NavMeshAgent& a, float maxSpeed, void* user
   p.maxSpeed = std::max(0.f, maxSpeed);
   p.collisionQueryRange = p.radius * 12.f;
   p.pathOptimizationRange = p.radius * 30.f;
+  // Push-apart from agents within that range: up to 2 m/s close by, fading out at its edge. It
+  // outweighs a walk at 1.6 m/s within about 1.9 m (0.35 m agents), so two meeting head-on
+  // where they cannot step aside stop short of each other; NavMeshAgent's pass-through
+  // resolves that (UpdateHeldAgents).
   p.separationWeight = 2.f;
   p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                   DT_CROWD_SEPARATION;
@@ -455,6 +459,8 @@ void NavMesh::AgentDisabled(NavMeshAgent& a) {
   a.hasDestination_ = false;
   a.pendingRequest_ = false;
   a.braking_ = false;
+  a.heldFor_ = 0.f;
+  a.passFor_ = -1.f;
   std::erase(agents_, &a);
 }
 
@@ -499,7 +505,13 @@ void NavMesh::StepAgents(float dt) {
       brake = a->remainingDistance() <= a->stoppingDistance;
     a->braking_ = brake;
     dtCrowdAgentParams p = AgentParams(*a, brake ? 0.f : a->speed, a);
-    if (ag->nneis > 0) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    if (a->isPassingThrough()) {
+      // Sees no other agent: nothing to keep apart from, steer round or collide with.
+      p.collisionQueryRange = kPassQueryRange;
+      p.updateFlags &= static_cast<unsigned char>(~DT_CROWD_SEPARATION);
+    } else if (ag->nneis > 0) {
+      p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    }
     crowd->updateAgentParameters(a->crowdIndex_, &p);
   }
   if (dt > 0.f) crowd->update(dt, nullptr);
@@ -525,6 +537,92 @@ void NavMesh::StepAgents(float dt) {
       const float delta = WrapDegrees(glm::degrees(want - cur));
       const float step = std::clamp(delta, -a->angularSpeed * dt, a->angularSpeed * dt);
       if (std::abs(step) > 1e-4f) t.setRotation(AngleAxis(step, kUp) * t.rotation());
+    }
+  }
+  if (dt > 0.f) UpdateHeldAgents(dt);
+}
+
+namespace {
+
+float Flat(const float* a, const float* b) { return std::sqrt(dtVdist2DSqr(a, b)); }
+
+// Walking its path: it has one, is not braking, has speed and is not at the path's end.
+bool TryingToWalk(const NavMeshAgent& a, const dtCrowdAgent& ag, bool braking) {
+  if (ag.targetState != DT_CROWDAGENT_TARGET_VALID || braking || ag.params.maxSpeed <= 0.f ||
+      ag.ncorners <= 0)
+    return false;
+  const int last = ag.ncorners - 1;
+  return !((ag.cornerFlags[last] & DT_STRAIGHTPATH_END) &&
+           Flat(ag.npos, &ag.cornerVerts[3 * last]) <= std::max(0.01f, a.radius));
+}
+
+// Bodies overlap: closer sideways than their radii and level with each other (as the crowd
+// takes its neighbours).
+bool Overlap(const dtCrowdAgent& a, const dtCrowdAgent& b) {
+  return Flat(a.npos, b.npos) < a.params.radius + b.params.radius &&
+         std::abs(a.npos[1] - b.npos[1]) < (a.params.height + b.params.height) * 0.5f;
+}
+
+}  // namespace
+
+void NavMesh::UpdateHeldAgents(float dt) {
+  dtCrowd* crowd = impl_->crowd.get();
+  auto live = [crowd](const NavMeshAgent* a) -> const dtCrowdAgent* {
+    if (a->crowdIndex_ < 0) return nullptr;
+    const dtCrowdAgent* ag = crowd->getAgent(a->crowdIndex_);
+    return ag->active && ag->state == DT_CROWDAGENT_STATE_WALKING ? ag : nullptr;
+  };
+  auto startPass = [](NavMeshAgent& a, const dtCrowdAgent& ag) {
+    a.passFor_ = 0.f;
+    a.passFrom_ = V(ag.npos);
+    a.heldFor_ = 0.f;
+  };
+  for (NavMeshAgent* a : agents_) {
+    const dtCrowdAgent* ag = live(a);
+    if (!ag) continue;
+    const Vec3 pos = V(ag->npos);
+    if (a->isPassingThrough()) {
+      a->passFor_ += dt;
+      const bool done = Flat(ag->npos, &a->passFrom_.x) >= NavMeshAgent::kPassDistance ||
+                        a->passFor_ >= NavMeshAgent::kPassTime;
+      bool inside = false;
+      for (const NavMeshAgent* b : agents_) {
+        const dtCrowdAgent* bg = b == a ? nullptr : live(b);
+        inside = inside || (bg && Overlap(*ag, *bg));
+      }
+      if ((done && !inside) || a->passFor_ >= NavMeshAgent::kPassMaxTime) {
+        a->passFor_ = -1.f;
+        a->heldFor_ = 0.f;
+        a->heldFrom_ = pos;
+        // Its wall outline was gathered for the tiny range: gather it again at full range.
+        crowd->getEditableAgent(a->crowdIndex_)->boundary.reset();
+      }
+      continue;
+    }
+    // Headway: a quarter of what its speed covers in the wait counts as getting on.
+    const float headway = 0.25f * a->speed * a->passThroughAfter;
+    if (a->passThroughAfter <= 0.f || ag->nneis == 0 || !TryingToWalk(*a, *ag, a->braking_) ||
+        Flat(ag->npos, &a->heldFrom_.x) > headway) {
+      a->heldFor_ = 0.f;
+      a->heldFrom_ = pos;
+      continue;
+    }
+    a->heldFor_ += dt;
+    if (a->heldFor_ < a->passThroughAfter) continue;
+    // A neighbour standing on its goal: passing through would only put it inside that one.
+    const float* end = ag->corridor.getTarget();
+    bool taken = false;
+    for (int j = 0; j < ag->nneis && !taken; ++j) {
+      const dtCrowdAgent* nb = crowd->getAgent(ag->neis[j].idx);
+      taken = Flat(nb->npos, end) < a->radius + nb->params.radius + kGoalTakenMargin;
+    }
+    if (taken) continue;
+    // It and everyone it sees: one passing alone would shove the others along ahead of it.
+    startPass(*a, *ag);
+    for (int j = 0; j < ag->nneis; ++j) {
+      const dtCrowdAgent* nb = crowd->getAgent(ag->neis[j].idx);
+      auto* other = static_cast<NavMeshAgent*>(nb->params.userData);
+      if (other && live(other) == nb && !other->isPassingThrough()) startPass(*other, *nb);
     }
   }
 }

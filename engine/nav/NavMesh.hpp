@@ -101,6 +101,8 @@ class NavMesh : public SceneSystem {
   void ObstacleEnabled(NavMeshObstacle& o);
   void ObstacleDisabled(NavMeshObstacle& o);
   void StepAgents(float dt);
+  // After a crowd step: tracks agents held up by others and their passes through them.
+  void UpdateHeldAgents(float dt);
   bool BakeInternal(const std::vector<Vec3>& verts, const std::vector<int>& indices,
                     const NavBuildSettings& s);
 

@@ -19,7 +19,8 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& o)
       radius(o.radius),
       height(o.height),
       baseOffset(o.baseOffset),
-      isStopped(o.isStopped) {}
+      isStopped(o.isStopped),
+      passThroughAfter(o.passThroughAfter) {}
 
 NavMeshAgent::~NavMeshAgent() {
   if (nav_) nav_->AgentDisabled(*this);
@@ -40,6 +41,7 @@ void NavMeshAgent::Place() {
   if (!impl.Nearest(&pos.x, kPlaceHalf, pt)) return;
   const dtCrowdAgentParams p = AgentParams(*this, speed, this);
   crowdIndex_ = impl.crowd->addAgent(pt, &p);
+  ResetCrowdState();
   if (crowdIndex_ < 0) return;
   // The object is where the game put it; it is moved onto the mesh at the next step.
   written_ = transform().position();
@@ -50,6 +52,12 @@ void NavMeshAgent::Place() {
     hasDestination_ = false;  // plan afresh from the new place
     Request(destination_);
   }
+}
+
+void NavMeshAgent::ResetCrowdState() {
+  heldFor_ = 0.f;
+  heldFrom_ = transform().position() - Vec3(0.f, baseOffset, 0.f);
+  passFor_ = -1.f;
 }
 
 bool NavMeshAgent::Request(Vec3 target) {
@@ -164,6 +172,7 @@ bool NavMeshAgent::Warp(Vec3 p) {
   if (crowdIndex_ >= 0) impl.crowd->removeAgent(crowdIndex_);
   const dtCrowdAgentParams params = AgentParams(*this, speed, this);
   crowdIndex_ = impl.crowd->addAgent(pt, &params);
+  ResetCrowdState();
   if (crowdIndex_ < 0) return false;
   transform().setPosition(V(pt) + Vec3(0.f, baseOffset, 0.f));
   written_ = transform().position();
@@ -192,6 +201,7 @@ LH_REGISTER_CLASS(NavMeshAgent) {
   r.field("height", &NavMeshAgent::height);
   r.field("baseOffset", &NavMeshAgent::baseOffset);
   r.field("isStopped", &NavMeshAgent::isStopped);
+  r.field("passThroughAfter", &NavMeshAgent::passThroughAfter);
   r.op("ResetPath", &NavMeshAgent::ResetPath);
 }
 

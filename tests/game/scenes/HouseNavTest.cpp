@@ -242,6 +242,67 @@ TEST_F(HouseNavTest, PathsRoundAnOpenLeafKeepClearOfIt) {
   }
 }
 
+// The hall ramp is the only way between the floors and one chaser wide: two chasers meeting
+// on it head-on, one going down from the landing to the living room, one coming up from the
+// front door to the study, both get where they are going (they stood facing each other for
+// the rest of the day). Met on the ramp's middle, and at its top as the second one arrives.
+TEST_F(HouseNavTest, TwoChasersMeetingOnTheHallRampBothGetThrough) {
+  Frames(540);  // past the opening; the chasers' own patrols leave the house
+  for (const char* chaser : {"Vorla", "Tobrek", "NOS", "Quilleth"}) Get(chaser).SetActive(false);
+  const NavMeshAgent& chaser = *Get("Vorla").GetComponent<NavMeshAgent>();
+  const Vec3 landing{0.4f, 3.f, 3.5f};
+  const Vec3 down = At("nav2"), upFrom = At("nav7"), up = At("nav9");
+  struct Start {
+    const char* meet;
+    int first, delay;  // the walker that sets off first, frames before the other follows
+  } starts[] = {{"mid-ramp", 0, 0}, {"at the top", 1, 330}};
+  for (const Start& st : starts) {
+    SCOPED_TRACE(st.meet);
+    struct Walk {
+      Vec3 from, to;
+      Object* o = nullptr;
+      float limit = 0.f;  // s
+      float arrived = -1.f;
+    } walks[] = {{landing, down}, {upFrom, up}};
+    for (Walk& w : walks) {
+      std::vector<Vec3> corners;
+      ASSERT_TRUE(nav().CalculatePath(w.from, w.to, &corners));
+      w.limit = NavMesh::PathLength(corners) / chaser.speed + 8.f;
+      w.o = &scene().Create("Walker");
+      w.o->transform.setPosition(w.from);
+      auto& a = w.o->AddComponent<NavMeshAgent>();
+      a.radius = chaser.radius;
+      a.acceleration = chaser.acceleration;
+      a.angularSpeed = chaser.angularSpeed;
+      a.speed = 1.6f;  // Easy's patrol pace
+    }
+    Frames(2);
+    walks[st.first].o->GetComponent<NavMeshAgent>()->SetDestination(walks[st.first].to);
+    Frames(st.delay);
+    walks[1 - st.first].o->GetComponent<NavMeshAgent>()->SetDestination(walks[1 - st.first].to);
+    for (int f = 0; f < 40 * 60; ++f) {
+      Frames(1);
+      bool all = true;
+      for (Walk& w : walks) {
+        const Vec3 at = w.o->transform.position();
+        if (w.arrived < 0.f && std::hypot(at.x - w.to.x, at.z - w.to.z) < 0.3f &&
+            std::fabs(at.y - w.to.y) < 0.5f)
+          w.arrived = static_cast<float>(f) / 60.f;
+        all = all && w.arrived >= 0.f;
+      }
+      if (all) break;
+    }
+    for (Walk& w : walks) {
+      const Vec3 at = w.o->transform.position();
+      EXPECT_GE(w.arrived, 0.f) << "to (" << w.to.x << "," << w.to.y << "," << w.to.z
+                                << ") held at (" << at.x << "," << at.y << "," << at.z << ")";
+      EXPECT_LT(w.arrived, w.limit);
+      scene().Destroy(*w.o);
+    }
+    Frames(1);
+  }
+}
+
 TEST_F(HouseNavTest, ObsAndNavvKeepChasersOutUntilDisabled) {
   const Vec3 kitchen = At("RespawnPointTobrek");
   const Vec3 behindPlanks{11.f, 0.f, -1.f};
