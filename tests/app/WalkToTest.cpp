@@ -112,7 +112,7 @@ TEST(WalkTo, EndsWhereTheLocksPromptShows) {
       // hiding place.
       {"PickChainCutter",
        "place Player 12 0 -2\nwalk-to Rope\nlook-at Rope\nframes 2\n"
-       "press RopeButton.Button.Press\nwait 3\n",
+       "press RopeButton.Button.Press\nwait 3\nplace Player 14 0 -1\nframes 5\n",
        "CarSeat", "HideButton3"},
   };
   for (const Case& c : cases) {
