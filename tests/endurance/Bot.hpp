@@ -145,6 +145,7 @@ class Bot {
   std::vector<game::ChaserRespawner*> respawners_;
   bool wasDown_[3] = {false, false, false};
   game::QuillethAI* ghost_ = nullptr;
+  std::vector<game::EnterBearTrap*> staleTraps_;  // say they hold him, but do not
 };
 
 }  // namespace endurance

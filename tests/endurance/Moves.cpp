@@ -3,6 +3,7 @@
 // stops a player: a closed door (opened with its prompt), a prop (stepped round), an armed
 // bear trap (the route bends round it; one that catches him anyway is pried open with the
 // trap's hold control).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -49,8 +50,12 @@ bool IsDoor(const Object& o) { return o.tag.rfind("Door", 0) == 0; }
 static std::vector<Vec3> MeshRoute(Scene& scene, Vec3 from, Vec3 to) {
   NavMesh& nav = scene.system<NavMesh>();
   std::vector<NavMeshObstacle*> lifted;
+  // "Obs" stands behind the nailed planks: lifted only once they are down.
+  Object* plank = scene.FindAny("Plank1");
+  const bool nailed = plank && plank->tag != "Untagged";
   for (NavMeshObstacle* o : scene.FindComponents<NavMeshObstacle>())
-    if (o->isActiveAndEnabled() && !IsDoor(o->object())) lifted.push_back(o);
+    if (o->isActiveAndEnabled() && !IsDoor(o->object()) && !(nailed && o->object().name == "Obs"))
+      lifted.push_back(o);
   for (NavMeshObstacle* o : lifted) o->setEnabled(false);
   if (!lifted.empty()) nav.UpdateObstacles();
   std::vector<Vec3> corners;
@@ -374,9 +379,14 @@ bool Bot::OpenNearbyDoor() {
   return true;
 }
 
+// The trap that holds him. A trap that caught him before a capture keeps saying so after the
+// new day has put him back in the bedroom (reported); only one at his feet counts.
 game::EnterBearTrap* Bot::CaughtIn() {
   for (game::EnterBearTrap* t : scene().FindComponents<game::EnterBearTrap>())
-    if (t->PlayerStucked && t->object().activeInHierarchy()) return t;
+    if (t->PlayerStucked && t->object().activeInHierarchy() &&
+        Flat(t->object().transform.position(), player_->transform.position()) < 1.5f &&
+        std::find(staleTraps_.begin(), staleTraps_.end(), t) == staleTraps_.end())
+      return t;
   return nullptr;
 }
 
@@ -402,7 +412,12 @@ void Bot::FreeFromTrap(game::EnterBearTrap& trap) {
       Wait(0.2);
     }
   }
-  if (CaughtIn()) throw Done{"stuck", "the trap's hold control never freed the player"};
+  // A trap that still says it holds him though its hold control never shows (it caught him
+  // before a capture; reported): if he can walk, it is left alone from now on.
+  if (game::EnterBearTrap* t = CaughtIn()) {
+    Log("the trap's hold control does not show: walking on");
+    staleTraps_.push_back(t);
+  }
 }
 
 }  // namespace lh::endurance

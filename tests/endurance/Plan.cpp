@@ -15,7 +15,7 @@ namespace lh::endurance {
 
 namespace {
 constexpr float kKeepGun = 12.f;  // m (walked): with a chaser this near he keeps the gun
-constexpr float kGunNear = 12.f;  // m (walked): a shotgun lying this near is picked up again
+constexpr float kGunNear = 30.f;  // m (walked): a shotgun lying this near is picked up again
 }  // namespace
 
 // The item's house object where it lies now: the original, or the copy a drop or a capture
