@@ -83,8 +83,7 @@ class Bot {
   bool Up(const game::Chaser* c);  // active and not knocked down
   game::Chaser* Chaser();          // the chaser that is after him, if any
   float NearestChaser();
-  float NearestChaserRoute();             // by the way he would walk
-  bool Dangerous(Vec3 at, float radius);  // an active chaser within radius of that spot
+  float NearestChaserRoute();  // by the way he would walk
   // Shoots the nearest chaser he can see when the shotgun is in hand and ready.
   bool TryShoot();
   void Flee(game::Chaser& chaser);
@@ -131,7 +130,7 @@ class Bot {
   int heapLane_ = 0;            // where over the plank heap he tries next
   double waitingSince_ = -1.0;  // when a careful walk began to wait for a clear way
   bool hunting_ = false, dashing_ = false, aiming_ = false;
-  bool fleeing_ = false, wasChased_ = false, boxOpened_ = false, running_ = false;
+  bool fleeing_ = false, wasChased_ = false, boxOpened_ = false;
   Invariants inv_;
   Object* player_ = nullptr;
   Object* waypoint_ = nullptr;

@@ -1,9 +1,11 @@
 // Reacting to the enemies as a player would. On Easy a chaser runs at 1.5 m/s and the player
-// at 3.5, a chase lasts 15 s from the last sighting and nobody sees through walls: so when one
-// is after him he runs for the spot he reaches well before any chaser does, re-planning every
-// second and a half, and with the shotgun in hand he knocks down any chaser he can see from
-// far enough away (the blast would catch him too close). The ghost holds him only while it is
-// in view: a look away sends it back.
+// at 3.5, a chase lasts 15 s from the last sighting and nobody sees through walls. Unarmed, he
+// keeps out of their sight (a careful walk waits for a clear way, then goes anyway), runs for
+// the shotgun or the next step when he gets there well before them, and else runs for the
+// spot he reaches with the widest lead, re-planning every second and a half. With the
+// shotgun in hand he stands and knocks down any chaser he sees from far enough away (the
+// blast would catch him too close), backing off while the gun swings onto it, and runs while
+// it reloads. The ghost holds him only while it is in view: a look away sends it back.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -74,15 +76,6 @@ float Bot::NearestChaserRoute() {
   for (game::Chaser* c : chasers_)
     if (Up(c)) d = std::min(d, RouteLength(me, c->object().transform.position()));
   return d;
-}
-
-bool Bot::Dangerous(Vec3 at, float radius) {
-  for (game::Chaser* c : chasers_) {
-    if (!Up(c)) continue;
-    const Vec3 p = c->object().transform.position();
-    if (Flat(p, at) < radius && std::abs(p.y - at.y) < 2.f) return true;
-  }
-  return false;
 }
 
 // The shot leaves the gun in the hands, which swing after the view: he keeps the chaser in
