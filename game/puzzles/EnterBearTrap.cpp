@@ -1,6 +1,7 @@
 #include "game/puzzles/EnterBearTrap.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "engine/anim/AnimationClipPlayer.hpp"
@@ -20,6 +21,10 @@
 namespace lh::game {
 
 namespace {
+// m (across the floor) between the trap and a player it holds beyond which he is no longer in
+// its jaws: the trap's trigger is 0.6 m across.
+constexpr float kLetGoDistance = 1.5f;
+
 bool IsHandItem(const std::string& tag) {
   static const char* const kItems[] = {"Battery",     "chaincutter", "oldkey", "secretkey",
                                        "screwdriver", "padlock",     "teddy",  "hammer",
@@ -49,6 +54,13 @@ void EnterBearTrap::Update() {
   // The freeing bar is shared by every trap of the house: only the one holding the player
   // may take it as its release.
   if (PlayerStucked && FillBar->fillAmount() == 1.f) Unlock();
+  if (PlayerStucked && caught_) {
+    const Vec3 d = caught_->transform.position() - Trap->transform.position();
+    if (std::hypot(d.x, d.z) > kLetGoDistance) {
+      LetGo();
+      return;  // destroyed with its trap
+    }
+  }
   ApplyFill(*removeBar, PressButton, time().deltaTime);
 }
 
@@ -65,6 +77,7 @@ void EnterBearTrap::OnPointerUp(const PointerEvent&) {
 void EnterBearTrap::OnTriggerEnter(Collider& other) {
   const std::string& tag = other.object().tag;
   if (tag == "Player") {
+    caught_ = Ref<Object>(&other.object());
     Stucked();
   } else if (IsHandItem(tag)) {
     // An item falling in springs the trap harmlessly; it is gone for good after a while.
@@ -112,6 +125,16 @@ void EnterBearTrap::Unlock() {
   RemovedTrap->Play();
   PressButton = false;
   TrapSound->setEnabled(true);
+}
+
+void EnterBearTrap::LetGo() {
+  Blood->SetActive(false);
+  PlayerStucked = false;
+  Retag("Untagged");
+  TrapCol->setEnabled(false);
+  PressButton = false;
+  TrapSound->setEnabled(true);
+  scene().Destroy(*Trap);
 }
 
 Routine EnterBearTrap::BearTrapStopBro() {

@@ -66,6 +66,12 @@ class EnterBearTrap : public Component {
 
  private:
   void Retag(const char* tag);
+  // Lets go of a player who is no longer in the jaws (a capture's day start put him back in
+  // the bedroom): the trap is spent, as when he frees himself, but the controls stay with
+  // the day start's opening camera, which hands them back itself.
+  void LetGo();
+
+  Ref<Object> caught_;  // what walked in and was caught (the player's object)
 };
 
 }  // namespace lh::game

@@ -21,6 +21,7 @@
 #include "engine/ui/PointerEvent.hpp"
 #include "game/enemies/NOS.hpp"
 #include "game/enemies/Vorla.hpp"
+#include "game/flow/DaysManager.hpp"
 #include "game/interaction/Interact.hpp"
 #include "game/player/CharacterControl.hpp"
 #include "game/puzzles/BearTrap.hpp"
@@ -355,6 +356,29 @@ TEST_F(HouseLocksTest, TrapCatchesThePlayerAndTheHoldControlFreesHim) {
   EXPECT_TRUE(this->control->canMove);
   ASSERT_TRUE(removed);  // it stands beside the trap, so it outlives it
   EXPECT_TRUE(removed->isPlaying());
+}
+
+TEST_F(HouseLocksTest, ATrapHoldingThePlayerWhenADayEndsIsSpentAndHeWalksTheNextDay) {
+  Object& trap = Get("BearTrap1");
+  EnterBearTrap* jaws = trap.GetComponentInChildren<EnterBearTrap>();
+  ASSERT_NE(jaws, nullptr);
+  Ref<Object> trapRef(&trap);
+  player->transform.setPosition(trap.transform.position());
+  Frames(3);
+  ASSERT_TRUE(jaws->PlayerStucked);
+  // Caught in the jaws as a chaser takes him: the day ends and the next one starts in the
+  // bedroom.
+  DaysManager* days = scene().FindComponent<DaysManager>();
+  ASSERT_NE(days, nullptr);
+  days->StartRoutine("newDay");
+  Seconds(10.5f);
+  EXPECT_FALSE(trapRef);  // let go of him and spent, as when he frees himself
+  EXPECT_FALSE(Get("TrapBlood").activeSelf());
+  Seconds(8.5f);  // the opening camera hands the controls back
+  EXPECT_TRUE(control->canMove);
+  EXPECT_TRUE(control->Joystick->activeSelf());
+  // Pausing and resuming keeps him free (no trap says it holds him any more).
+  for (EnterBearTrap* t : scene().FindComponents<EnterBearTrap>()) EXPECT_FALSE(t->PlayerStucked);
 }
 
 TEST_F(HouseLocksTest, ShotgunFiresEveryFiveSecondsAndTheBulletBursts) {
