@@ -127,6 +127,7 @@ class Bot {
   int gazes_ = 0, waits_ = 0;
   float lastNearest_ = 1e9f;
   Vec3 lastBlocked_{0.f};
+  std::string lastDoor_;        // the number of the door he opened last
   int heapLane_ = 0;            // where over the plank heap he tries next
   double waitingSince_ = -1.0;  // when a careful walk began to wait for a clear way
   bool hunting_ = false, dashing_ = false, aiming_ = false;

@@ -286,7 +286,23 @@ bool Bot::Walk(Vec3 p, const std::string& what, double maxSeconds) {
       }
     Log("walk to " + what + ": blocked by " + (by ? by->name : std::string("nothing in front")) +
         where + under);
-    if (by && OpenDoor(by->name)) continue;
+    if (by && OpenDoor(by->name)) {
+      // Careful, he looks before he goes through: a chaser in sight of the way beyond, and
+      // he shuts the door again and waits behind it.
+      const std::vector<Vec3> beyond = Route(player_->transform.position(), p);
+      if (careful && !beyond.empty() && !RouteClear(beyond, 0)) {
+        LookAt(by->name);
+        Wait(0.05);
+        if (Object* b = scene().FindAny("DoorButton" + lastDoor_); b && b->activeInHierarchy())
+          Press("Player.DoorInteraction.Door" + lastDoor_);
+        Hold("s", 0.4);
+        Log("walk to " + what + ": a chaser beyond the door, shut it again and waiting");
+        if (waitingSince_ < 0.0) waitingSince_ = t_;
+        Wait(0.5);
+        return false;
+      }
+      continue;
+    }
     // Up on a rolling prop: off it to one side or the other, whichever lets him down.
     if (onLoose) {
       for (const char* key : {"a", "d", "s"}) {
@@ -347,6 +363,7 @@ bool Bot::OpenDoor(const std::string& blocker) {
     const std::string button = "DoorButton" + std::to_string(n);
     if (!Active(button)) return false;
     Press("Player.DoorInteraction.Door" + std::to_string(n));
+    lastDoor_ = std::to_string(n);
     Wait(0.8);
     return true;
   }
