@@ -43,6 +43,9 @@ Done Bot::Play() {
     return {"error", "the house lacks the player, Interact, DaysManager or Locks"};
   lastProgress_ = 0.0;
   try {
+    // Let the house start first: until its first frames every preset group is still shown,
+    // and the opening camera has not taken the controls yet.
+    Wait(0.5);
     for (;;) {
       const double before = t_;
       try {

@@ -58,6 +58,7 @@ bool Bot::Pick(Item i) {
   const Vec3 at = it->transform.position();
   const Vec3 around[] = {{0, 0, 0}, {0.9f, 0, 0}, {-0.9f, 0, 0}, {0, 0, 0.9f}, {0, 0, -0.9f}};
   for (const Vec3& d : around) {
+    if (!it->activeInHierarchy()) return false;  // gone meanwhile (picked up, put away)
     // Items lie on tables and shelves: the floor below them is where to stand, not the
     // storey above a basement shelf.
     if (!Walk(at + d - Vec3(0.f, 0.9f, 0.f), kItem[i].object)) continue;

@@ -123,12 +123,12 @@ int main(int argc, char** argv) {
       std::stringstream names(opt.where);
       std::string name;
       while (std::getline(names, name, ','))
-        if (Object* o = engine.scene()->FindAny(name)) {
+        for (auto& o : engine.scene()->objects()) {
+          if (o->name != name || o->destroyed()) continue;
           const Vec3 p = o->transform.position();
-          std::printf("%s (%.2f %.2f %.2f)%s\n", name.c_str(), p.x, p.y, p.z,
-                      o->activeInHierarchy() ? "" : " inactive");
-        } else {
-          std::printf("%s: none\n", name.c_str());
+          std::printf("%s (%.2f %.2f %.2f)%s under %s\n", name.c_str(), p.x, p.y, p.z,
+                      o->activeInHierarchy() ? "" : " inactive",
+                      o->parent() ? o->parent()->name.c_str() : "-");
         }
       return 0;
     }
