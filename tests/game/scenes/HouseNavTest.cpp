@@ -42,6 +42,19 @@ class HouseNavTest : public HouseFixture {
   void SetObstacle(const std::string& name, bool on) {
     Get(name).GetComponent<NavMeshObstacle>()->setEnabled(on);
   }
+  // A path agent built like the chasers' (Vorla's radius, acceleration and turning) walking at
+  // speed m/s, standing at `at`.
+  NavMeshAgent& ChaserLikeWalker(Vec3 at, float speed) {
+    const NavMeshAgent& chaser = *Get("Vorla").GetComponent<NavMeshAgent>();
+    Object& o = scene().Create("Walker");
+    o.transform.setPosition(at);
+    auto& a = o.AddComponent<NavMeshAgent>();
+    a.radius = chaser.radius;
+    a.acceleration = chaser.acceleration;
+    a.angularSpeed = chaser.angularSpeed;
+    a.speed = speed;
+    return a;
+  }
 };
 
 TEST_F(HouseNavTest, ChasersReachEveryRoutePointBothBedroomsAndTheBasement) {
@@ -120,7 +133,6 @@ TEST_F(HouseNavTest, AChaserBesideADoorThePlayerOpensIsNeverShutIn) {
   // agents) they leave the house.
   Frames(540);
   for (const char* chaser : {"Vorla", "Tobrek", "NOS", "Quilleth"}) Get(chaser).SetActive(false);
-  const NavMeshAgent& chaser = *Get("Vorla").GetComponent<NavMeshAgent>();
   for (float speed : {1.5f, 2.f, 3.5f, 5.f, 7.f}) {
     SCOPED_TRACE(testing::Message() << speed << " m/s");
     // Time for the way round the open leaf, whatever the speed.
@@ -137,15 +149,7 @@ TEST_F(HouseNavTest, AChaserBesideADoorThePlayerOpensIsNeverShutIn) {
         (apart ? batch : rest).push_back(w);
       }
       left = rest;
-      for (Walk& w : batch) {
-        w.agent = &scene().Create("Walker");
-        w.agent->transform.setPosition(w.start);
-        auto& a = w.agent->AddComponent<NavMeshAgent>();
-        a.radius = chaser.radius;
-        a.acceleration = chaser.acceleration;
-        a.angularSpeed = chaser.angularSpeed;
-        a.speed = speed;
-      }
+      for (Walk& w : batch) w.agent = &ChaserLikeWalker(w.start, speed).object();
       Frames(2);
       for (Walk& w : batch) {
         Get("Door" + std::to_string(w.door)).GetComponent<game::Door>()->PlayAnimationDoor();
@@ -268,13 +272,7 @@ TEST_F(HouseNavTest, TwoChasersMeetingOnTheHallRampBothGetThrough) {
       std::vector<Vec3> corners;
       ASSERT_TRUE(nav().CalculatePath(w.from, w.to, &corners));
       w.limit = NavMesh::PathLength(corners) / chaser.speed + 8.f;
-      w.o = &scene().Create("Walker");
-      w.o->transform.setPosition(w.from);
-      auto& a = w.o->AddComponent<NavMeshAgent>();
-      a.radius = chaser.radius;
-      a.acceleration = chaser.acceleration;
-      a.angularSpeed = chaser.angularSpeed;
-      a.speed = 1.6f;  // Easy's patrol pace
+      w.o = &ChaserLikeWalker(w.from, 1.6f).object();  // Easy's patrol pace
     }
     Frames(2);
     walks[st.first].o->GetComponent<NavMeshAgent>()->SetDestination(walks[st.first].to);
