@@ -1,8 +1,7 @@
 // The doors' creaks: each of doors 1-12 gets a DoorSound and a creak source at the middle of
 // its leaf. The fall-off is steep on purpose: the caption threshold (a tenth of full volume)
-// is met within 5 m: the room or the landing the player stands in and the next one, not
-// two rooms away or the room under his feet, and the creak itself fades
-// to a murmur across the house.
+// is met within 5 m, the room or landing the player stands in and the next one, not two rooms
+// away or the room under his feet; across the house the creak fades to a murmur.
 #include <string>
 
 #include "engine/audio/AudioSource.hpp"
