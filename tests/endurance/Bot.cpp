@@ -50,11 +50,11 @@ Done Bot::Play() {
       const double before = t_;
       try {
         Think();
+        // A decision that took no time (nothing reachable just now) lets the game run on.
+        if (t_ == before) Wait(0.5);
       } catch (const Interrupt&) {
         ReleaseKeys();
       }
-      // A decision that took no time (nothing reachable just now) lets the game run on.
-      if (t_ == before) Wait(0.5);
     }
   } catch (const Done& d) {
     ReleaseKeys();
@@ -113,6 +113,12 @@ void Bot::Tick() {
       Log(std::string("knocked down ") + names[i] + " for two minutes");
     }
     wasDown_[i] = down;
+  }
+  // A chase runs 15 s from its first frame and starts again at once when he is still seen.
+  for (size_t i = 0; i < chasers_.size() && i < 3; ++i) {
+    const bool on = chasers_[i]->chasing;
+    if (on && (!wasChasing_[i] || t_ - chaseSince_[i] >= 15.0)) chaseSince_[i] = t_;
+    wasChasing_[i] = on;
   }
   controlsWereOn_ = ControlsOn();
   if (!controlsWereOn_) return;

@@ -5,7 +5,8 @@
 //   Bot.cpp     frames, reading the game, the player's controls (press, look, keys, pointer)
 //   Moves.cpp   walking along the mesh: paths round armed traps, doors in the way, the
 //               trap's hold control when one catches him anyway
-//   Danger.cpp  chasers (shoot with the shotgun, run away along the mesh, hide), the ghost
+//   Danger.cpp  chasers (shoot with the shotgun, run away along the mesh), the ghost
+//   Hide.cpp    under the beds while no chase could find him there
 //   Plan.cpp    the next step of the escape from what the house shows now
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ class Bot {
   int shots() const { return knockDowns_; }
   int trapped() const { return trapped_; }
   int gazes() const { return gazes_; }
+  int hides() const { return hides_; }
 
  private:
   // --- Bot.cpp: frames and the player's controls ---------------------------------------
@@ -87,6 +89,9 @@ class Bot {
   // Shoots the nearest chaser he can see when the shotgun is in hand and ready.
   bool TryShoot();
   void Flee(game::Chaser& chaser);
+  // Under a bed whose prompt shows, when every chase would run out before it found him.
+  bool TryHide();
+  bool HideWorks(Vec3 spot);  // no chase could find him lying there
   // With the shotgun: toward the nearest chaser until one is in range.
   void Hunt();
   int AliveChasers();
@@ -144,6 +149,9 @@ class Bot {
   std::vector<game::Chaser*> chasers_;
   std::vector<game::ChaserRespawner*> respawners_;
   bool wasDown_[3] = {false, false, false};
+  bool wasChasing_[3] = {false, false, false};
+  double chaseSince_[3] = {0.0, 0.0, 0.0};  // when each chaser's current 15-s chase began
+  int hides_ = 0;
   game::QuillethAI* ghost_ = nullptr;
   std::vector<game::EnterBearTrap*> staleTraps_;  // say they hold him, but do not
 };

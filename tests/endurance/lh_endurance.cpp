@@ -142,10 +142,11 @@ int main(int argc, char** argv) {
     allOk = allOk && ok;
     std::printf(
         "seed %llu (preset %d): %s%s%s on day %g after %.1f simulated s (%.1f s wall); %d escape "
-        "steps, %d captures, %d chases, %d knock-downs, %d traps, %d ghost gazes -- %s\n",
+        "steps, %d captures, %d chases, %d knock-downs, %d traps, %d ghost gazes, %d hides -- %s\n",
         static_cast<unsigned long long>(seed), PresetGroup(*engine.scene()), d.what.c_str(),
         d.detail.empty() ? "" : ": ", d.detail.c_str(), bot.day(), bot.seconds(), wall, bot.steps(),
-        bot.captures(), bot.chases(), bot.shots(), bot.trapped(), bot.gazes(), ok ? "ok" : "FAIL");
+        bot.captures(), bot.chases(), bot.shots(), bot.trapped(), bot.gazes(), bot.hides(),
+        ok ? "ok" : "FAIL");
     std::fflush(stdout);
   }
   return allOk ? 0 : 1;

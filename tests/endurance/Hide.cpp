@@ -1,0 +1,71 @@
+// Hiding under the beds (the car is for the drive out, in Plan.cpp).
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.hpp"
+#include "engine/nav/NavMesh.hpp"
+#include "game/enemies/Chaser.hpp"
+#include "tests/endurance/Bot.hpp"
+
+namespace lh::endurance {
+
+namespace {
+constexpr float kSeen = 22.f;  // m within which a chaser in the clear counts
+}  // namespace
+
+// Under a bed he is out of sight, but a chaser that is after him still walks to where he lay
+// down and finds him within its catch distance, until its chase runs out (15 s from its
+// start); one 15 m away or more gives up at once. So he lies down only when no chase could
+// reach him in the time it has left, and gets up once nobody is after him or in view.
+bool Bot::HideWorks(Vec3 spot) {
+  NavMesh& nav = scene().system<NavMesh>();
+  for (size_t i = 0; i < chasers_.size() && i < 3; ++i) {
+    game::Chaser* c = chasers_[i];
+    if (!Up(c)) continue;
+    const Vec3 p = c->object().transform.position();
+    const float d = glm::length(p - spot);
+    if (!c->chasing) {
+      if (d < 5.f) return false;  // one may sense him through the bed
+      continue;
+    }
+    if (d >= 15.f) continue;
+    // Running there costs the chase as much time as it brings the chaser nearer: what
+    // counts is how far it could still walk in the time the chase has left.
+    std::vector<Vec3> theirs;
+    const float way =
+        nav.CalculatePath(p, spot, &theirs) && !theirs.empty() ? NavMesh::PathLength(theirs) : d;
+    const double left = 15.0 - (t_ - chaseSince_[i]) + 0.5;
+    if (way - 1.5f * float(left) < 2.5f + 1.f) return false;
+  }
+  return true;
+}
+
+bool Bot::TryHide() {
+  const int bed = Active("HideButton1") ? 1 : Active("HideButton2") ? 2 : 0;
+  if (!bed) return false;
+  const Vec3 me = player_->transform.position();
+  if (!HideWorks(me)) return false;
+  const std::string n = std::to_string(bed);
+  Log("hiding under bed " + n);
+  ++hides_;
+  Press("HideButton" + n + ".Button.Press");
+  const double since = t_;
+  auto safe = [&] {
+    for (game::Chaser* c : chasers_) {
+      if (!Up(c)) continue;
+      if (c->chasing) return false;
+      const Vec3 p = c->object().transform.position();
+      const float d = glm::length(p - me);
+      if (d < 6.f || (d < kSeen && Sees(p + Vec3(0.f, 1.6f, 0.f), me + Vec3(0.f, 1.2f, 0.f))))
+        return false;
+    }
+    return true;
+  };
+  while (t_ - since < 90.0 && Active("UnhideButton" + n) && !(t_ - since > 3.0 && safe()))
+    Wait(0.25);
+  if (Active("UnhideButton" + n)) Press("UnhideButton" + n + ".Button.Press");
+  Log("out from under the bed");
+  return true;
+}
+
+}  // namespace lh::endurance
