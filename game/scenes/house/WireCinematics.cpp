@@ -53,6 +53,7 @@
 #include "game/puzzles/LeverUPGarageRoom.hpp"
 #include "game/puzzles/Locks.hpp"
 #include "game/scenes/house/HouseBuild.hpp"
+#include "game/scenes/house/HouseKit.hpp"
 #include "game/scenes/house/WantedParts.hpp"
 
 namespace lh::game {
@@ -69,15 +70,7 @@ T* On(Object* o) {
   return o ? o->GetComponent<T>() : nullptr;
 }
 
-Object& Shape(Scene& s, Object* parent, const std::string& name, PrimitiveType type, Vec3 pos,
-              Vec3 size, Vec3 color, Vec3 euler = Vec3(0.f), float glow = 0.f) {
-  Object& o = s.Create(name, parent);
-  o.transform.localPosition = pos;
-  o.transform.localScale = size;
-  o.transform.localRotation = Euler(euler);
-  o.AddComponent<MeshRenderer>(type, color).emission = glow;
-  return o;
-}
+using kit::Shape;
 
 // A camera object at a world pose looking at a point.
 Object& ViewCamera(Scene& s, const std::string& name, Vec3 at, Vec3 lookAt, float depth,

@@ -47,6 +47,7 @@
 #include "game/player/MobileInput.hpp"
 #include "game/player/handObjectMoves.hpp"
 #include "game/scenes/house/HouseBuild.hpp"
+#include "game/scenes/house/HouseKit.hpp"
 #include "game/scenes/house/WantedParts.hpp"
 
 namespace lh::game {
@@ -64,16 +65,7 @@ Object& Point(Scene& s, Object* parent, const std::string& name, Vec3 at, float 
   o.transform.setRotation(AngleAxis(yaw, kUp));
   return o;
 }
-// A visual-only shape in its parent's frame.
-Object& Shape(Scene& s, Object* parent, const std::string& name, PrimitiveType type, Vec3 pos,
-              Vec3 size, Vec3 color, Vec3 euler = Vec3(0.f), float glow = 0.f) {
-  Object& o = s.Create(name, parent);
-  o.transform.localPosition = pos;
-  o.transform.localScale = size;
-  o.transform.localRotation = Euler(euler);
-  o.AddComponent<MeshRenderer>(type, color).emission = glow;
-  return o;
-}
+using kit::Shape;
 
 template <class T>
 Ref<T> R(T* p) {
