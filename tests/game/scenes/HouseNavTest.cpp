@@ -42,6 +42,22 @@ class HouseNavTest : public HouseFixture {
   void SetObstacle(const std::string& name, bool on) {
     Get(name).GetComponent<NavMeshObstacle>()->setEnabled(on);
   }
+  // Door n's frame as it hangs closed, and its leaf's pose swung open (doors 4 and 10 swing
+  // the other way).
+  struct Doorway {
+    Quat closed, open;
+    Vec3 hinge, normal, mid;  // the hinge, the doorway's facing, its middle
+  };
+  Doorway DoorwayOf(int n) {
+    const Object& door = Get("Door" + std::to_string(n));
+    Doorway d;
+    d.closed = door.transform.rotation();
+    d.open = d.closed * Euler(0.f, n == 4 || n == 10 ? 100.f : -100.f, 0.f);
+    d.hinge = door.transform.position();
+    d.normal = d.closed * Vec3(0.f, 0.f, 1.f);
+    d.mid = d.hinge + d.closed * Vec3(0.6f, 0.f, 0.f);
+    return d;
+  }
   // A path agent built like the chasers' (Vorla's radius, acceleration and turning) walking at
   // speed m/s, standing at `at`.
   NavMeshAgent& ChaserLikeWalker(Vec3 at, float speed) {
@@ -109,13 +125,7 @@ TEST_F(HouseNavTest, AChaserBesideADoorThePlayerOpensIsNeverShutIn) {
   // Every standing spot beside an open leaf, with the point 1.5 m through the doorway.
   std::vector<Walk> spots;
   for (int n = 1; n <= 12; ++n) {
-    Object& door = Get("Door" + std::to_string(n));
-    const Quat closed = door.transform.rotation();
-    const Vec3 hinge = door.transform.position();
-    const Vec3 normal = closed * Vec3(0.f, 0.f, 1.f);
-    const Vec3 mid = hinge + closed * Vec3(0.6f, 0.f, 0.f);
-    const float swing = n == 4 || n == 10 ? 100.f : -100.f;  // as the house hangs them
-    const Quat open = closed * Euler(0.f, swing, 0.f);
+    const auto [closed, open, hinge, normal, mid] = DoorwayOf(n);
     for (float along : {0.3f, 0.95f})
       for (float beside : {0.3f, -0.3f}) {
         const Vec3 start = hinge + open * Vec3(along, 0.f, beside);
@@ -207,11 +217,7 @@ TEST_F(HouseNavTest, PathsRoundAnOpenLeafKeepClearOfIt) {
   for (const char* chaser : {"Vorla", "Tobrek", "NOS", "Quilleth"}) Get(chaser).SetActive(false);
   for (int n = 1; n <= 12; ++n) {
     Object& door = Get("Door" + std::to_string(n));
-    const Quat closed = door.transform.rotation();
-    const Vec3 hinge = door.transform.position();
-    const Vec3 normal = closed * Vec3(0.f, 0.f, 1.f);
-    const Vec3 mid = hinge + closed * Vec3(0.6f, 0.f, 0.f);
-    const Quat open = closed * Euler(0.f, n == 4 || n == 10 ? 100.f : -100.f, 0.f);
+    const auto [closed, open, hinge, normal, mid] = DoorwayOf(n);
     auto* toggle = door.GetComponent<game::Door>();
     if (!toggle->doorOpen) toggle->PlayAnimationDoor();
     Frames(90);  // swung open and at rest: carving
