@@ -3,12 +3,21 @@
 // phase, once a window made its GL context current and called InitGL(). Headless runs never
 // call InitGL and the service does nothing.
 //
-// A frame: the active camera's view (Camera::main) of every enabled MeshRenderer on an
-// active object inside the view volume and the quality level's draw distance, lit forward
-// by the nearest lights (QualitySettings limit), with fog and the procedural sky; then
-// particles, debug lines (DebugDraw::visible), and the UI on top at full resolution
-// (EventSystem::DrawList order). Renderers are batched into one instanced draw per
-// primitive type. Without a camera only the UI is drawn, over black.
+// A frame, in this order (Renderer::DrawFrame; each step is one function of the renderer):
+//   1. target     the 3D view's pixels: the window, or an off-screen target at the quality
+//                 level's resolution scale or with multisampling; cleared.
+//   2. view       the active camera's view (Camera::main): matrices, fog and the view volume
+//                 shortened to the quality level's draw distance and to where fog hides all.
+//   3. lights     the brightest lights near where the player looks (QualitySettings limit).
+//   4. renderers  every enabled MeshRenderer on an active object inside that volume, with a
+//                 level of detail from its size on screen, batched into one instanced draw
+//                 per mesh and level, nearest first.
+//   5. opaque     those renderers lit forward, with fog; then the procedural sky behind them.
+//   6. particles  camera-facing soft discs, back to front, blended; then debug lines
+//                 (DebugDraw::visible).
+//   7. post       the off-screen target resolved and scaled up to the window.
+//   8. UI         at the window's full resolution on top (EventSystem::DrawList order).
+// Without a camera only steps 1, 7 and 8 run: the UI over black.
 //
 // Image::sprite names the renderer draws procedurally (anything else is plain colour):
 //   "static"    animated grey noise (TV static), alpha from the image colour

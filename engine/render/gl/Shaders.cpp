@@ -1,0 +1,189 @@
+#include "engine/render/gl/Shaders.hpp"
+
+namespace lh::gl {
+
+// Directional light (moonlight) is lit per vertex: it is the same all over a flat face and
+// smooth over round ones, and it keeps the per-pixel loop to the local lights.
+const char* const kLitVS = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iRow0;
+layout(location = 3) in vec4 iRow1;
+layout(location = 4) in vec4 iRow2;
+layout(location = 5) in vec3 iN0;
+layout(location = 6) in vec3 iN1;
+layout(location = 7) in vec3 iN2;
+layout(location = 8) in vec4 iColor;   // rgb, emission
+layout(location = 9) in float iSpec;
+uniform mat4 uViewProj;
+uniform vec3 uAmbient;
+uniform vec4 uDirDir[8];    // xyz direction the light travels
+uniform vec4 uDirColor[8];  // rgb colour * intensity
+out vec3 vPos;
+out vec3 vNormal;
+out vec4 vColor;
+out float vSpec;
+out vec3 vLight;  // ambient and directional light at the vertex
+void main() {
+  vec4 p = vec4(aPos, 1.0);
+  vPos = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
+  vNormal = mat3(iN0, iN1, iN2) * aNormal;
+  vec3 n = normalize(vNormal);
+  vLight = uAmbient * (0.8 + 0.2 * n.y);
+  for (int i = 0; i < N_DIR; ++i) vLight += uDirColor[i].rgb * max(dot(n, -uDirDir[i].xyz), 0.0);
+  vColor = iColor;
+  vSpec = iSpec;
+  gl_Position = uViewProj * vec4(vPos, 1.0);
+}
+)";
+
+// Compiled once per light count, fog and highlight setting actually used (N_DIR, N_LOCAL,
+// FOG, SPECULAR are prepended), so the light loops unroll and the software rasteriser runs no
+// dead lanes.
+const char* const kLitFS = R"(
+precision highp float;
+in vec3 vPos;
+in vec3 vNormal;
+in vec4 vColor;
+in float vSpec;
+in vec3 vLight;
+uniform vec3 uCamPos;
+uniform vec4 uLocPos[8];    // xyz position, w 1 / range^2
+uniform vec4 uLocColor[8];  // rgb colour * intensity, w 1 / (cos inner - cos outer)
+uniform vec4 uLocDir[8];    // xyz spot direction, w cos of the outer half-angle (-2: all round)
+uniform vec4 uFog;          // rgb, density
+out vec4 oColor;
+float Specular(vec3 n, vec3 L, vec3 v) {
+  float x = max(dot(n, normalize(L + v)), 0.0);
+  x *= x; x *= x; x *= x; x *= x; x *= x;  // ^32
+  return x;
+}
+void main() {
+  vec3 n = normalize(vNormal);
+  vec3 v = normalize(uCamPos - vPos);
+  vec3 diffuse = vLight;
+  vec3 shine = vec3(0.0);
+  for (int i = 0; i < N_LOCAL; ++i) {
+    vec3 d = uLocPos[i].xyz - vPos;
+    float d2 = max(dot(d, d), 1e-6);
+    vec3 L = d * inversesqrt(d2);
+    float k = max(1.0 - d2 * uLocPos[i].w, 0.0);
+    float att = k * k * clamp((dot(-L, uLocDir[i].xyz) - uLocDir[i].w) * uLocColor[i].w, 0.0, 1.0);
+    float ndl = max(dot(n, L), 0.0);
+    diffuse += uLocColor[i].rgb * (ndl * att);
+#if SPECULAR
+    shine += uLocColor[i].rgb * (Specular(n, L, v) * att * sign(ndl));
+#endif
+  }
+  vec3 c = vColor.rgb * diffuse + shine * vSpec + vColor.rgb * vColor.w;
+#if FOG
+  float f = length(uCamPos - vPos) * uFog.w;
+  c = mix(uFog.rgb, c, exp(-f * f));
+#endif
+  oColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kSkyVS = R"(#version 300 es
+layout(location = 0) in vec2 aPos;
+out vec2 vNdc;
+void main() {
+  vNdc = aPos;
+  gl_Position = vec4(aPos, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFS = R"(#version 300 es
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCamPos;
+uniform float uRotation;   // radians
+uniform float uExposure;
+uniform float uStars;
+uniform vec3 uTint;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec4 uFog;         // rgb, amount 0..1
+out vec4 oColor;
+float hash(vec3 p) {
+  p = fract(p * 0.3183099 + 0.1);
+  p *= 17.0;
+  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+void main() {
+  vec4 w = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 d = normalize(w.xyz / w.w - uCamPos);
+  float c = cos(uRotation), s = sin(uRotation);
+  d = vec3(c * d.x - s * d.z, d.y, s * d.x + c * d.z);
+  float h = d.y;
+  vec3 col;
+  if (h >= 0.0) {
+    col = mix(uHorizon, uTint, pow(clamp(h, 0.0, 1.0), 0.45));
+    // Stars on a grid of directions; a few cells hold one.
+    vec3 cell = floor(d * 180.0);
+    float r = hash(cell);
+    float star = step(1.0 - 0.012 * uStars, r) * smoothstep(0.05, 0.3, h);
+    col += vec3(star * (0.4 + 0.6 * hash(cell + 7.0)));
+    // A pale moon.
+    vec3 moonDir = normalize(vec3(0.5, 0.45, 0.75));
+    float m = dot(d, moonDir);
+    col += vec3(0.85, 0.85, 0.8) * smoothstep(0.9994, 0.9997, m) + vec3(0.08, 0.08, 0.1) * pow(max(m, 0.0), 64.0);
+  } else {
+    col = mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));
+  }
+  col *= uExposure;
+  col = mix(col, uFog.rgb, uFog.w * (1.0 - smoothstep(0.0, 0.6, abs(h)) * 0.6));
+  oColor = vec4(col, 1.0);
+}
+)";
+
+// Fog per corner and a soft disc from the squared radius: smoke covers much of the screen,
+// so its per-pixel work is kept to a few multiplies.
+const char* const kParticleVS = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec3 uCamPos;
+uniform vec4 uFog;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  float f = length(aPos - uCamPos) * uFog.w;
+  vColor = vec4(mix(uFog.rgb, aColor.rgb, exp(-f * f)), aColor.w);
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kParticleFS = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 oColor;
+void main() {
+  float k = clamp(1.0 - dot(vUv, vUv), 0.0, 1.0);
+  oColor = vec4(vColor.rgb, vColor.w * k * k);
+}
+)";
+
+const char* const kLineVS = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aColor;
+uniform mat4 uViewProj;
+out vec3 vColor;
+void main() {
+  vColor = aColor;
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kLineFS = R"(#version 300 es
+precision mediump float;
+in vec3 vColor;
+out vec4 oColor;
+void main() { oColor = vec4(vColor, 1.0); }
+)";
+
+}  // namespace lh::gl

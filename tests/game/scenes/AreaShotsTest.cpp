@@ -1,0 +1,122 @@
+// Pictures of every area of the house as the player sees it with his flashlight, and a chaser
+// close up, for looking at how the house is drawn (before and after a change to the
+// renderer). Run by hand under Xvfb with LH_AREA_SHOTS=<directory>; LH_AREA_QUALITY=0..2 picks
+// the quality level (default medium).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.hpp"
+#include "engine/nav/NavMeshAgent.hpp"
+#include "engine/platform/RunWindowed.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/QualitySettings.hpp"
+#include "engine/settings/Settings.hpp"
+#include "game/player/CharacterControl.hpp"
+#include "game/scenes/SceneList.hpp"
+
+namespace lh::test {
+namespace {
+
+using namespace lh::game;
+
+struct Area {
+  const char* file;
+  Vec3 feet;
+  Vec3 target;
+  float pitch;  // degrees down
+};
+
+// Floor levels: ground 0, upstairs 3, basement -2.4.
+const Area kAreas[] = {
+    {"bedroom.png", {-3.f, 3.05f, -1.f}, {-8.f, 3.5f, -5.5f}, 12.f},
+    {"hall.png", {0.f, 0.05f, -6.f}, {0.f, 1.f, 5.f}, 5.f},
+    {"living-room.png", {-2.8f, 0.05f, -1.f}, {-9.f, 0.8f, -6.f}, 10.f},
+    {"kitchen.png", {3.f, 0.05f, 6.f}, {9.f, 0.8f, 1.f}, 10.f},
+    {"dining-room.png", {-3.f, 0.05f, 6.f}, {-9.f, 0.8f, 1.f}, 10.f},
+    {"basement.png", {4.f, -2.35f, -7.f}, {8.f, -1.5f, 5.f}, 8.f},
+    {"garage.png", {11.f, 0.05f, -1.f}, {17.f, 0.8f, -6.f}, 8.f},
+    {"yard.png", {-16.f, 0.05f, 12.f}, {5.f, 1.f, 8.f}, 2.f},
+};
+
+class AreaShots : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* d = std::getenv("LH_AREA_SHOTS");
+    if (!d) GTEST_SKIP() << "set LH_AREA_SHOTS to a directory for the png files";
+    dir = d;
+    std::filesystem::create_directories(dir);
+    if (const char* q = std::getenv("LH_AREA_QUALITY"))
+      QualitySettings::SetQualityLevel(std::atoi(q));
+    engine.setSettings(std::make_unique<Settings>(""));
+    RegisterScenes(engine);
+    engine.settings().SetInt("Difficulty", 1);
+    ASSERT_TRUE(engine.LoadScene(2));
+    Run(10.0);  // the opening camera
+  }
+  void TearDown() override { QualitySettings::SetQualityLevel(1); }
+  void Run(double seconds) {
+    const double until = engine.time().time + seconds;
+    while (engine.time().time < until - 1e-6) engine.Frame(1.f / 60.f);
+  }
+  Object& Get(const std::string& name) {
+    Object* o = engine.scene()->FindAny(name);
+    if (!o) throw std::runtime_error("no object " + name);
+    return *o;
+  }
+  void Shoot(const std::string& file) {
+    WindowOptions opt;
+    opt.seconds = 1.f / 60.f;
+    opt.fixedDt = 1.f / 60.f;
+    opt.screenshotPath = dir + "/" + file;
+    ASSERT_EQ(RunWindowed(engine, opt), 0);
+    EXPECT_TRUE(std::filesystem::exists(opt.screenshotPath));
+  }
+  void Look(Vec3 feet, Vec3 target, float pitch) {
+    Object& p = Get("Player");
+    p.transform.setPosition(feet);
+    Vec3 flat = target - feet;
+    flat.y = 0.f;
+    p.transform.setRotation(LookRotation(flat));
+    auto* control = p.GetComponent<CharacterControl>();
+    control->rotationX = pitch;
+    control->playerCamera->object().transform.localRotation = Euler(pitch, 0.f, 0.f);
+  }
+  // The chasers out of the way (parked far below the house) so a shot shows the room.
+  void ParkChasers() {
+    for (const char* name : {"Vorla", "Tobrek", "NOS"}) Get(name).SetActive(false);
+  }
+
+  Engine engine{11};
+  std::string dir;
+};
+
+TEST_F(AreaShots, EveryArea) {
+  ParkChasers();
+  for (const Area& a : kAreas) {
+    SCOPED_TRACE(a.file);
+    Look(a.feet, a.target, a.pitch);
+    Run(2.f / 60.f);
+    Look(a.feet, a.target, a.pitch);
+    Shoot(a.file);
+  }
+}
+
+TEST_F(AreaShots, AChaserCloseUp) {
+  Get("Tobrek").SetActive(false);
+  Get("NOS").SetActive(false);
+  Object& vorla = Get("Vorla");
+  const Vec3 feet{0.f, 0.05f, -4.f}, there{0.f, 0.05f, -1.8f};
+  vorla.GetComponent<NavMeshAgent>()->Warp(there);
+  vorla.GetComponent<NavMeshAgent>()->isStopped = true;
+  Look(feet, there, -4.f);
+  Run(2.f / 60.f);
+  Look(feet, vorla.transform.position(), -4.f);
+  Shoot("chaser.png");
+}
+
+}  // namespace
+}  // namespace lh::test
