@@ -39,7 +39,7 @@ expect Player.Transform.x < -2
 expect Player.Transform.z > 0
 
 # Down the ramp to the hall.
-walk-to nav7
+walk-to HallBench
 expect Player.Transform.y < 0.5
 walk-to Door1
 look-at Door1

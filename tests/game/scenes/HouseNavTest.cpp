@@ -261,7 +261,7 @@ TEST_F(HouseNavTest, TwoChasersMeetingOnTheHallRampBothGetThrough) {
   for (const char* chaser : {"Vorla", "Tobrek", "NOS", "Quilleth"}) Get(chaser).SetActive(false);
   const NavMeshAgent& chaser = *Get("Vorla").GetComponent<NavMeshAgent>();
   const Vec3 landing{0.4f, 3.f, 3.5f};
-  const Vec3 down = At("nav2"), upFrom = At("nav7"), up = At("nav9");
+  const Vec3 down = At("nav2"), upFrom{0.f, 0.f, -5.8f}, up = At("nav9");
   struct Start {
     const char* meet;
     int first, delay;  // the walker that sets off first, frames before the other follows

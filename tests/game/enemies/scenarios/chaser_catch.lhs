@@ -1,4 +1,4 @@
-# Vorla in the hall by nav7, the player 3 m in front of it: it sees him, chases him, catches him
+# Vorla in the hall by the front door, the player 3 m in front of it: it sees him, chases him, catches him
 # within its catch distance, and the day manager advances the day.
 setting Difficulty 1
 setting VorlaSelector 1
