@@ -22,6 +22,13 @@ class Light : public Component {
   float intensity = 1.f;   // multiplier, 0..8
   float range = 10.f;      // metres; point and spot light fades to zero there
   float spotAngle = 30.f;  // degrees, the full cone angle, 1..179
+  // Spot lights only: casts shadows where the quality level has them (one light a frame: the
+  // brightest such spot the renderer picks). Every MeshRenderer with castShadows casts them.
+  bool shadows = false;
+
+  // Light to shadow-map clip space (GL convention, z -1..1) of a spot light: its cone, a
+  // little wider, from 5 cm to its range.
+  Mat4 shadowViewProjection() const;
 
   // type as an int (0 directional, 1 point, 2 spot), for scenarios; other values are ignored.
   int typeIndex() const { return static_cast<int>(type); }
@@ -33,8 +40,8 @@ class Light : public Component {
   // Used to rank lights and by tests; the renderer's shader does the same per pixel.
   float AttenuationAt(Vec3 point) const;
 
-  // A flashlight: a child object of parent ("Flashlight") with a spot light looking along
-  // the parent's forward axis, slightly below the parent's origin.
+  // A flashlight: a child object of parent ("Flashlight") with a shadow-casting spot light
+  // looking along the parent's forward axis, slightly below the parent's origin.
   static Light& AddFlashlight(Object& parent, float range = 14.f, float spotAngle = 55.f,
                               float intensity = 1.6f);
 

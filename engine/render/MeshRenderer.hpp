@@ -15,9 +15,10 @@ class MeshRenderer : public Component {
   explicit MeshRenderer(PrimitiveType m, Vec3 c = Vec3(0.8f)) : mesh(m), color(c) {}
 
   PrimitiveType mesh = PrimitiveType::Box;
-  Vec3 color{0.8f};       // RGB 0..1, the surface colour under white light
-  float emission = 0.f;   // 0..: adds color * emission unlit (lamps, screens)
-  float specular = 0.2f;  // 0..1, strength of highlights
+  Vec3 color{0.8f};         // RGB 0..1, the surface colour under white light
+  float emission = 0.f;     // 0..: adds color * emission unlit (lamps, screens)
+  float specular = 0.2f;    // 0..1, strength of highlights
+  bool castShadows = true;  // into the shadow-casting light's map (every renderer receives)
 
   // World-space box around the mesh under the object's transform.
   Bounds bounds() const;

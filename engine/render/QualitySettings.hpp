@@ -1,8 +1,11 @@
 #pragma once
 // Graphics quality levels. Each level changes what a frame costs:
-//   0 Low     half resolution, 2 lights, no highlights, 30 m draw distance, 64 particles
-//   1 Medium  full resolution, 4 lights, highlights, 60 m draw distance, 256 particles
-//   2 High    full resolution with 4x multisampling, 8 lights, highlights, 150 m, 1024 particles
+//   0 Low     half resolution, 2 lights, no highlights, 30 m draw distance, 64 particles,
+//             no shadows
+//   1 Medium  full resolution, 4 lights, highlights, 60 m draw distance, 256 particles,
+//             flashlight shadows with soft edges (1024 map, 4 filtered taps)
+//   2 High    full resolution with 4x multisampling, 8 lights, highlights, 150 m, 1024
+//             particles, softer shadows (1024 map, 9 filtered taps)
 // (particle counts are per system)
 // Process-wide, like the settings store the menu writes them from.
 #include <string>
@@ -18,6 +21,8 @@ struct QualityLevel {
   int msaaSamples;        // 0 or 4
   bool specular;          // surface highlights
   float detail;           // 0.5..2: how soon round meshes switch to coarser levels (higher: later)
+  int shadowFilter;   // spot light shadows: 0 none, 1 soft edges (4 filtered taps), 2 softer (9)
+  int shadowMapSize;  // pixels on a side of the shadow map, 256..2048
 };
 
 struct QualitySettings {

@@ -76,7 +76,7 @@ struct Program {
 
 struct LitProgram : Program {
   GLint viewProj = -1, camPos = -1, ambient = -1, dirDir = -1, dirColor = -1, locPos = -1,
-        locColor = -1, locDir = -1, fog = -1;
+        locColor = -1, locDir = -1, fog = -1, shadowVP = -1, shadowMap = -1, shadowTexel = -1;
 };
 
 // What the active camera sees this frame; the scene passes share it.
@@ -93,8 +93,16 @@ struct FrameView {
 // The lights chosen for this frame, packed as the lit shader's uniforms.
 struct FrameLights {
   int count = 0, nDir = 0, nLocal = 0;
+  const Light* shadowLight = nullptr;  // the first local light, when it casts shadows
   float dirDir[kMaxLights * 4] = {}, dirCol[kMaxLights * 4] = {};
   float locPos[kMaxLights * 4] = {}, locCol[kMaxLights * 4] = {}, locDir[kMaxLights * 4] = {};
+};
+
+// The shadow of the frame's shadow-casting light, as the opaque pass reads it.
+struct FrameShadow {
+  int filter = 0;  // 0: no shadow this frame; else the quality level's filter
+  Mat4 viewProj{1.f};
+  int mapSize = 1;
 };
 
 // Where the 3D view is drawn: the window itself, or an off-screen target (reduced
@@ -110,12 +118,13 @@ struct FrameTarget {
 
 struct Renderer::Impl {
   bool ready = false;
-  Program sky, particle, line;
+  Program sky, particle, line, shadow;
   std::map<int, LitProgram> lit;  // by LitKey(directional, local, fog)
   GLint skyInvVP = -1, skyCamPos = -1, skyRotation = -1, skyExposure = -1, skyStars = -1,
         skyTint = -1, skyHorizon = -1, skyGround = -1, skyFog = -1;
   GLint partViewProj = -1, partCamPos = -1, partFog = -1;
   GLint lineViewProj = -1;
+  GLint shadowViewProj = -1;
 
   static constexpr int kBuckets = kPrimitiveCount * kMeshLods;  // mesh type x level of detail
   std::array<MeshBuffers, kBuckets> meshes;
@@ -128,6 +137,9 @@ struct Renderer::Impl {
   GLuint fbo = 0, fboColor = 0, fboDepth = 0;
   GLuint resolveFbo = 0, resolveColor = 0;
   int fboW = 0, fboH = 0, fboSamples = -1;
+  // The shadow map: a depth texture compared on lookup (filtered by the hardware).
+  GLuint shadowFbo = 0, shadowTex = 0;
+  int shadowSize = 0;
 
   gl::UiPass ui;
 
@@ -136,6 +148,9 @@ struct Renderer::Impl {
   std::array<std::vector<std::pair<float, const MeshRenderer*>>, kBuckets> buckets;
   std::vector<Instance> instanceData;
   std::array<std::pair<size_t, size_t>, kBuckets> ranges{};
+  // The shadow casters inside the shadow-casting light's cone, likewise (after the view's).
+  std::array<std::vector<const MeshRenderer*>, kPrimitiveCount> casters;
+  std::array<std::pair<size_t, size_t>, kPrimitiveCount> casterRanges{};
   // Scratch, kept to avoid per-frame allocations.
   std::vector<ParticleVertex> pverts;
   std::vector<uint32_t> pidx;
@@ -147,21 +162,27 @@ struct Renderer::Impl {
   std::vector<SortedParticle> psorted;
   std::vector<LineVertex> lverts;
 
-  static int LitKey(int nDir, int nLocal, bool fog, bool shine) {
-    return ((nDir * 16 + nLocal) * 2 + (fog ? 1 : 0)) * 2 + (shine ? 1 : 0);
+  static int LitKey(int nDir, int nLocal, bool fog, bool shine, int shadow) {
+    return (((nDir * 16 + nLocal) * 2 + (fog ? 1 : 0)) * 2 + (shine ? 1 : 0)) * 3 + shadow;
   }
   // The lit program for a light mix, compiled on first use; nullptr if it does not build.
-  const LitProgram* Lit(int nDir, int nLocal, bool fog, bool shine, std::string* error = nullptr);
+  const LitProgram* Lit(int nDir, int nLocal, bool fog, bool shine, int shadow,
+                        std::string* error = nullptr);
   bool Init(std::string& error);
   void Shutdown();
   bool EnsureTarget(int w, int h, int samples);
+  bool EnsureShadowMap(int size);
 
   // The frame's steps, in the order DrawFrame runs them (see Renderer.hpp).
   FrameTarget BeginTarget(int windowW, int windowH, const QualityLevel& q, Vec3 clearColor);
   static FrameView ViewOf(const Camera& cam, const FrameTarget& target, const QualityLevel& q);
   static FrameLights PickLights(const Scene& scene, const FrameView& view, int maxLights);
   void CollectRenderers(const Scene& scene, const FrameView& view, Stats& stats);
-  void OpaquePass(const FrameView& view, const FrameLights& lights, bool specular, Stats& stats);
+  void CollectCasters(const Scene& scene, const Mat4& lightViewProj, Stats& stats);
+  void UploadInstances();
+  void ShadowPass(const FrameShadow& shadow, Stats& stats);
+  void OpaquePass(const FrameView& view, const FrameLights& lights, const FrameShadow& shadow,
+                  bool specular, Stats& stats);
   void SkyPass(const FrameView& view, Stats& stats);
   void ParticlePass(const Scene& scene, const FrameView& view, Stats& stats);
   void DebugLinePass(const FrameView& view, Stats& stats);
@@ -213,15 +234,15 @@ void PointInstances(size_t first) {
 
 }  // namespace
 
-const LitProgram* Renderer::Impl::Lit(int nDir, int nLocal, bool fog, bool shine,
+const LitProgram* Renderer::Impl::Lit(int nDir, int nLocal, bool fog, bool shine, int shadow,
                                       std::string* error) {
-  const int key = LitKey(nDir, nLocal, fog, shine);
+  const int key = LitKey(nDir, nLocal, fog, shine, shadow);
   auto it = lit.find(key);
   if (it != lit.end()) return it->second.id ? &it->second : nullptr;
   const std::string defines = "#version 300 es\n#define N_DIR " + std::to_string(nDir) +
                               "\n#define N_LOCAL " + std::to_string(nLocal) + "\n#define FOG " +
                               (fog ? "1" : "0") + "\n#define SPECULAR " + (shine ? "1" : "0") +
-                              "\n";
+                              "\n#define SHADOW " + std::to_string(shadow) + "\n";
   const std::string vs = defines + gl::kLitVS, fs = defines + gl::kLitFS;
   std::string err;
   LitProgram p;
@@ -239,6 +260,9 @@ const LitProgram* Renderer::Impl::Lit(int nDir, int nLocal, bool fog, bool shine
     p.locColor = p.Loc("uLocColor");
     p.locDir = p.Loc("uLocDir");
     p.fog = p.Loc("uFog");
+    p.shadowVP = p.Loc("uShadowVP");
+    p.shadowMap = p.Loc("uShadowMap");
+    p.shadowTexel = p.Loc("uShadowTexel");
   }
   auto& slot = lit[key] = p;
   return slot.id ? &slot : nullptr;
@@ -246,14 +270,22 @@ const LitProgram* Renderer::Impl::Lit(int nDir, int nLocal, bool fog, bool shine
 
 bool Renderer::Impl::Init(std::string& error) {
   // The common mixes up front: a broken shader shows at start, not mid-game.
-  for (auto [d, l, f] : {std::tuple{0, 0, false}, {1, 2, false}, {1, 2, true}, {0, 3, false}})
-    if (!Lit(d, l, f, true, &error) || !Lit(d, l, f, false, &error)) return false;
+  for (auto [d, l, f, sh] : {std::tuple{0, 0, false, 0},
+                             {1, 2, false, 0},
+                             {1, 2, true, 0},
+                             {0, 3, false, 0},
+                             {1, 3, true, 1},
+                             {1, 3, true, 2}})
+    if (!Lit(d, l, f, true, sh, &error) || !Lit(d, l, f, false, sh, &error)) return false;
   sky.id = gl::BuildProgram("sky", gl::kSkyVS, gl::kSkyFS, error);
   if (!sky.id) return false;
   particle.id = gl::BuildProgram("particle", gl::kParticleVS, gl::kParticleFS, error);
   if (!particle.id) return false;
   line.id = gl::BuildProgram("line", gl::kLineVS, gl::kLineFS, error);
   if (!line.id) return false;
+  shadow.id = gl::BuildProgram("shadow", gl::kShadowVS, gl::kShadowFS, error);
+  if (!shadow.id) return false;
+  shadowViewProj = shadow.Loc("uViewProj");
 
   skyInvVP = sky.Loc("uInvViewProj");
   skyCamPos = sky.Loc("uCamPos");
@@ -336,7 +368,7 @@ void Renderer::Impl::Shutdown() {
   for (auto& [key, p] : lit)
     if (p.id) glDeleteProgram(p.id);
   lit.clear();
-  for (Program* p : {&sky, &particle, &line})
+  for (Program* p : {&sky, &particle, &line, &shadow})
     if (p->id) glDeleteProgram(p->id), p->id = 0;
   if (fbo) glDeleteFramebuffers(1, &fbo), fbo = 0;
   if (fboColor) glDeleteRenderbuffers(1, &fboColor), fboColor = 0;
@@ -345,6 +377,9 @@ void Renderer::Impl::Shutdown() {
   if (resolveColor) glDeleteRenderbuffers(1, &resolveColor), resolveColor = 0;
   fboW = fboH = 0;
   fboSamples = -1;
+  if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo), shadowFbo = 0;
+  if (shadowTex) glDeleteTextures(1, &shadowTex), shadowTex = 0;
+  shadowSize = 0;
   ready = false;
 }
 
@@ -384,6 +419,33 @@ bool Renderer::Impl::EnsureTarget(int w, int h, int samples) {
   fboW = w;
   fboH = h;
   fboSamples = samples;
+  return ok;
+}
+
+bool Renderer::Impl::EnsureShadowMap(int size) {
+  if (shadowTex && size == shadowSize) return true;
+  if (!shadowTex) {
+    glGenTextures(1, &shadowTex);
+    glGenFramebuffers(1, &shadowFbo);
+  }
+  glBindTexture(GL_TEXTURE_2D, shadowTex);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  shadowSize = ok ? size : 0;
   return ok;
 }
 
@@ -432,7 +494,21 @@ void Renderer::DrawFrame() {
     const FrameLights lights = Impl::PickLights(*scene, view, q.maxLights);
     stats_.lights = lights.count;
     m.CollectRenderers(*scene, view, stats_);
-    m.OpaquePass(view, lights, q.specular, stats_);
+    FrameShadow shadow;
+    const int mapSize = std::clamp(q.shadowMapSize, 256, 2048);
+    if (lights.shadowLight && q.shadowFilter > 0 && m.EnsureShadowMap(mapSize)) {
+      shadow.filter = std::min(q.shadowFilter, 2);
+      shadow.viewProj = lights.shadowLight->shadowViewProjection();
+      shadow.mapSize = mapSize;
+      m.CollectCasters(*scene, shadow.viewProj, stats_);
+    }
+    m.UploadInstances();
+    if (shadow.filter) {
+      m.ShadowPass(shadow, stats_);
+      glBindFramebuffer(GL_FRAMEBUFFER, target.offscreen ? m.fbo : 0);
+      glViewport(0, 0, target.w, target.h);
+    }
+    m.OpaquePass(view, lights, shadow, q.specular, stats_);
     if (cam->clearToSky) m.SkyPass(view, stats_);
     m.ParticlePass(*scene, view, stats_);
     if (DebugDraw::visible) m.DebugLinePass(view, stats_);
@@ -533,6 +609,16 @@ FrameLights Renderer::Impl::PickLights(const Scene& scene, const FrameView& view
             [](const Cand& a, const Cand& b) { return a.score > b.score; });
   FrameLights out;
   out.count = std::min<int>({int(cands.size()), maxLights, kMaxLights});
+  // The brightest chosen spot that casts shadows goes first among the local lights: the
+  // shader shadows the first one.
+  for (int i = 0; i < out.count; ++i) {
+    const Light* l = cands[size_t(i)].light;
+    if (l->type == LightType::Spot && l->shadows) {
+      out.shadowLight = l;
+      std::rotate(cands.begin(), cands.begin() + i, cands.begin() + i + 1);
+      break;
+    }
+  }
   auto put = [](float* dst, int i, Vec3 v, float w) {
     dst[i * 4] = v.x;
     dst[i * 4 + 1] = v.y;
@@ -565,6 +651,24 @@ FrameLights Renderer::Impl::PickLights(const Scene& scene, const FrameView& view
   return out;
 }
 
+namespace {
+Instance InstanceOf(const MeshRenderer& r) {
+  const Mat4 mw = r.transform().localToWorld();
+  const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(mw)));
+  Instance inst;
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 4; ++col) inst.row[row][col] = mw[col][row];
+  for (int col = 0; col < 3; ++col)
+    for (int row = 0; row < 3; ++row) inst.n[col][row] = nm[col][row];
+  inst.color[0] = r.color.x;
+  inst.color[1] = r.color.y;
+  inst.color[2] = r.color.z;
+  inst.color[3] = std::max(r.emission, 0.f);
+  inst.shine = Clamp01(r.specular);
+  return inst;
+}
+}  // namespace
+
 void Renderer::Impl::CollectRenderers(const Scene& scene, const FrameView& view, Stats& stats) {
   for (auto& b : buckets) b.clear();
   LiveSet<MeshRenderer>::ForEach([&](MeshRenderer* r) {
@@ -590,32 +694,78 @@ void Renderer::Impl::CollectRenderers(const Scene& scene, const FrameView& view,
     auto& b = buckets[size_t(k)];
     std::sort(b.begin(), b.end(), [](auto& x, auto& y) { return x.first < y.first; });
     ranges[size_t(k)] = {instanceData.size(), b.size()};
-    for (auto& [dist, r] : b) {
-      const Mat4 mw = r->transform().localToWorld();
-      const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(mw)));
-      Instance inst;
-      for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 4; ++col) inst.row[row][col] = mw[col][row];
-      for (int col = 0; col < 3; ++col)
-        for (int row = 0; row < 3; ++row) inst.n[col][row] = nm[col][row];
-      inst.color[0] = r->color.x;
-      inst.color[1] = r->color.y;
-      inst.color[2] = r->color.z;
-      inst.color[3] = std::max(r->emission, 0.f);
-      inst.shine = Clamp01(r->specular);
-      instanceData.push_back(inst);
-    }
+    for (auto& [dist, r] : b) instanceData.push_back(InstanceOf(*r));
     stats.renderersDrawn += int(b.size());
   }
+  for (auto& r : casterRanges) r = {0, 0};
+}
+
+void Renderer::Impl::CollectCasters(const Scene& scene, const Mat4& lightViewProj, Stats& stats) {
+  const FrustumPlanes planes = ViewVolume::CalculateFrustumPlanes(lightViewProj);
+  for (auto& c : casters) c.clear();
+  LiveSet<MeshRenderer>::ForEach([&](MeshRenderer* r) {
+    if (r->destroyed() || !r->castShadows || &r->scene() != &scene || !r->isActiveAndEnabled())
+      return;
+    if (ViewVolume::TestPlanesAABB(planes, r->bounds()))
+      casters[size_t(r->meshIndex())].push_back(r);
+  });
+  for (int k = 0; k < kPrimitiveCount; ++k) {
+    casterRanges[size_t(k)] = {instanceData.size(), casters[size_t(k)].size()};
+    for (const MeshRenderer* r : casters[size_t(k)]) {
+      Instance inst;
+      const Mat4 mw = r->transform().localToWorld();
+      for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col) inst.row[row][col] = mw[col][row];
+      instanceData.push_back(inst);
+    }
+    stats.shadowCasters += int(casters[size_t(k)].size());
+  }
+}
+
+void Renderer::Impl::UploadInstances() {
   if (!instanceData.empty())
     instances.Upload(instanceData.data(), instanceData.size() * sizeof(Instance));
 }
 
-void Renderer::Impl::OpaquePass(const FrameView& view, const FrameLights& lights, bool specular,
-                                Stats& stats) {
-  const LitProgram* prog = Lit(lights.nDir, lights.nLocal, view.fogOn, specular);
-  if (!prog) prog = Lit(0, 0, false, false);
+void Renderer::Impl::ShadowPass(const FrameShadow& shadow, Stats& stats) {
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+  glViewport(0, 0, shadow.mapSize, shadow.mapSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glUseProgram(this->shadow.id);
+  glUniformMatrix4fv(shadowViewProj, 1, GL_FALSE, glm::value_ptr(shadow.viewProj));
+  // Back faces into the map: every closed mesh then shadows its far side, and its lit faces
+  // never compare against themselves (no acne); the slope offset covers what is left.
+  glCullFace(GL_FRONT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.f);
+  for (int k = 0; k < kPrimitiveCount; ++k) {
+    auto [first, count] = casterRanges[size_t(k)];
+    if (!count) continue;
+    // Round meshes at their middle level of detail: a shadow's outline needs no more.
+    const bool round = k != int(PrimitiveType::Box) && k != int(PrimitiveType::Plane);
+    const MeshBuffers& mb = meshes[size_t(k * kMeshLods + (round ? 1 : 0))];
+    glBindVertexArray(mb.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instances.id);
+    PointInstances(first);
+    glDrawElementsInstanced(GL_TRIANGLES, mb.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+    ++stats.drawCalls;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glCullFace(GL_BACK);
+}
+
+void Renderer::Impl::OpaquePass(const FrameView& view, const FrameLights& lights,
+                                const FrameShadow& shadow, bool specular, Stats& stats) {
+  const LitProgram* prog = Lit(lights.nDir, lights.nLocal, view.fogOn, specular, shadow.filter);
+  if (!prog) prog = Lit(0, 0, false, false, 0);
   glUseProgram(prog->id);
+  if (shadow.filter) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowTex);
+    glUniform1i(prog->shadowMap, 0);
+    glUniformMatrix4fv(prog->shadowVP, 1, GL_FALSE, glm::value_ptr(shadow.viewProj));
+    glUniform1f(prog->shadowTexel, 1.f / float(shadow.mapSize));
+  }
   glUniformMatrix4fv(prog->viewProj, 1, GL_FALSE, glm::value_ptr(view.viewProj));
   glUniform3fv(prog->camPos, 1, glm::value_ptr(view.camPos));
   glUniform3fv(prog->ambient, 1, glm::value_ptr(RenderSettings::ambientLight));

@@ -12,12 +12,15 @@
 //   4. renderers  every enabled MeshRenderer on an active object inside that volume, with a
 //                 level of detail from its size on screen, batched into one instanced draw
 //                 per mesh and level, nearest first.
-//   5. opaque     those renderers lit forward, with fog; then the procedural sky behind them.
-//   6. particles  camera-facing soft discs, back to front, blended; then debug lines
+//   5. shadow     when the quality level has shadows and a chosen spot light casts them
+//                 (Light::shadows): every castShadows renderer in its cone into a depth map.
+//   6. opaque     the renderers of step 4 lit forward, the shadow light's share filtered
+//                 through the map, with fog; then the procedural sky behind them.
+//   7. particles  camera-facing soft discs, back to front, blended; then debug lines
 //                 (DebugDraw::visible).
-//   7. post       the off-screen target resolved and scaled up to the window.
-//   8. UI         at the window's full resolution on top (EventSystem::DrawList order).
-// Without a camera only steps 1, 7 and 8 run: the UI over black.
+//   8. post       the off-screen target resolved and scaled up to the window.
+//   9. UI         at the window's full resolution on top (EventSystem::DrawList order).
+// Without a camera only steps 1, 8 and 9 run: the UI over black.
 //
 // Image::sprite names the renderer draws procedurally (anything else is plain colour):
 //   "static"    animated grey noise (TV static), alpha from the image colour
@@ -60,6 +63,7 @@ class Renderer : public EngineService {
     int renderersCulled = 0;
     int triangles = 0;  // of the drawn renderers
     int lights = 0;
+    int shadowCasters = 0;  // renderers drawn into the shadow map (0: no shadow this frame)
     int particles = 0;
     int debugLines = 0;
     int uiQuads = 0;

@@ -243,7 +243,10 @@ PlayerParts BuildPlayer(Scene& s, Object& ui, const PlayerOptions& opt) {
   // The look rays start at the eye and run along the view.
   p.seeRay = &s.Create("SeeRay", p.camera);
   Object& torch = s.Create("Flashlight", p.camera);
+  // Held low and to the right of the eye, so the shadows it casts show beside what casts them.
+  torch.transform.localPosition = {0.18f, -0.22f, 0.f};
   p.flashlight = &torch.AddComponent<Light>(LightType::Spot);
+  p.flashlight->shadows = true;
   p.flashlight->color = {1.f, 0.95f, 0.85f};
   p.flashlight->range = 16.f;
   p.flashlight->spotAngle = 52.f;

@@ -24,6 +24,10 @@ out vec3 vNormal;
 out vec4 vColor;
 out float vSpec;
 out vec3 vLight;  // ambient and directional light at the vertex
+#if SHADOW
+uniform mat4 uShadowVP;
+out vec4 vShadow;
+#endif
 void main() {
   vec4 p = vec4(aPos, 1.0);
   vPos = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
@@ -33,6 +37,10 @@ void main() {
   for (int i = 0; i < N_DIR; ++i) vLight += uDirColor[i].rgb * max(dot(n, -uDirDir[i].xyz), 0.0);
   vColor = iColor;
   vSpec = iSpec;
+#if SHADOW
+  // Looked up a little off the surface, so a face does not shadow itself.
+  vShadow = uShadowVP * vec4(vPos + n * 0.03, 1.0);
+#endif
   gl_Position = uViewProj * vec4(vPos, 1.0);
 }
 )";
@@ -53,6 +61,28 @@ uniform vec4 uLocColor[8];  // rgb colour * intensity, w 1 / (cos inner - cos ou
 uniform vec4 uLocDir[8];    // xyz spot direction, w cos of the outer half-angle (-2: all round)
 uniform vec4 uFog;          // rgb, density
 out vec4 oColor;
+#if SHADOW
+// The first local light casts shadows: the share of it reaching this point, filtered (each
+// tap is a bilinear comparison of four texels, so even one tap has a soft edge).
+in vec4 vShadow;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowTexel;  // 1 / map size
+float Shadow() {
+  if (vShadow.w <= 0.0) return 1.0;
+  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+  float t = uShadowTexel;
+#if SHADOW == 1
+  float s = texture(uShadowMap, p + vec3(-t, -t, 0.0)) + texture(uShadowMap, p + vec3(t, -t, 0.0)) +
+            texture(uShadowMap, p + vec3(-t, t, 0.0)) + texture(uShadowMap, p + vec3(t, t, 0.0));
+  return s * 0.25;
+#else
+  float s = 0.0;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x) s += texture(uShadowMap, p + vec3(float(x), float(y), 0.0) * (1.5 * t));
+  return s * (1.0 / 9.0);
+#endif
+}
+#endif
 float Specular(vec3 n, vec3 L, vec3 v) {
   float x = max(dot(n, normalize(L + v)), 0.0);
   x *= x; x *= x; x *= x; x *= x; x *= x;  // ^32
@@ -63,12 +93,18 @@ void main() {
   vec3 v = normalize(uCamPos - vPos);
   vec3 diffuse = vLight;
   vec3 shine = vec3(0.0);
+#if SHADOW
+  float lit0 = Shadow();
+#endif
   for (int i = 0; i < N_LOCAL; ++i) {
     vec3 d = uLocPos[i].xyz - vPos;
     float d2 = max(dot(d, d), 1e-6);
     vec3 L = d * inversesqrt(d2);
     float k = max(1.0 - d2 * uLocPos[i].w, 0.0);
     float att = k * k * clamp((dot(-L, uLocDir[i].xyz) - uLocDir[i].w) * uLocColor[i].w, 0.0, 1.0);
+#if SHADOW
+    if (i == 0) att *= lit0;
+#endif
     float ndl = max(dot(n, L), 0.0);
     diffuse += uLocColor[i].rgb * (ndl * att);
 #if SPECULAR
@@ -166,6 +202,24 @@ void main() {
   float k = clamp(1.0 - dot(vUv, vUv), 0.0, 1.0);
   oColor = vec4(vColor.rgb, vColor.w * k * k);
 }
+)";
+
+// Depth only, from a light.
+const char* const kShadowVS = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec4 iRow0;
+layout(location = 3) in vec4 iRow1;
+layout(location = 4) in vec4 iRow2;
+uniform mat4 uViewProj;
+void main() {
+  vec4 p = vec4(aPos, 1.0);
+  gl_Position = uViewProj * vec4(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p), 1.0);
+}
+)";
+
+const char* const kShadowFS = R"(#version 300 es
+precision mediump float;
+void main() {}
 )";
 
 const char* const kLineVS = R"(#version 300 es

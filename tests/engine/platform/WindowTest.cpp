@@ -17,20 +17,8 @@
 #include "engine/render/QualitySettings.hpp"
 #include "engine/render/Renderer.hpp"
 #include "game/scenes/DemoRoom.hpp"
+#include "tests/engine/platform/Png.hpp"
 #include "tests/engine/platform/Xvfb.hpp"
-
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#endif
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace lh {
 namespace {
@@ -51,28 +39,8 @@ class WindowTest : public ::testing::Test {
   }
 };
 
-struct Image {
-  int w = 0, h = 0;
-  std::vector<uint8_t> px;  // RGB, top row first
-  const uint8_t* at(int x, int y) const { return &px[(size_t(y) * size_t(w) + size_t(x)) * 3]; }
-  int luma(int x, int y) const { return (at(x, y)[0] + at(x, y)[1] + at(x, y)[2]) / 3; }
-  float meanLuma(int x0, int y0, int x1, int y1) const {
-    double sum = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) sum += luma(x, y);
-    return float(sum / double((x1 - x0) * (y1 - y0)));
-  }
-};
-
-Image LoadPng(const std::string& path) {
-  Image img;
-  int n = 0;
-  if (unsigned char* data = stbi_load(path.c_str(), &img.w, &img.h, &n, 3)) {
-    img.px.assign(data, data + size_t(img.w) * size_t(img.h) * 3);
-    stbi_image_free(data);
-  }
-  return img;
-}
+using test::Image;
+using test::LoadPng;
 
 TEST_F(WindowTest, DemoRoomRendersToAScreenshot) {
   struct Case {

@@ -1,0 +1,117 @@
+// How the renderer draws a lit scene, read back from real frames under Xvfb: the spot light's
+// shadows.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/platform/RunWindowed.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/QualitySettings.hpp"
+#include "engine/render/RenderSettings.hpp"
+#include "engine/render/Renderer.hpp"
+#include "tests/engine/platform/Png.hpp"
+#include "tests/engine/platform/Xvfb.hpp"
+
+namespace lh {
+namespace {
+
+class DrawingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!test::Xvfb::Ensure(why)) {
+      if (why == "Xvfb is not installed") GTEST_SKIP() << why;
+      FAIL() << why;
+    }
+  }
+  void TearDown() override {
+    QualitySettings::SetQualityLevel(1);
+    RenderSettings::Reset();
+  }
+  // Draws a few frames of the engine's scene and reads the last one back.
+  test::Image Shoot(Engine& engine, const std::string& name) {
+    const std::string path = ::testing::TempDir() + name + ".png";
+    std::remove(path.c_str());
+    WindowOptions opt;
+    opt.seconds = 3.f / 60.f;
+    opt.fixedDt = 1.f / 60.f;
+    opt.screenshotPath = path;
+    EXPECT_EQ(RunWindowed(engine, opt), 0);
+    return test::LoadPng(path);
+  }
+};
+
+// A lamp pointing straight down at a floor, a box floating between them; the camera looks
+// under the box from the side.
+struct ShadowRoom {
+  MeshRenderer* box = nullptr;
+  Camera* cam = nullptr;
+  void Build(Scene& s) {
+    RenderSettings::Reset();
+    RenderSettings::ambientLight = Vec3(0.02f);
+    Object& floor = s.Create("Floor");
+    floor.transform.localPosition = {0.f, -0.1f, 0.f};
+    floor.transform.localScale = {12.f, 0.2f, 12.f};
+    floor.AddComponent<MeshRenderer>(PrimitiveType::Box, Vec3(0.7f));
+    Object& b = s.Create("Box");
+    b.transform.localPosition = {0.f, 2.f, 0.f};
+    box = &b.AddComponent<MeshRenderer>(PrimitiveType::Box, Vec3(0.7f));
+    Object& lamp = s.Create("Lamp");
+    lamp.transform.localPosition = {0.f, 4.f, 0.f};
+    lamp.transform.localRotation = Euler(90.f, 0.f, 0.f);
+    Light& l = lamp.AddComponent<Light>(LightType::Spot);
+    l.spotAngle = 120.f;
+    l.range = 10.f;
+    l.intensity = 1.5f;
+    l.shadows = true;
+    Object& eye = s.Create("Eye");
+    eye.transform.localPosition = {0.f, 1.f, -5.f};
+    eye.transform.localRotation = LookRotation(Vec3(0.f, -1.f, 5.f));
+    cam = &eye.AddComponent<Camera>();
+    cam->clearToSky = false;
+  }
+};
+
+TEST_F(DrawingTest, ASpotLightShadowsWhatLiesBehindACasterWhereTheQualityHasShadows) {
+  struct Case {
+    int quality;
+    bool boxCasts;
+    bool shadowed;
+  } cases[] = {{1, true, true}, {2, true, true}, {0, true, false}, {1, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("quality " + std::to_string(c.quality) + (c.boxCasts ? "" : ", box casts none"));
+    QualitySettings::SetQualityLevel(c.quality);
+    Engine engine;
+    ShadowRoom room;
+    engine.AddScene(0, "Shadow", [&](Scene& s) { room.Build(s); });
+    ASSERT_TRUE(engine.LoadScene(0));
+    room.box->castShadows = c.boxCasts;
+    const test::Image img = Shoot(engine, "shadow-q" + std::to_string(c.quality));
+    ASSERT_EQ(img.w, 1280);
+    auto lumaAt = [&](Vec3 world) {
+      const Vec3 sp = room.cam->WorldToScreenPoint(world);
+      const int x = int(sp.x), y = img.h - 1 - int(sp.y);
+      EXPECT_TRUE(x > 4 && x < img.w - 5 && y > 4 && y < img.h - 5) << x << "," << y;
+      return img.meanLuma(x - 3, y - 3, x + 4, y + 4);
+    };
+    // The floor right under the box, and beside the shadow on either side.
+    const float under = lumaAt({0.f, 0.f, -0.4f});
+    const float beside = std::min(lumaAt({2.6f, 0.f, -0.4f}), lumaAt({-2.6f, 0.f, -0.4f}));
+    ASSERT_GT(beside, 40.f) << "the floor is not lit";
+    if (c.shadowed) {
+      EXPECT_LT(under, beside * 0.3f);
+      EXPECT_GT(engine.service<Renderer>().stats().shadowCasters, 0);
+    } else {
+      EXPECT_GT(under, beside * 0.8f);
+    }
+    EXPECT_EQ(engine.service<Renderer>().stats().glErrors, 0);
+  }
+}
+
+}  // namespace
+}  // namespace lh
