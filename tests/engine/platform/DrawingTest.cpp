@@ -46,10 +46,9 @@ class DrawingTest : public ::testing::Test {
   }
 };
 
-// A lamp pointing straight down at a floor, a box floating between them; the camera looks
-// under the box from the side.
+// A lamp pointing straight down at a floor, two boxes floating between them to either side,
+// the right one casting no shadow; the camera looks under them from the side.
 struct ShadowRoom {
-  MeshRenderer* box = nullptr;
   Camera* cam = nullptr;
   void Build(Scene& s) {
     RenderSettings::Reset();
@@ -58,9 +57,11 @@ struct ShadowRoom {
     floor.transform.localPosition = {0.f, -0.1f, 0.f};
     floor.transform.localScale = {12.f, 0.2f, 12.f};
     floor.AddComponent<MeshRenderer>(PrimitiveType::Box, Vec3(0.7f));
-    Object& b = s.Create("Box");
-    b.transform.localPosition = {0.f, 2.f, 0.f};
-    box = &b.AddComponent<MeshRenderer>(PrimitiveType::Box, Vec3(0.7f));
+    for (float x : {-1.5f, 1.5f}) {
+      Object& b = s.Create("Box");
+      b.transform.localPosition = {x, 2.f, 0.f};
+      b.AddComponent<MeshRenderer>(PrimitiveType::Box, Vec3(0.7f)).castShadows = x < 0.f;
+    }
     Object& lamp = s.Create("Lamp");
     lamp.transform.localPosition = {0.f, 4.f, 0.f};
     lamp.transform.localRotation = Euler(90.f, 0.f, 0.f);
@@ -80,17 +81,15 @@ struct ShadowRoom {
 TEST_F(DrawingTest, ASpotLightShadowsWhatLiesBehindACasterWhereTheQualityHasShadows) {
   struct Case {
     int quality;
-    bool boxCasts;
-    bool shadowed;
-  } cases[] = {{1, true, true}, {2, true, true}, {0, true, false}, {1, false, false}};
+    bool shadows;
+  } cases[] = {{1, true}, {2, true}, {0, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE("quality " + std::to_string(c.quality) + (c.boxCasts ? "" : ", box casts none"));
+    SCOPED_TRACE("quality " + std::to_string(c.quality));
     QualitySettings::SetQualityLevel(c.quality);
     Engine engine;
     ShadowRoom room;
     engine.AddScene(0, "Shadow", [&](Scene& s) { room.Build(s); });
     ASSERT_TRUE(engine.LoadScene(0));
-    room.box->castShadows = c.boxCasts;
     const test::Image img = Shoot(engine, "shadow-q" + std::to_string(c.quality));
     ASSERT_EQ(img.w, 1280);
     auto lumaAt = [&](Vec3 world) {
@@ -99,15 +98,18 @@ TEST_F(DrawingTest, ASpotLightShadowsWhatLiesBehindACasterWhereTheQualityHasShad
       EXPECT_TRUE(x > 4 && x < img.w - 5 && y > 4 && y < img.h - 5) << x << "," << y;
       return img.meanLuma(x - 3, y - 3, x + 4, y + 4);
     };
-    // The floor right under the box, and beside the shadow on either side.
-    const float under = lumaAt({0.f, 0.f, -0.4f});
-    const float beside = std::min(lumaAt({2.6f, 0.f, -0.4f}), lumaAt({-2.6f, 0.f, -0.4f}));
-    ASSERT_GT(beside, 40.f) << "the floor is not lit";
-    if (c.shadowed) {
-      EXPECT_LT(under, beside * 0.3f);
-      EXPECT_GT(engine.service<Renderer>().stats().shadowCasters, 0);
+    // The floor right under the lamp, and where the lamp's rays through each box land.
+    const float open = lumaAt({0.f, 0.f, -0.4f});
+    const float behindCaster = lumaAt({-3.f, 0.f, -0.4f});
+    const float behindNonCaster = lumaAt({3.f, 0.f, -0.4f});
+    ASSERT_GT(open, 40.f) << "the floor is not lit";
+    EXPECT_GT(behindNonCaster, open * 0.6f);
+    if (c.shadows) {
+      EXPECT_LT(behindCaster, open * 0.25f);
+      EXPECT_EQ(engine.service<Renderer>().stats().shadowCasters, 2);  // the floor and the left box
     } else {
-      EXPECT_GT(under, beside * 0.8f);
+      EXPECT_GT(behindCaster, open * 0.6f);
+      EXPECT_EQ(engine.service<Renderer>().stats().shadowCasters, 0);
     }
     EXPECT_EQ(engine.service<Renderer>().stats().glErrors, 0);
   }
