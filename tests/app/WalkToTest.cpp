@@ -92,6 +92,28 @@ TEST(WalkTo, ReachesTheTargetFromTheFloorItIsReachedFrom) {
   }
 }
 
+// The back stair, on his own feet: from the corridor by door 4 up to its landing in the study,
+// and from the study down to the kitchen. Every door is shut, so neither walk can go round
+// by the hall (door 7, door 5 and door 11 would stop it).
+TEST(WalkTo, TheBackStairTakesHimUpAndDown) {
+  struct Case {
+    const char* from;
+    const char* target;
+    float y;  // his feet at the end
+  };
+  const Case cases[] = {
+      {"place Player 9.3 0 -1\n", "BackStairLanding", 3.f},
+      {"place Player 6 3 6\n", "KitchenTable", 0.f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + "walk-to " + c.target);
+    Walk w = WalkIn(c.from, c.target);
+    EXPECT_EQ(w.status, 0) << w.message;
+    EXPECT_NEAR(w.end.y, c.y, 0.15f);
+    EXPECT_LE(Flat(w.end, PositionOf(*w.engine, c.target)), 2.f);
+  }
+}
+
 // He ends where the lock's prompt shows when he looks at it with its item in hand: the
 // padlock on the far face of its blocker (which the mesh leaves out: he walks round it), the
 // rope above the car (no floor within arm's reach: the nearest spot in look's reach), the

@@ -62,7 +62,7 @@ constexpr ZoneSpec kCrouchZones[] = {
     {"CrouchZone2", {6.5f, 0.9f, 3.8f}, {2.4f, 1.8f, 2.f}},    // kitchen table
     {"CrouchZone3", {8.4f, -1.5f, 5.5f}, {2.4f, 1.8f, 2.6f}},  // basement crawlspace
     {"CrouchZone4", {8.6f, 3.9f, -6.f}, {2.4f, 1.8f, 1.8f}},   // the storage room's vent
-    {"CrouchZone5", {8.3f, 3.9f, 5.f}, {2.f, 1.8f, 1.4f}},     // by the study desk
+    {"CrouchZone5", {7.2f, 3.9f, 3.8f}, {2.f, 1.8f, 1.f}},     // by the study desk
 };
 
 constexpr ZoneSpec kCreakingPlanks[] = {
@@ -97,7 +97,7 @@ constexpr PropSpec kPushProps[] = {
      6.f},
     {"Bucket",
      PrimitiveType::Cylinder,
-     {8.5f, 0.2f, 5.f},
+     {7.4f, 0.2f, 6.5f},
      {0.35f, 0.2f, 0.35f},
      {0.4f, 0.45f, 0.5f},
      2.f},
@@ -145,7 +145,7 @@ constexpr PropSpec kNoiseProps[] = {
      1.f},
     {"FallPropVase2",
      PrimitiveType::Cylinder,
-     {9.5f, 1.06f, 1.8f},
+     {7.4f, 1.06f, 0.35f},
      {0.2f, 0.15f, 0.2f},
      {0.6f, 0.3f, 0.3f},
      1.f},
@@ -280,14 +280,14 @@ void BuildHouseFixtures(HouseBuild& h) {
   for (int i = 0; i < 3; ++i) {
     Object& b = loose({"ShotPropBottle",
                        PrimitiveType::Cylinder,
-                       {9.7f - 0.f, 1.42f, 4.f + 0.3f * float(i)},
+                       {8.35f, 1.42f, 2.f + 0.3f * float(i)},
                        {0.1f, 0.13f, 0.1f},
                        {0.2f, 0.45f, 0.25f},
                        0.4f});
     b.name = "ShotPropBottle" + std::to_string(i + 1);
     b.GetComponent<Rigidbody>()->isKinematic = true;
   }
-  Solid(s, &props, "BottleShelf", {9.75f, 1.27f, 4.3f}, {0.3f, 0.04f, 1.1f}, col::Trim);
+  Solid(s, &props, "BottleShelf", {8.35f, 1.27f, 2.3f}, {0.3f, 0.04f, 1.1f}, col::Trim);
   Object& lamp = loose({"BumpPropStandingLamp",
                         PrimitiveType::Cylinder,
                         {1.5f, 0.8f, 4.5f},

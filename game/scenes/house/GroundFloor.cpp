@@ -170,24 +170,40 @@ void BuildGroundFloor(HouseBuild& h) {
   Point(s, &dining, "nospos", {1.f, 0.f, 4.f});
   Point(s, &dining, "NOSPARENT", {1.f, 0.f, 4.f});
 
-  // --- kitchen: x 2..10, z 0..7; back door to the yard in the north wall ---
+  // --- kitchen: x 2..10, z 0..7; back door to the yard in the north wall. Its east strip
+  // (x 8.6..10) is the back stair up to the study; at the stair's foot (z 0..1.4) the kitchen
+  // opens into the corridor to the garage, opposite door 4. ---
   RoomPlan kitchenPlan{"Kitchen", {2.f, 0.f, 0.f}, {8.f, 7.f}};
   kitchenPlan.floor = col::Tile * 0.8f;
   kitchenPlan.walls = {0.45f, 0.47f, 0.36f};
   kitchenPlan.ceiling = false;
   kitchenPlan.skipWest = true;
-  kitchenPlan.north = {{4.f, 1.2f}};  // back door (door 6)
+  kitchenPlan.north = {{4.f, 1.2f}};   // back door (door 6)
+  kitchenPlan.south = {{7.3f, 1.2f}};  // the stair's foot, open to the corridor
   kitchenPlan.east = {{3.5f, 1.6f, 1.f, 2.1f}};
   kitchenPlan.surface = "other";
   Object& kitchen = Room(h, kitchenPlan);
   Door(h, &kitchen, 6, {3.4f, 0.f, 7.f}, 0.f, 1.2f);
-  Solid(s, &kitchen, "KitchenCounter", {7.6f, 0.45f, 1.2f}, {0.6f, 0.9f, 2.2f},
+  {
+    // The back stair: 3 m up over 4.2 m, walled on both sides, from its foot by the corridor
+    // north to a landing in the study's north-east corner. The wall on the kitchen's side
+    // closes the space under it.
+    const float run = 4.2f, rise = 3.f, foot = 1.4f;
+    const float angle = std::atan2(rise, run) * 57.29578f;
+    const float len = std::sqrt(run * run + rise * rise);
+    Object& stair = Solid(s, &kitchen, "BackStair", {7.3f, rise * 0.5f - 0.11f, foot + run * 0.5f},
+                          {1.2f, 0.2f, len}, col::Boards * 0.85f);
+    stair.transform.localRotation = Euler(-angle, 0.f, 0.f);
+    stair.tag = "other";
+    Wall(s, &kitchen, "BackStairWall", {6.6f, 0.f, foot}, {6.6f, 0.f, 7.f}, 3.f,
+         kitchenPlan.walls * 0.9f);
+  }
+  Solid(s, &kitchen, "KitchenCounter", {4.6f, 0.45f, 0.35f}, {2.2f, 0.9f, 0.6f},
         {0.5f, 0.5f, 0.48f});
-  Solid(s, &kitchen, "KitchenCounter", {5.f, 0.45f, 0.35f}, {3.f, 0.9f, 0.6f}, {0.5f, 0.5f, 0.48f});
   Solid(s, &kitchen, "Stove", {2.9f, 0.45f, 0.35f}, {0.8f, 0.9f, 0.6f}, {0.15f, 0.15f, 0.16f});
-  Solid(s, &kitchen, "Fridge", {7.55f, 0.95f, 6.45f}, {0.8f, 1.9f, 0.7f}, {0.7f, 0.72f, 0.7f});
+  Solid(s, &kitchen, "Fridge", {0.6f, 0.95f, 6.45f}, {0.8f, 1.9f, 0.7f}, {0.7f, 0.72f, 0.7f});
   Table(s, &kitchen, "KitchenTable", {4.5f, 0.f, 3.8f}, {1.4f, 1.f}, 0.75f, {0.4f, 0.3f, 0.2f});
-  Chest(h, &kitchen, "KitchenDrawers", {7.6f, 0.f, 3.4f}, -90.f,
+  Chest(h, &kitchen, "KitchenDrawers", {6.2f, 0.f, 5.5f}, -90.f,
         {{"Drawer5", "lodaoldinne5"}, {"Drawer6", "lodaoldinne6"}}, {0.45f, 0.4f, 0.3f});
   {
     // The cupboard with its small door ("microdoor", state "MicroDoorOpen").

@@ -25,7 +25,7 @@ constexpr Vec3 kCoffeeTable{-4.5f, 0.52f, -4.9f};
 constexpr Vec3 kKitchenTable{6.5f, 0.82f, 3.8f};
 constexpr Vec3 kDiningTable{-5.f, 0.83f, 3.f};
 constexpr Vec3 kNightstand{-6.9f, 3.66f, -6.5f};
-constexpr Vec3 kDesk{8.3f, 3.82f, 5.8f};
+constexpr Vec3 kDesk{7.6f, 3.82f, 4.6f};
 constexpr Vec3 kStorageFloor{6.5f, 3.1f, -4.f};
 constexpr Vec3 kDresser{-3.5f, 4.06f, 6.6f};
 constexpr Vec3 kHallBench{1.6f, 0.56f, -5.5f};

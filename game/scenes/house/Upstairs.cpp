@@ -1,5 +1,6 @@
 // Upstairs: the landing round the ramp, the day-start bedroom and the second bedroom (each
-// bed a hiding place), the study with the box and the item panel, a storage room.
+// bed a hiding place), the study with the box and the item panel and the back stair's head,
+// a storage room.
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -93,17 +94,26 @@ void BuildUpstairs(HouseBuild& h) {
         {0.5f, 0.45f, 0.4f});
   Locker(h, &bedB, "Locker2", "slock1", {7.5f, 0.f, 4.f}, -90.f, {0.3f, 0.32f, 0.3f});
 
-  // --- study: x 2..10, z 0..7; the box and the item panel with the cosmic plate ---
+  // --- study: x 2..10, z 0..7; the box and the item panel with the cosmic plate. Its east
+  // strip (x 8.6..10) is the back stair's well, open from the kitchen below; the stair
+  // arrives on a landing in the north-east corner. ---
   RoomPlan studyPlan{"Study", {2.f, kUp, 0.f}, {8.f, 7.f}};
   studyPlan.floor = {0.25f, 0.17f, 0.1f};
   studyPlan.walls = {0.28f, 0.32f, 0.24f};
   studyPlan.skipWest = true;
+  studyPlan.floorSlab = false;
   studyPlan.east = {{3.5f, 1.4f, 1.f, 2.1f}};
   Object& study = Room(h, studyPlan);
-  Solid(s, &study, "Desk", {6.5f, 0.38f, 5.8f}, {1.8f, 0.76f, 0.9f}, {0.3f, 0.19f, 0.1f});
+  Solid(s, &study, "StudyFloor", {3.3f, -0.1f, 3.5f}, {6.6f, 0.2f, 7.f}, studyPlan.floor).tag =
+      "other";
+  Solid(s, &study, "BackStairLanding", {7.3f, -0.1f, 6.3f}, {1.4f, 0.2f, 1.4f}, studyPlan.floor)
+      .tag = "other";
+  Wall(s, &study, "BackStairWell", {6.6f, 0.f, 0.f}, {6.6f, 0.f, 5.6f}, kStorey,
+       studyPlan.walls * 0.9f);
+  Solid(s, &study, "Desk", {5.2f, 0.38f, 4.6f}, {1.8f, 0.76f, 0.9f}, {0.3f, 0.19f, 0.1f});
   Solid(s, &study, "StudyShelves", {4.f, 1.f, 6.75f}, {2.4f, 2.f, 0.4f}, {0.26f, 0.17f, 0.1f});
-  Lamp(s, &study, "DeskLamp", {7.f, 1.f, 6.f}, {0.9f, 1.f, 0.7f}, 5.f, 0.7f);
-  Chest(h, &study, "StudyDrawers", {7.5f, 0.f, 2.f}, -90.f,
+  Lamp(s, &study, "DeskLamp", {5.7f, 1.f, 4.8f}, {0.9f, 1.f, 0.7f}, 5.f, 0.7f);
+  Chest(h, &study, "StudyDrawers", {6.2f, 0.f, 2.f}, -90.f,
         {{"Drawer7", "lodaoldinne7"}, {"Drawer8", "lodaoldinne8"}}, {0.3f, 0.2f, 0.12f});
   {
     // The box on the floor; its lid lifts ("Box").

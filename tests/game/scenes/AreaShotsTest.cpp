@@ -36,6 +36,8 @@ const Area kAreas[] = {
     {"hall.png", {0.f, 0.05f, -6.f}, {0.f, 1.f, 5.f}, 5.f},
     {"living-room.png", {-2.8f, 0.05f, -1.f}, {-9.f, 0.8f, -6.f}, 10.f},
     {"kitchen.png", {3.f, 0.05f, 6.f}, {9.f, 0.8f, 1.f}, 10.f},
+    {"back-stair.png", {9.3f, 0.05f, -1.2f}, {9.3f, 2.f, 5.f}, -12.f},
+    {"study.png", {9.2f, 3.05f, 6.4f}, {3.f, 3.5f, 1.f}, 12.f},
     {"dining-room.png", {-3.f, 0.05f, 6.f}, {-9.f, 0.8f, 1.f}, 10.f},
     {"basement.png", {4.f, -2.35f, -7.f}, {8.f, -1.5f, 5.f}, 8.f},
     {"garage.png", {11.f, 0.05f, -1.f}, {17.f, 0.8f, -6.f}, 8.f},

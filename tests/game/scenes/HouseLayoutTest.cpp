@@ -23,10 +23,17 @@ struct Gate {
   const char* object;
 };
 constexpr Gate kGates[] = {
-    {"box", "StartBox"},          {"item panel", "ItemPanel"},  {"door 4", "DoorlockedCol"},
-    {"jail", "LeverPlace"},       {"first plate", "PlateOne"},  {"second plate", "PlateTwo"},
-    {"bookshelf", "BookPlace"},   {"garage socket", "BatteryTrigger"},
-    {"garage lever", "GarageLever"}, {"padlock", "Padlock"},    {"the car", "Rope"},
+    {"box", "StartBox"},
+    {"item panel", "ItemPanel"},
+    {"door 4", "DoorlockedCol"},
+    {"jail", "LeverPlace"},
+    {"first plate", "PlateOne"},
+    {"second plate", "PlateTwo"},
+    {"bookshelf", "BookPlace"},
+    {"garage socket", "BatteryTrigger"},
+    {"garage lever", "GarageLever"},
+    {"padlock", "Padlock"},
+    {"the car", "Rope"},
 };
 
 class HouseLayoutTest : public HouseFixture {

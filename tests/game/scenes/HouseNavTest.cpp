@@ -307,6 +307,37 @@ TEST_F(HouseNavTest, TwoChasersMeetingOnTheHallRampBothGetThrough) {
   }
 }
 
+// The back stair joins the floors far from the hall ramp: a chaser's agent climbs it from the
+// corridor by door 4 to the study and comes down again, at a patrol's walk and at the fastest
+// chase, on the stair itself (not round by the hall).
+TEST_F(HouseNavTest, AChaserClimbsTheBackStairAndComesDownIt) {
+  Frames(540);  // past the opening; the chasers' own patrols leave the house
+  for (const char* chaser : {"Vorla", "Tobrek", "NOS", "Quilleth"}) Get(chaser).SetActive(false);
+  const Vec3 corridor{9.3f, 0.f, -1.f}, study{7.4f, 3.f, 6.3f};
+  const Vec3 stairMiddle{9.3f, 1.5f, 3.5f};
+  for (float speed : {1.6f, 7.f})
+    for (bool up : {true, false}) {
+      SCOPED_TRACE(testing::Message() << speed << " m/s " << (up ? "up" : "down"));
+      const Vec3 from = up ? corridor : study, to = up ? study : corridor;
+      Object& w = ChaserLikeWalker(from, speed).object();
+      Frames(2);
+      w.GetComponent<NavMeshAgent>()->SetDestination(to);
+      bool onStair = false, arrived = false;
+      for (int f = 0; f < 25 * 60 && !arrived; ++f) {
+        Frames(1);
+        const Vec3 at = w.transform.position();
+        onStair = onStair || (std::hypot(at.x - stairMiddle.x, at.z - stairMiddle.z) < 0.6f &&
+                              std::fabs(at.y - stairMiddle.y) < 0.6f);
+        arrived = std::hypot(at.x - to.x, at.z - to.z) < 0.4f && std::fabs(at.y - to.y) < 0.3f;
+      }
+      const Vec3 at = w.transform.position();
+      EXPECT_TRUE(arrived) << "held at (" << at.x << "," << at.y << "," << at.z << ")";
+      EXPECT_TRUE(onStair);
+      scene().Destroy(w);
+      Frames(1);
+    }
+}
+
 TEST_F(HouseNavTest, ObsAndNavvKeepChasersOutUntilDisabled) {
   const Vec3 kitchen = At("RespawnPointTobrek");
   const Vec3 behindPlanks{11.f, 0.f, -1.f};
