@@ -10,6 +10,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/settings/Settings.hpp"
+#include "engine/ui/EventSystem.hpp"
 
 namespace lh::app {
 
@@ -19,8 +20,6 @@ namespace {
 // reach, and the float fields that count something as well.
 constexpr const char* kEndStateClasses[] = {"DaysManager", "Interact", "Locks"};
 constexpr const char* kCountingFloats[] = {"DaysCounter"};
-
-const Vec2 kHeadlessScreen{1280.f, 720.f};
 
 // A float setting must be written with '.' or an exponent, or the step stores an int.
 std::string FloatSetting(float v) {
@@ -89,12 +88,24 @@ void Recorder::Begin(int scene, uint64_t seed) {
       Line("setting " + key + " " + std::to_string(st.GetInt(key)));
     }
   }
+  NoteScreen();
   Line("load " + std::to_string(scene));
   engine_.service<Input>().setListener(this);
   listening_ = true;
 }
 
+void Recorder::NoteScreen() {
+  const Vec2 now = engine_.service<Input>().screenSize();
+  const float dpi = engine_.service<EventSystem>().screenDpi();
+  if (now == screen_ && dpi == dpi_) return;
+  screen_ = now;
+  dpi_ = dpi;
+  Line("screen " + std::to_string(std::lround(now.x)) + " " + std::to_string(std::lround(now.y)) +
+       " " + Exact(dpi));
+}
+
 void Recorder::OnPointer(PointerInput::Kind kind, int id, Vec2 pos) {
+  NoteScreen();  // a resize comes in before the touches that follow it
   const char* verb = kind == PointerInput::Down   ? "down"
                      : kind == PointerInput::Move ? "drag"
                                                   : "up";
@@ -115,14 +126,7 @@ void Recorder::OnKey(const std::string& name, bool down) {
 
 void Recorder::BeforeFrame(float dt) {
   Input& in = engine_.service<Input>();
-  if (!sizeNoted_ && in.screenSize() != kHeadlessScreen) {
-    sizeNoted_ = true;
-    const std::string note = "the window is " + Exact(in.screenSize().x) + "x" +
-                             Exact(in.screenSize().y) +
-                             " pixels; a replay (1280x720) will not match it";
-    Line("# " + note);
-    std::fprintf(stderr, "lockhouse: recording: %s\n", note.c_str());
-  }
+  NoteScreen();
   std::string line = "frame " + Exact(dt);
   if (mouseMoved_) line += " " + Exact(in.mousePosition().x) + " " + Exact(in.mousePosition().y);
   mouseMoved_ = false;

@@ -2,6 +2,8 @@
 // Records a window run as a scenario (steps in app/Scenario.hpp) that replays it headless:
 //
 //   # header comments: the seed, the window size and the replay command
+//   screen W H DPI           the window's size in pixels and its display's dots per inch (0:
+//                            unknown), at the start and whenever either changes
 //   setting KEY VALUE ...    the settings as they stood when the played scene was loaded
 //   load SCENE               the scene the run played
 //   pointer down|drag|up X Y ID / key NAME down|up    each frame's input, in arrival order
@@ -14,8 +16,8 @@
 // A replay runs `lockhouse --headless --seed SEED --settings NEW_FILE --script FILE` (no
 // --scene: the script loads it after restoring the settings, just as the recorded run did
 // after its own first load of scene 0; a fresh settings file so no key the run never had is
-// read). Frames come in the window's pixel coordinates, so a replay matches only a window of
-// the headless size, 1280x720; another size is noted in the file and on standard error.
+// read). Touches come in the window's pixel coordinates and the screen steps give the replay
+// the window's size and DPI, so the UI lays out as it did and every touch lands where it did.
 // When the game quits inside a frame (its own quit button) the end state is written as
 // comments: a replay stops at that quit too.
 #include <cstdint>
@@ -57,13 +59,16 @@ class Recorder : public InputListener {
 
  private:
   void Line(const std::string& text);
+  // Writes a screen step when the window's size or DPI is not the one last written.
+  void NoteScreen();
   Engine& engine_;
   std::FILE* file_ = nullptr;
   std::string path_;
   bool listening_ = false;
   bool mouseMoved_ = false;
   bool quitInFrame_ = false;
-  bool sizeNoted_ = false;
+  Vec2 screen_{0.f};
+  float dpi_ = -1.f;
   long frames_ = 0;
 };
 

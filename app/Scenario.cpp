@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "app/Options.hpp"
 #include "app/WalkTo.hpp"
@@ -19,6 +20,7 @@
 #include "engine/core/Registry.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/settings/Settings.hpp"
+#include "engine/ui/EventSystem.hpp"
 
 namespace lh::app {
 
@@ -34,6 +36,8 @@ constexpr double kMaxWaitSeconds = 600.0;
 constexpr long kMaxStepFrames = 1'000'000;
 constexpr double kMaxCoordinate = 100000.0;
 constexpr long kMaxPointerId = 99;
+constexpr long kMaxScreenPixels = 16384;
+constexpr double kMaxDpi = 10000.0;
 
 struct Address {
   std::string object;  // empty: first component of the class in the scene
@@ -334,6 +338,21 @@ bool CheckStep(const Step& s, std::string& error) {
     }
     return true;
   }
+  if (v == "screen") {
+    if (!need(2, 3)) return false;
+    long n = 0;
+    for (size_t i = 0; i < 2; ++i)
+      if (!ParseWhole(s.args[i], 1, kMaxScreenPixels, n)) {
+        error = "bad screen size '" + Shown(s.args[i]) + "' (1 to 16384 pixels)";
+        return false;
+      }
+    double dpi = 0;
+    if (s.args.size() > 2 && (!ParseDouble(s.args[2], dpi) || dpi < 0 || dpi > kMaxDpi)) {
+      error = "bad screen DPI '" + Shown(s.args[2]) + "' (0 to 10000)";
+      return false;
+    }
+    return true;
+  }
   if (v == "look-at" || v == "walk-to") return need(1, 1);
   if (v == "place") return need(4, 5) && checkNumbers(1, kMaxCoordinate, "-100000 to 100000");
   error = "unknown step '" + Shown(v) + "'";
@@ -421,6 +440,11 @@ class Runner {
         in.PointerMove(id, pos);
       else
         in.PointerUp(id, pos);
+      return 0;
+    }
+    if (v == "screen") {
+      engine_.service<Input>().setScreenSize(Vec2(std::stof(s.args[0]), std::stof(s.args[1])));
+      engine_.service<EventSystem>().setScreenDpi(s.args.size() > 2 ? std::stof(s.args[2]) : 0.f);
       return 0;
     }
     if (v == "key") {
@@ -634,30 +658,116 @@ std::vector<std::string> Tokenize(const std::string& line, bool& ok) {
   return out;
 }
 
+namespace {
+
+constexpr const char* kTooLarge = "larger than 256 MiB";
+long long MtimeNs(const struct stat& st) {
+  return static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000LL + st.st_mtim.tv_nsec;
+}
+
+// The note recordings made before the screen step carry ("# the window is 960x432 pixels;
+// a replay (1280x720) will not match it"), as the step `screen 960 432`.
+bool WindowNote(const std::string& line, int n, Step& s) {
+  constexpr std::string_view head = "# the window is ";
+  constexpr std::string_view tail = " pixels; a replay (1280x720) will not match it";
+  const std::string_view v(line);
+  if (v.size() <= head.size() + tail.size() || v.substr(0, head.size()) != head ||
+      v.substr(v.size() - tail.size()) != tail)
+    return false;
+  const std::string size(v.substr(head.size(), v.size() - head.size() - tail.size()));
+  const auto x = size.find('x');
+  long w = 0, h = 0;
+  if (x == std::string::npos || !ParseWhole(size.substr(0, x), 1, kMaxScreenPixels, w) ||
+      !ParseWhole(size.substr(x + 1), 1, kMaxScreenPixels, h))
+    return false;
+  s = Step{n, "screen", {std::to_string(w), std::to_string(h)}};
+  return true;
+}
+
+// Reads the steps of a script one at a time, checking each as it comes, in bounded memory:
+// at most kMaxScriptBytes in all and kMaxLineBytes a line.
+class StepReader {
+ public:
+  explicit StepReader(std::istream& in) : in_(*in.rdbuf()) {}
+
+  // 1: s is the next step; 0: the script ended; -1: a malformed line or an oversized
+  // script (error says which).
+  int Next(Step& s, std::string& error) {
+    std::string line;
+    bool tooLong = false;
+    while (ReadLine(line, tooLong)) {
+      ++n_;
+      if (read_ > kMaxScriptBytes) {
+        error = kTooLarge;
+        return -1;
+      }
+      if (tooLong) {
+        error = "line " + std::to_string(n_) + ": longer than 4 MiB";
+        return -1;
+      }
+      // A byte-order mark some editors put at the start is not part of the first step.
+      if (n_ == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (WindowNote(line, n_, s)) return 1;
+      bool ok = true;
+      auto toks = Tokenize(line, ok);
+      if (!ok) {
+        error = "line " + std::to_string(n_) + ": unterminated quote";
+        return -1;
+      }
+      if (toks.empty() || toks[0][0] == '#') continue;
+      s = Step{n_, toks[0], {toks.begin() + 1, toks.end()}};
+      std::string why;
+      if (!CheckStep(s, why)) {
+        error = "line " + std::to_string(n_) + ": " + why;
+        return -1;
+      }
+      return 1;
+    }
+    return 0;
+  }
+
+ private:
+  // The next line without its '\n'; false at the end of the input. A line longer than the
+  // bound stops being read there (tooLong).
+  bool ReadLine(std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    bool any = false;
+    for (int c = in_.sbumpc(); c != std::char_traits<char>::eof(); c = in_.sbumpc()) {
+      any = true;
+      ++read_;
+      if (c == '\n') return true;
+      if (line.size() >= size_t(kMaxLineBytes) || read_ > kMaxScriptBytes) {
+        tooLong = line.size() >= size_t(kMaxLineBytes);
+        return true;
+      }
+      line.push_back(static_cast<char>(c));
+    }
+    return any;
+  }
+
+  std::streambuf& in_;
+  int n_ = 0;
+  long read_ = 0;
+};
+
+// Checks every step of a script; counts them.
+bool CheckAll(std::istream& in, long& count, std::string& error) {
+  StepReader reader(in);
+  Step s;
+  int got = 0;
+  while ((got = reader.Next(s, error)) > 0) ++count;
+  return got == 0;
+}
+
+}  // namespace
+
 std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& error) {
   Scenario sc;
-  // A byte-order mark some editors put at the start is not part of the first step.
-  std::stringstream in(text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text);
-  std::string line;
-  int n = 0;
-  while (std::getline(in, line)) {
-    ++n;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    bool ok = true;
-    auto toks = Tokenize(line, ok);
-    if (!ok) {
-      error = "line " + std::to_string(n) + ": unterminated quote";
-      return std::nullopt;
-    }
-    if (toks.empty() || toks[0][0] == '#') continue;
-    Step s{n, toks[0], {toks.begin() + 1, toks.end()}};
-    std::string why;
-    if (!CheckStep(s, why)) {
-      error = "line " + std::to_string(n) + ": " + why;
-      return std::nullopt;
-    }
-    sc.steps_.push_back(std::move(s));
-  }
+  std::istringstream in(text);
+  if (!CheckAll(in, sc.steps_, error)) return std::nullopt;
+  sc.text_ = text;
   return sc;
 }
 
@@ -672,7 +782,7 @@ std::optional<Scenario> Scenario::Load(const std::string& path, std::string& err
     return std::nullopt;
   }
   if (st.st_size > kMaxScriptBytes) {
-    error = "larger than 4 MiB";
+    error = kTooLarge;
     return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);
@@ -680,28 +790,49 @@ std::optional<Scenario> Scenario::Load(const std::string& path, std::string& err
     error = "cannot read scenario file '" + Shown(path, 200) + "'";
     return std::nullopt;
   }
-  // Read no more than the limit even if the file grew since stat.
-  std::string text(size_t(kMaxScriptBytes) + 1, '\0');
-  in.read(text.data(), std::streamsize(text.size()));
-  text.resize(size_t(in.gcount()));
-  if (text.size() > size_t(kMaxScriptBytes)) {
-    error = "larger than 4 MiB";
-    return std::nullopt;
-  }
-  return Parse(text, error);
+  Scenario sc;
+  sc.path_ = path;
+  sc.size_ = st.st_size;
+  sc.mtimeNs_ = MtimeNs(st);
+  // The reader stops at the limit even if the file grew since stat.
+  if (!CheckAll(in, sc.steps_, error)) return std::nullopt;
+  return sc;
 }
 
 int Scenario::Run(Engine& engine, float dt, std::string& message) const {
+  std::istringstream text(text_);
+  std::ifstream file;
+  std::istream* in = &text;
+  if (!path_.empty()) {
+    // Read again as it runs: refuse a file that is no longer the one checked.
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == size_ &&
+        MtimeNs(st) == mtimeNs_)
+      file.open(path_, std::ios::binary);
+    if (!file.is_open() || !file) {
+      message = "the scenario file changed or went away since it was loaded";
+      return 2;
+    }
+    in = &file;
+  }
+  StepReader reader(*in);
   Runner r(engine, dt);
   int quitAt = 0;  // line of the step during which the game quit
-  for (const Step& s : steps_) {
+  Step s;
+  while (true) {
+    std::string why;
+    const int got = reader.Next(s, why);
+    if (got == 0) break;
+    if (got < 0) {
+      message = why;
+      return 2;
+    }
     if (engine.quitRequested()) {
       // A step after the quit never ran: it cannot count as passed.
       message = "line " + std::to_string(s.line) + ": not reached: the game quit" +
                 (quitAt > 0 ? " during line " + std::to_string(quitAt) : std::string(" before it"));
       return 1;
     }
-    std::string why;
     int rc = 0;
     try {
       rc = r.Do(s, why);

@@ -13,6 +13,9 @@
 //   expect setting KEY OP VALUE
 //   expect scene SCENE                       the current scene, by index or exact name
 //   pointer down|drag|up X Y [ID]            screen pixels, bottom-left origin; ID 0 default
+//   screen W H [DPI]                         the screen (window) size in pixels and its dots
+//                                            per inch (left out or 0: unknown) from here on;
+//                                            the UI lays out and the camera frames for them
 //   key NAME down|up                         "left_shift" or "left shift" (quoted)
 //   look-at OBJECT | walk-to OBJECT | place OBJECT X Y Z [YAW]
 //
@@ -32,9 +35,18 @@
 //   expect setting     compares with the value the key holds, int or float, however the
 //                      expected number is written (a key never written reads 0)
 //   load SCENE         a scene index in digits only, or a scene's exact name
-// `lockhouse --record FILE` writes a window run in these steps (app/Recorder.hpp).
-// The script file must be a regular file of at most 4 MiB. After the game quits, a step not
+//   screen W H [DPI]   W, H whole numbers 1 to 16384, DPI 0 to 10000 (1280x720 and no DPI
+//                      until a step sets them)
+// `lockhouse --record FILE` writes a window run in these steps (app/Recorder.hpp); the note
+// "# the window is WxH pixels; ..." of recordings made before the screen step reads as
+// `screen W H` (no DPI).
+// The script file must be a regular file of at most kMaxScriptBytes, each line at most
+// kMaxLineBytes. A file is checked whole when loaded, then read again step by step as it
+// runs (never held in memory), so a long recorded play replays in little memory; a file
+// changed in between is refused before its first step. After the game quits, a step not
 // reached fails (exit 1) naming its line.
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,7 +57,9 @@ class Engine;
 
 namespace lh::app {
 
-constexpr long kMaxScriptBytes = 4L << 20;
+// 256 MiB: a recorded window run writes 2-4 KiB a second, so a day and more of play.
+constexpr long kMaxScriptBytes = 256L << 20;
+constexpr long kMaxLineBytes = 4L << 20;
 
 struct Step {
   int line = 0;
@@ -55,19 +69,23 @@ struct Step {
 
 class Scenario {
  public:
-  // Parses the whole script first, so a malformed line fails before anything runs.
+  // Checks the whole script first, so a malformed line fails before anything runs.
   static std::optional<Scenario> Parse(const std::string& text, std::string& error);
   static std::optional<Scenario> Load(const std::string& path, std::string& error);
 
   // Runs every step on the engine at the fixed frame time. Returns 0 when every step held,
   // 1 for a failed expect (or a walk that did not arrive), 2 for bad input (unknown object,
-  // class, field or operation); message names the line.
+  // class, field or operation, or a file changed since it was loaded); message names the line.
   int Run(Engine& engine, float dt, std::string& message) const;
 
-  const std::vector<Step>& steps() const { return steps_; }
+  long stepCount() const { return steps_; }
 
  private:
-  std::vector<Step> steps_;
+  std::string text_;  // the script of Parse; empty for a file
+  std::string path_;  // the file of Load
+  off_t size_ = 0;    // the file as it was checked
+  long long mtimeNs_ = 0;
+  long steps_ = 0;
 };
 
 // Splits a line into tokens at white space; "double quoted" tokens keep their spaces.

@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     std::string message;
     const int rc = scenario->Run(engine, dt, message);
     if (rc != 0) return Fail(rc, app::Shown(opts->script, 200) + ": " + message);
-    std::printf("scenario %s: %zu steps passed\n", opts->script.c_str(), scenario->steps().size());
+    std::printf("scenario %s: %ld steps passed\n", opts->script.c_str(), scenario->stepCount());
   }
   long frames = 0;
   if (opts->frames)

@@ -1,7 +1,8 @@
 // Record and replay on the real house: a run fed through Input as the window feeds it (mouse
 // on the joystick and the look field, a held key, the mouse resting between presses, uneven
 // frame times) is recorded, then replayed on a fresh engine and settings file; the replay must
-// reach the recorded end state, and a recording missing frames must not.
+// reach the recorded end state, and a recording missing frames must not. Runs in windows of
+// other sizes (and a resized one) replay their taps where they landed.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/settings/Settings.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/scenes/SceneList.hpp"
 
@@ -114,7 +116,8 @@ class RecordReplay : public ::testing::Test {
 
   // Replays text as `lockhouse --headless --seed 11 --settings NEW --script FILE` does.
   int Replay(const std::string& text, std::string& message, Vec3* end = nullptr) {
-    auto e = MakeEngine(dir / ("replay" + std::to_string(replays++) + ".cfg"));
+    last = MakeEngine(dir / ("replay" + std::to_string(replays++) + ".cfg"));
+    Engine* e = last.get();
     e->LoadScene(0);
     auto sc = app::Scenario::Parse(text, message);
     if (!sc) return 2;
@@ -123,6 +126,7 @@ class RecordReplay : public ::testing::Test {
     return rc;
   }
 
+  std::unique_ptr<Engine> last;  // the engine of the last replay
   fs::path dir, recording;
   Vec3 start{0.f}, afterFirstWalk{0.f};
   int replays = 0;
@@ -165,6 +169,83 @@ TEST_F(RecordReplay, AReplayEndsWhereTheRunEndedAndAShortenedOneDoesNot) {
   EXPECT_EQ(Replay(shortened, message), 1);
   EXPECT_NE(message.find("expect failed: \"Player\".Transform.position"), std::string::npos)
       << message;
+}
+
+// Taps on PLAY and START in the menu in a window of another size than the headless 1280x720,
+// at the start or after a resize (at 960x432 PLAY's pixels are on QUIT at 1280x720). The
+// replay must start the game as the run did, from the recording as written now and as
+// written before the screen step.
+TEST_F(RecordReplay, TapsReplayWhereTheyLandedForAnyWindowSize) {
+  struct Case {
+    const char* name;
+    Vec2 opened, resized;  // resized (0, 0): never resized
+    float dpi;             // as the window reports it (0: unknown)
+  } cases[] = {
+      {"opened at 960x432", {960.f, 432.f}, {0.f, 0.f}, 0.f},
+      {"opened at 1280x720, resized to 960x432", {1280.f, 720.f}, {960.f, 432.f}, 96.f},
+      {"opened at 2400x1080 on a phone's screen", {2400.f, 1080.f}, {0.f, 0.f}, 401.f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(dir / "played.cfg") << "i Difficulty 1\n";
+    auto e = MakeEngine(dir / "played.cfg");
+    Input& in = e->service<Input>();
+    in.setScreenSize(c.opened);  // as the window does before the first load
+    e->service<EventSystem>().setScreenDpi(c.dpi);
+    app::Recorder rec(*e);
+    std::string error;
+    ASSERT_TRUE(rec.Open(recording.string(), error)) << error;
+    e->LoadScene(0);
+    rec.Begin(0, kSeed);
+    e->LoadScene(0);
+    auto frame = [&] {
+      rec.BeforeFrame(1.f / 60.f);
+      e->Frame(1.f / 60.f);
+      rec.AfterFrame();
+    };
+    for (int i = 0; i < 30; ++i) frame();
+    if (c.resized != Vec2(0.f)) {
+      in.setScreenSize(c.resized);
+      frame();
+    }
+    // PLAY opens the options page; its START begins the game 2 s later.
+    for (const char* button : {"PlayButton", "StartButton"}) {
+      const Vec2 at = CentreOf(*e, button);
+      in.PointerDown(-1, at);
+      frame();
+      in.PointerUp(-1, at);
+      for (int i = 0; i < 30; ++i) frame();
+    }
+    for (int i = 0; i < 150 && !e->quitRequested(); ++i) frame();
+    ASSERT_FALSE(e->quitRequested());
+    ASSERT_EQ(e->scene()->index(), 1) << "the tap did not start the game in the recorded run";
+    ASSERT_TRUE(rec.Finish(error)) << error;
+
+    std::ifstream file(recording);
+    std::stringstream buf;
+    buf << file.rdbuf();
+    const std::string text = buf.str();
+    std::string message;
+    EXPECT_EQ(Replay(text, message), 0) << message;
+    // The touch floor of the canvases sizes the game's buttons by the DPI.
+    EXPECT_EQ(last->service<EventSystem>().screenDpi(), c.dpi);
+
+    // Before the screen step a recording noted a size other than 1280x720 in a comment
+    // after the load: such a file replays too.
+    if (c.resized == Vec2(0.f)) {
+      const std::string step =
+          "screen " + std::to_string(int(c.opened.x)) + " " + std::to_string(int(c.opened.y)) + " ";
+      std::string old = text;
+      const size_t at = old.find(step);
+      ASSERT_NE(at, std::string::npos) << text.substr(0, 400);
+      old.erase(at, old.find('\n', at) + 1 - at);
+      const size_t load = old.find("load 0\n") + 7;
+      old.insert(load, "# the window is " + std::to_string(int(c.opened.x)) + "x" +
+                           std::to_string(int(c.opened.y)) +
+                           " pixels; a replay (1280x720) will not match it\n");
+      EXPECT_EQ(Replay(old, message), 0) << message;
+    }
+  }
 }
 
 }  // namespace

@@ -93,6 +93,13 @@ TEST_F(ScenarioTest, ScriptsAreRunRefusedOrFailedNamingTheLine) {
     const char* message;  // a part of the one line; "" for a pass
   };
   const Case cases[] = {
+      // The screen size for the UI and the camera: whole pixels only.
+      {"screen 960 432\nscreen 16384 1\n", 0, ""},
+      {"screen 960\n", 2, "line 1: wrong number of arguments for 'screen'"},
+      {"screen 960.5 432\n", 2, "line 1: bad screen size '960.5' (1 to 16384 pixels)"},
+      {"screen 960 0\n", 2, "line 1: bad screen size '0'"},
+      {"screen 960 432 96.5\nscreen 960 432 0\n", 0, ""},
+      {"screen 960 432 -1\n", 2, "line 1: bad screen DPI '-1' (0 to 10000)"},
       {"set ScriptProbe.count 7\nexpect ScriptProbe.count == 7\n", 0, ""},
       // Int fields take whole numbers that fit; the rest is refused, nothing stored.
       {"set ScriptProbe.count 2147483648\n", 2, "line 1: value 2147483648 does not fit"},
@@ -190,12 +197,12 @@ TEST(ScenarioFileTest, OnlyRegularFilesOfASaneSize) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("lh-scenario-" + std::to_string(::getpid()));
   fs::create_directories(dir);
+  // Past the bound (sparse, so the test writes nothing of it), and one line past its own.
   const fs::path big = dir / "big.lhs";
-  {
-    std::ofstream out(big, std::ios::binary);
-    const std::string line = "# padding line for a file that is far too long to be a script\n";
-    for (long n = 0; n <= app::kMaxScriptBytes; n += long(line.size())) out << line;
-  }
+  std::ofstream(big) << "wait 0.1\n";
+  fs::resize_file(big, uintmax_t(app::kMaxScriptBytes) + 1);
+  const fs::path longLine = dir / "long-line.lhs";
+  std::ofstream(longLine) << "wait 0.1\nlog " << std::string(size_t(app::kMaxLineBytes), 'x');
   const fs::path ok = dir / "ok.lhs";
   std::ofstream(ok) << "wait 0.1\n";
   struct Case {
@@ -205,7 +212,8 @@ TEST(ScenarioFileTest, OnlyRegularFilesOfASaneSize) {
       {dir.string(), "not a regular file"},
       {"/dev/zero", "not a regular file"},
       {(dir / "missing.lhs").string(), "cannot read scenario file"},
-      {big.string(), "larger than 4 MiB"},
+      {big.string(), "larger than 256 MiB"},
+      {longLine.string(), "line 2: longer than 4 MiB"},
       {ok.string(), ""},
   };
   for (const Case& c : cases) {
@@ -215,6 +223,38 @@ TEST(ScenarioFileTest, OnlyRegularFilesOfASaneSize) {
     EXPECT_NE(error.find(c.error), std::string::npos) << c.path << ": " << error;
   }
   fs::remove_all(dir);
+}
+
+// A long recorded play (here 6 MiB, about half an hour of frames) loads and replays to its
+// last step; a file changed after it was loaded is refused before its first step.
+TEST_F(ScenarioTest, ALongScriptFileRunsToItsEndAndAChangedOneIsRefused) {
+  namespace fs = std::filesystem;
+  const fs::path path =
+      fs::temp_directory_path() / ("lh-long-" + std::to_string(::getpid()) + ".lhs");
+  long frames = 0;
+  {
+    std::ofstream out(path, std::ios::binary);
+    for (long bytes = 0; bytes < (6L << 20); ++frames) {
+      const std::string line = frames % 2 ? "frame 0.0166666675\n" : "frame 0.0125 640 360\n";
+      out << line;
+      bytes += long(line.size());
+    }
+    out << "frame 0.02 17 23\nexpect ScriptProbe.mouse == (17,23)\n";
+    ++frames;
+  }
+  std::string message;
+  auto sc = app::Scenario::Load(path.string(), message);
+  ASSERT_TRUE(sc) << message;
+  EXPECT_EQ(sc->stepCount(), frames + 1);
+  const uint64_t before = engine->time().frameCount;
+  EXPECT_EQ(sc->Run(*engine, 1.f / 60.f, message), 0) << message;
+  EXPECT_EQ(engine->time().frameCount - before, uint64_t(frames));
+
+  std::ofstream(path, std::ios::app) << "wait 1\n";
+  EXPECT_EQ(sc->Run(*engine, 1.f / 60.f, message), 2);
+  EXPECT_NE(message.find("changed"), std::string::npos) << message;
+  EXPECT_EQ(engine->time().frameCount - before, uint64_t(frames));
+  fs::remove(path);
 }
 
 TEST(OptionsTest, OutOfRangeOrMalformedOptionsAreRefusedWithOneLine) {
