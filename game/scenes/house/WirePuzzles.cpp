@@ -245,17 +245,26 @@ void WireShotgun(HouseBuild& h) {
   Object& blocker = h.scene.Create("ShotgunBlocker", &gun);
   s.Blocker = Ref<Object>(&blocker);
 
-  // The shoot button and its greyed twin, bottom right above the hand buttons.
-  Object& group = h.Group("HandButtons");
-  const ui::Place place = ui::Place::At({1.f, 0.f}, {-270.f, 300.f}, {220.f, 220.f});
-  Button& shoot = ui::MakeButton(group, "ShootButton", place, "Shoot",
-                                 Vec4(0.6f, 0.12f, 0.1f, 0.9f), ImageShape::Circle);
-  shoot.onClick.AddCall(s, "SHHOOOT");
-  shoot.object().SetActive(false);
+  // The shoot button and its greyed twin share one place, bottom right above the drop button.
+  // Both hang under the shotgun's drop button, which is up exactly while the gun is in hand,
+  // so the twin (shown at every pick-up and never hidden by a drop) goes with the gun; the
+  // twin comes first, so when both are up (ready) the shoot button is drawn over it and takes
+  // the touch, and while reloading only the twin is there.
+  const ui::Place screen = ui::Place::At({1.f, 0.f}, {-270.f, 300.f}, {220.f, 220.f});
+  Object* drop = Opt(h, "DropShotgun");
+  Object& group = drop ? *drop : h.Group("HandButtons");
+  ui::Place place = screen;
+  if (drop)
+    if (const auto* rt = drop->GetComponent<RectTransform>())
+      place.position = screen.position - rt->anchoredPosition;  // same corner anchor
   Button& cant = ui::MakeButton(group, "ShootButtonX", place, "Reloading",
                                 Vec4(0.3f, 0.3f, 0.3f, 0.6f), ImageShape::Circle);
   cant.interactable = false;
   cant.object().SetActive(false);
+  Button& shoot = ui::MakeButton(group, "ShootButton", place, "Shoot", Vec4(0.6f, 0.12f, 0.1f, 1.f),
+                                 ImageShape::Circle);
+  shoot.onClick.AddCall(s, "SHHOOOT");
+  shoot.object().SetActive(false);
   s.CanShootButton = Ref<Object>(&shoot.object());
   s.CantShootButton = Ref<Object>(&cant.object());
 
