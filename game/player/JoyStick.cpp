@@ -43,8 +43,9 @@ void JoyStick::OnPointerDown(const PointerEvent& e) {
     FootstepsGrass->SetActive(true);
     fOOTsTERPS->SetActive(false);
   }
-  // Inside wins when both flags are set.
-  if (FootseptsScript->Inside) {
+  // Inside wins when both flags are set. Before the tracker has reported anything (the first
+  // morning, in the bedroom, until he walks through a way out) he walks on the floor.
+  if (FootseptsScript->Inside || !FootseptsScript->Outside) {
     FootstepsGrass->SetActive(false);
     fOOTsTERPS->SetActive(true);
   }

@@ -41,8 +41,9 @@ void BuildHousePlayer(HouseBuild& h) {
 
   DaysManager& days = h.Need("DaysManager").AddComponent<DaysManager>();
   // The tracker sits on the player: the inside / outside zones report the player's collider.
+  // It says nothing until he first walks through one, so the difficulty's sight ranges hold
+  // until then.
   PITIO& tracker = h.player->AddComponent<PITIO>();
-  tracker.Inside = true;  // every day starts in the bedroom
   h.scene.Create("Quality").AddComponent<Quality>();
 
   PlayerLinks links;

@@ -72,7 +72,7 @@ TEST_F(TouchControlsTest, PressPicksFootstepsByTrackerInsideWinning) {
       {true, false, true, false},
       {false, true, false, true},
       {true, true, false, true},
-      {false, false, false, false},  // neither: nothing switched on
+      {false, false, false, true},  // neither yet (the first morning): the floor
   };
   Frames(1);
   for (const Case& c : cases) {
