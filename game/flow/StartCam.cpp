@@ -68,8 +68,11 @@ Routine StartCam::Sequence(bool firstDay) {
   }
   co_await Wait(4.5f);
 
-  // Step 3: control back. A finger already on the look field must not jerk the view.
+  // Step 3: control back. A finger already on the look field must not jerk the view. The
+  // look field comes back with the other controls: a capture hid it, and only a resume from
+  // the pause screen would show it again otherwise.
   TouchSceeen->Pressed = false;
+  TouchSceeen->object().SetActive(true);
   PlayerScript->canMove = true;
   StartCamera->SetActive(false);
   Joystick->SetActive(true);
