@@ -9,6 +9,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/GraphicFade.hpp"
 #include "engine/ui/KeyButton.hpp"
 #include "engine/ui/KeyStick.hpp"
 
@@ -21,7 +22,7 @@ namespace {
 bool Passive(const Component& c) {
   return dynamic_cast<const RectTransform*>(&c) || dynamic_cast<const Graphic*>(&c) ||
          dynamic_cast<const Canvas*>(&c) || dynamic_cast<const KeyStick*>(&c) ||
-         dynamic_cast<const KeyButton*>(&c);
+         dynamic_cast<const KeyButton*>(&c) || dynamic_cast<const GraphicFade*>(&c);
 }
 
 bool Receives(const Object& o) {

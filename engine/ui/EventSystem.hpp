@@ -7,9 +7,10 @@
 //  - down: the press goes to the topmost enabled raycastTarget graphic on an active object
 //    under the pointer (draw order: canvas sortOrder, then depth-first hierarchy order; later
 //    is on top). The receiver is the graphic's object, or, when that object holds only
-//    passive UI parts (RectTransform, Image, Text, Canvas, KeyStick, KeyButton), the nearest
-//    parent that holds anything else (so a press on a button's label or a joystick's knob
-//    reaches the button or the joystick). The press is remembered per pointer id.
+//    passive UI parts (RectTransform, Image, Text, Canvas, KeyStick, KeyButton, GraphicFade),
+//    the nearest parent that holds anything else (so a press on a button's label or a
+//    joystick's knob reaches the button or the joystick). The press is remembered per
+//    pointer id.
 //  - move: OnDrag to the object holding that pointer's press, wherever the pointer is.
 //  - up: OnPointerUp to that same object, even if the pointer left it; the press ends.
 // Each event goes to every active and enabled component of the receiving object, each call
