@@ -166,6 +166,15 @@ void DaysManager::DayStart(int day) {
   MainCam->SetActive(false);
   Joystick->Idle = true;
   PlayerT->transform.setRotation(PlayerStartPosition->transform.rotation());
+  // A chase still running when the day ended (another chaser made the capture) ends here,
+  // before the chasers are back on, and so does the way it was running: the frozen player at
+  // his day-start point must not be caught again in the opening camera. Their patrol picks
+  // its way again when the house reset restarts them.
+  for (Chaser* c : {static_cast<Chaser*>(VorlaAI.get()), static_cast<Chaser*>(TobrekAI.get()),
+                    static_cast<Chaser*>(NOSAI.get())}) {
+    Need(c).chasing = false;
+    c->ai->ResetPath();
+  }
   VorlaAI->setEnabled(true);
   TobrekAI->setEnabled(true);
   NOSAI->setEnabled(true);
