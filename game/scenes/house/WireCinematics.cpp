@@ -23,6 +23,7 @@
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/GraphicFade.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiBuilder.hpp"
@@ -159,11 +160,20 @@ void WireOpening(HouseBuild& h) {
   Animator& camAnim = startCam.AddComponent<Animator>(camCtrl);
   startCam.SetActive(false);
 
-  // The opening's screen layer: the day titles go on it; it carries nothing opaque of its
-  // own, so the sweep shows under the title once the lens is open.
+  // The opening's screen layer: the day titles go on it. Until the lens opens (4.1 s) it is
+  // black, drawn over the need messages and the buttons below it on the canvas (the house
+  // reset's door-4 message must not show through the black of a new day); then the black
+  // fades away and the sweep shows under the title.
   Object& canvas = h.Canvas();
   Object& black = ui::MakeRect(canvas, "BlackScreen", ui::Place::Fill()).object();
   Animator& blackAnim = States(black, "BlackScreen", {{"black", State(0.f, {})}});
+  Image& shutter = ui::MakeImage(black, "OpeningBlack", ui::Place::Fill(), {0.f, 0.f, 0.f, 1.f});
+  shutter.raycastTarget = false;
+  GraphicFade& lift = shutter.object().AddComponent<GraphicFade>();
+  lift.from = 1.f;
+  lift.to = 0.f;
+  lift.delay = 4.1f;
+  lift.seconds = 0.4f;
 
   cam.StartCamera = Ref<Object>(&startCam);
   cam.CameraAnim = Ref<Animator>(&camAnim);

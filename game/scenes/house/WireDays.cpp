@@ -4,11 +4,16 @@
 //
 // The other subsystems' parts are looked up as they are built; a part not there leaves its
 // reference unset, and the day routine stops where it would use it (listed once in the log).
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
+#include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
@@ -18,6 +23,7 @@
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/ui/GraphicFade.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -103,6 +109,26 @@ Animator& Figure(Scene& s, Object& parent, const std::string& name, Vec3 at, flo
   return f.AddComponent<Animator>(ctrl);
 }
 
+// The capture's sting: a shrill, beating cluster struck hard over a burst of noise, dying
+// away over about 1.4 s.
+std::shared_ptr<const AudioClip> StingClip() {
+  const int n = int(1.4f * AudioClip::kSampleRate);
+  std::vector<float> out(size_t(n), 0.f);
+  const float partials[] = {196.f, 207.7f, 293.7f, 466.2f, 932.f};
+  uint32_t noise = 12345u;
+  for (int i = 0; i < n; ++i) {
+    const float t = float(i) / float(AudioClip::kSampleRate);
+    const float attack = std::min(1.f, t / 0.008f);
+    float v = 0.f;
+    for (float hz : partials) v += std::sin(6.2831853f * hz * t);
+    noise = noise * 1664525u + 1013904223u;
+    const float white = float(noise >> 8) / float(1u << 24) * 2.f - 1.f;
+    v = v / 5.f * std::exp(-t * 2.6f) + white * 0.5f * std::exp(-t * 14.f);
+    out[size_t(i)] = 0.8f * attack * v;
+  }
+  return AudioClip::Make("CaptureSting", std::move(out));
+}
+
 }  // namespace
 
 void WireDays(HouseBuild& h) {
@@ -120,9 +146,22 @@ void WireDays(HouseBuild& h) {
   for (int day = 1; day <= 5; ++day)
     if (!Find(h, "Day" + std::to_string(day) + "Text")) Title(h, *titleParent, day);
   // The blackout between days is a canvas of its own, drawn over everything: the game-over
-  // branch switches the control canvas off while the screen must stay black.
+  // branch switches the control canvas off while the screen must stay black. It fades in over
+  // 1.5 s with a sting, so the capture's jump-scare camera is seen first. The red of a
+  // chaser's capture lies under the black and goes with it when the day starts, so it never
+  // stays on the next day (or under the pause menu) nor piles up from one day to the next.
   Object& blackout = ui::MakeCanvas(s, "Blackout", 50).object();
-  ui::MakeImage(blackout, "BlackoutImage", ui::Place::Fill(), kBlack).raycastTarget = false;
+  for (const char* red : {"VorlaCaught", "TobrekCaught", "NOSCaught"})
+    if (Object* o = Find(h, red)) o->SetParent(&blackout, false);
+  Image& black = ui::MakeImage(blackout, "BlackoutImage", ui::Place::Fill(), kBlack);
+  black.raycastTarget = false;
+  GraphicFade& fade = black.object().AddComponent<GraphicFade>();
+  fade.from = 0.f;
+  fade.to = 1.f;
+  fade.seconds = 1.5f;
+  AudioSource& sting = s.Create("CaptureSting", &blackout).AddComponent<AudioSource>(StingClip());
+  sting.playOnAwake = true;  // every time the blackout comes on
+  sting.setVolume(0.9f);
   blackout.SetActive(false);
   // Hidden at every capture and never shown again: an empty group on the canvas.
   if (!Find(h, "StartButton")) ui::MakeRect(canvas, "StartButton", ui::Place::Fill());

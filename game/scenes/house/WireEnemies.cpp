@@ -284,7 +284,9 @@ Object& BuildRagdoll(HouseBuild& h, Object& holder, const std::string& name, con
 Object& JumpscareCamera(Scene& s, Object& parent, const std::string& name, float eye) {
   Object& cam = s.Create(name, &parent);
   cam.layer = kUnseen;
-  cam.transform.localPosition = {0.f, eye - 0.05f, 0.75f};
+  // Far enough out that the "Jumpscare" lunge (the head comes about a metre forward) ends
+  // with the face filling the view, half a metre off, instead of inside the camera.
+  cam.transform.localPosition = {0.f, eye - 0.05f, 1.55f};
   cam.transform.localRotation = Euler(4.f, 180.f, 0.f);
   auto& c = cam.AddComponent<Camera>();
   c.depth = 20.f;

@@ -385,6 +385,7 @@ TEST_F(HouseLocksTest, ShotgunFiresEveryFiveSecondsAndTheBulletBursts) {
   inv->HasShootgun = true;
   Object& gun = Get("HandShotgun");
   gun.SetActive(true);
+  Get("DropShotgun").SetActive(true);  // as a pick-up shows it: the fire buttons hang under it
   Object& shoot = Get("ShootButton");
   shoot.SetActive(true);
   player->transform.setPosition(Get("LeverPlace").transform.position() + Vec3(0.f, -1.2f, -2.f));

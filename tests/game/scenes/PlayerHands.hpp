@@ -80,8 +80,7 @@ class PlayerHands : public ::testing::Test {
         return false;
       }
       std::string n;
-      for (size_t i = at + blocked.size(); i < err.size() && std::isdigit(err[i]); ++i)
-        n += err[i];
+      for (size_t i = at + blocked.size(); i < err.size() && std::isdigit(err[i]); ++i) n += err[i];
       const std::string door = "Door" + n;
       if (!Steps("look-at " + door + "\nframes 2")) return false;
       if (Tap("DoorButton" + n) != "DoorButton" + n) {
