@@ -10,10 +10,18 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-void AddQuad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
-  // a, b, c, d counter-clockwise when seen from the side n points to.
+// The sign that turns cross(n, t) into b.
+float Handedness(Vec3 n, Vec3 t, Vec3 b) {
+  return glm::dot(glm::cross(n, t), b) < 0.f ? -1.f : 1.f;
+}
+
+void AddQuad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n, Vec3 uAxis, Vec3 vAxis) {
+  // a, b, c, d counter-clockwise when seen from the side n points to; texture coordinates
+  // along uAxis and vAxis.
   const auto base = static_cast<uint32_t>(m.vertices.size());
-  for (Vec3 p : {a, b, c, d}) m.vertices.push_back({p, n});
+  const Vec4 t(uAxis, Handedness(n, uAxis, vAxis));
+  for (Vec3 p : {a, b, c, d})
+    m.vertices.push_back({p, n, Vec2(glm::dot(p, uAxis), glm::dot(p, vAxis)), t});
   for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
 }
 
@@ -22,12 +30,19 @@ void AddQuad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
 void AddLathe(Mesh& m, const std::vector<Vec4>& profile, int segments) {
   const auto base = static_cast<uint32_t>(m.vertices.size());
   const int cols = segments + 1;
-  for (const Vec4& p : profile) {
+  // v runs along the profile's length; u round y as arc length at radius 0.5 (true on a
+  // cylinder and a sphere's equator, squeezed toward the poles).
+  float along = profile.empty() ? 0.f : profile[0].y;
+  for (size_t r = 0; r < profile.size(); ++r) {
+    const Vec4& p = profile[r];
+    if (r > 0) along += glm::length(Vec2(p.x - profile[r - 1].x, p.y - profile[r - 1].y));
     for (int s = 0; s <= segments; ++s) {
       const float a = 2.f * kPi * float(s) / float(segments);
       const float cx = std::sin(a), cz = std::cos(a);
-      m.vertices.push_back(
-          {Vec3(p.x * cx, p.y, p.x * cz), Normalized(Vec3(p.z * cx, p.w, p.z * cz))});
+      const Vec3 n = Normalized(Vec3(p.z * cx, p.w, p.z * cz));
+      const Vec3 t(cz, 0.f, -cx);  // round y, where the angle grows
+      m.vertices.push_back({Vec3(p.x * cx, p.y, p.x * cz), n, Vec2(0.5f * a, along),
+                            Vec4(t, Handedness(n, t, Vec3(0.f, 1.f, 0.f)))});
     }
   }
   for (size_t r = 0; r + 1 < profile.size(); ++r) {
@@ -44,10 +59,12 @@ void AddLathe(Mesh& m, const std::vector<Vec4>& profile, int segments) {
 void AddDisc(Mesh& m, float y, float radius, bool up, int segments) {
   const auto centre = static_cast<uint32_t>(m.vertices.size());
   const Vec3 n(0.f, up ? 1.f : -1.f, 0.f);
-  m.vertices.push_back({Vec3(0.f, y, 0.f), n});
+  const Vec4 t(1.f, 0.f, 0.f, Handedness(n, Vec3(1.f, 0.f, 0.f), Vec3(0.f, 0.f, 1.f)));
+  m.vertices.push_back({Vec3(0.f, y, 0.f), n, Vec2(0.f), t});
   for (int s = 0; s <= segments; ++s) {
     const float a = 2.f * kPi * float(s) / float(segments);
-    m.vertices.push_back({Vec3(radius * std::sin(a), y, radius * std::cos(a)), n});
+    const Vec3 p(radius * std::sin(a), y, radius * std::cos(a));
+    m.vertices.push_back({p, n, Vec2(p.x, p.z), t});
   }
   for (int s = 0; s < segments; ++s) {
     const uint32_t a = centre + 1 + uint32_t(s), b = a + 1;
@@ -77,12 +94,13 @@ Mesh Mesh::Box() {
   Mesh m;
   const float h = 0.5f;
   // Each face: corners counter-clockwise seen from outside.
-  AddQuad(m, {h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}, {1, 0, 0});
-  AddQuad(m, {-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}, {-1, 0, 0});
-  AddQuad(m, {-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}, {0, 1, 0});
-  AddQuad(m, {-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {0, -1, 0});
-  AddQuad(m, {h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}, {0, 0, 1});
-  AddQuad(m, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}, {0, 0, -1});
+  const Vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+  AddQuad(m, {h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}, x, z, y);
+  AddQuad(m, {-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}, -x, z, y);
+  AddQuad(m, {-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}, y, x, z);
+  AddQuad(m, {-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, -y, x, z);
+  AddQuad(m, {h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}, z, x, y);
+  AddQuad(m, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}, -z, x, y);
   m.RecalculateBounds();
   return m;
 }
@@ -136,7 +154,7 @@ Mesh Mesh::Capsule(int segments, int rings) {
 
 Mesh Mesh::Plane() {
   Mesh m;
-  AddQuad(m, {-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {0, 1, 0});
+  AddQuad(m, {-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1});
   m.RecalculateBounds();
   return m;
 }

@@ -20,9 +20,17 @@ inline constexpr int kPrimitiveCount = 5;
 // third (8); boxes and planes are the same at every level.
 inline constexpr int kMeshLods = 3;
 
+// Texture coordinates are in the mesh's own units along its surface (a box face: its two
+// axes; round meshes: arc length round y and along the profile from bottom to top); the
+// renderer scales
+// them by the object's size along the tangent and bitangent, so a texture repeats once per
+// metre whatever the object's scale. bitangent = cross(normal, tangent.xyz) * tangent.w
+// points where v grows.
 struct MeshVertex {
   Vec3 position{0.f};
   Vec3 normal{0.f, 1.f, 0.f};
+  Vec2 uv{0.f};
+  Vec4 tangent{1.f, 0.f, 0.f, 1.f};
 };
 
 struct Mesh {

@@ -27,6 +27,7 @@ LH_REGISTER_CLASS(MeshRenderer) {
   r.field("color", &MeshRenderer::color);
   r.field("emission", &MeshRenderer::emission);
   r.field("specular", &MeshRenderer::specular);
+  r.field("castShadows", &MeshRenderer::castShadows);
   render_detail::AddGetter("mesh", &MeshRenderer::meshIndex, &MeshRenderer::setMeshIndex);
 }
 

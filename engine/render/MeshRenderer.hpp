@@ -6,6 +6,7 @@
 #include "engine/render/Bounds.hpp"
 #include "engine/render/LiveSet.hpp"
 #include "engine/render/Mesh.hpp"
+#include "engine/render/SurfaceMaterial.hpp"
 
 namespace lh {
 
@@ -19,6 +20,15 @@ class MeshRenderer : public Component {
   float emission = 0.f;     // 0..: adds color * emission unlit (lamps, screens)
   float specular = 0.2f;    // 0..1, strength of highlights
   bool castShadows = true;  // into the shadow-casting light's map (every renderer receives)
+  // What the surface is made of; its pattern repeats once per metre along each face.
+  SurfaceMaterial material = SurfaceMaterial::Plain;
+
+  // Where the material's pattern sits on the object, in metres along the object's own axes:
+  // fixed the first time the renderer draws it, from where the object stands then, so
+  // things that stay put line their patterns up across neighbours (walls, floors) and things
+  // that move carry theirs along. Set anchored to false to fix it again.
+  bool anchored = false;
+  Vec3 textureAnchor{0.f};
 
   // World-space box around the mesh under the object's transform.
   Bounds bounds() const;

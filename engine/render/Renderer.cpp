@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
+#include <thread>
 #include <tuple>
 
 #include "engine/core/Log.hpp"
@@ -19,6 +21,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "engine/render/RenderSettings.hpp"
+#include "engine/render/SurfaceTextures.hpp"
 #include "engine/render/ViewVolume.hpp"
 #include "engine/render/gl/Gl.hpp"
 #include "engine/render/gl/Shaders.hpp"
@@ -49,9 +52,10 @@ struct Instance {
   float row[3][4];
   float n[3][3];
   float color[4];
-  float shine;
+  float surface[2];  // highlight strength, material layer
+  float anchor[3];
 };
-static_assert(sizeof(Instance) == 26 * sizeof(float));
+static_assert(sizeof(Instance) == 30 * sizeof(float));
 
 struct ParticleVertex {
   float pos[3];
@@ -76,7 +80,8 @@ struct Program {
 
 struct LitProgram : Program {
   GLint viewProj = -1, camPos = -1, ambient = -1, dirDir = -1, dirColor = -1, locPos = -1,
-        locColor = -1, locDir = -1, fog = -1, shadowVP = -1, shadowMap = -1, shadowTexel = -1;
+        locColor = -1, locDir = -1, fog = -1, shadowVP = -1, shadowMap = -1, shadowTexel = -1,
+        albedo = -1, bump = -1, alpha = -1;
 };
 
 // What the active camera sees this frame; the scene passes share it.
@@ -137,6 +142,9 @@ struct Renderer::Impl {
   GLuint fbo = 0, fboColor = 0, fboDepth = 0;
   GLuint resolveFbo = 0, resolveColor = 0;
   int fboW = 0, fboH = 0, fboSamples = -1;
+  // The materials: one layer per SurfaceMaterial, mipmapped, repeating.
+  GLuint albedoTex = 0, bumpTex = 0;
+  double materialsMs = 0;  // time to generate and upload them
   // The shadow map: a depth texture compared on lookup (filtered by the hardware).
   GLuint shadowFbo = 0, shadowTex = 0;
   int shadowSize = 0;
@@ -145,7 +153,10 @@ struct Renderer::Impl {
 
   // The visible renderers of this frame, bucketed by mesh and level of detail, nearest first;
   // ranges index instanceData (first, count) per bucket.
-  std::array<std::vector<std::pair<float, const MeshRenderer*>>, kBuckets> buckets;
+  std::array<std::vector<std::pair<float, MeshRenderer*>>, kBuckets> buckets;
+  // See-through renderers (glass), likewise but farthest first, drawn after the sky.
+  std::array<std::vector<std::pair<float, MeshRenderer*>>, kBuckets> glassBuckets;
+  std::array<std::pair<size_t, size_t>, kBuckets> glassRanges{};
   std::vector<Instance> instanceData;
   std::array<std::pair<size_t, size_t>, kBuckets> ranges{};
   // The shadow casters inside the shadow-casting light's cone, likewise (after the view's).
@@ -181,8 +192,14 @@ struct Renderer::Impl {
   void CollectCasters(const Scene& scene, const Mat4& lightViewProj, Stats& stats);
   void UploadInstances();
   void ShadowPass(const FrameShadow& shadow, Stats& stats);
+  const LitProgram& UseLit(const FrameView& view, const FrameLights& lights,
+                           const FrameShadow& shadow, bool specular);
+  void DrawBatches(const std::array<std::pair<size_t, size_t>, kBuckets>& batches, Stats& stats);
   void OpaquePass(const FrameView& view, const FrameLights& lights, const FrameShadow& shadow,
                   bool specular, Stats& stats);
+  void TransparentPass(const FrameView& view, const FrameLights& lights, const FrameShadow& shadow,
+                       bool specular, Stats& stats);
+  bool BuildMaterials(std::string& error);
   void SkyPass(const FrameView& view, Stats& stats);
   void ParticlePass(const Scene& scene, const FrameView& view, Stats& stats);
   void DebugLinePass(const FrameView& view, Stats& stats);
@@ -204,6 +221,12 @@ void UploadMesh(MeshBuffers& mb, const Mesh& m, GLuint instanceBuffer) {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                         reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(10);
+  glVertexAttribPointer(10, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  glEnableVertexAttribArray(11);
+  glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, tangent)));
   glGenBuffers(1, &mb.ibo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mb.ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(uint32_t)),
@@ -211,7 +234,7 @@ void UploadMesh(MeshBuffers& mb, const Mesh& m, GLuint instanceBuffer) {
   mb.indexCount = GLsizei(m.indices.size());
   // Instance attributes; their offsets are set per draw.
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-  for (GLuint a = 2; a <= 9; ++a) {
+  for (GLuint a : {2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 12u}) {
     glEnableVertexAttribArray(a);
     glVertexAttribDivisor(a, 1);
   }
@@ -229,7 +252,8 @@ void PointInstances(size_t first) {
   glVertexAttribPointer(6, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, n) + 12));
   glVertexAttribPointer(7, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, n) + 24));
   glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
-  glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, shine)));
+  glVertexAttribPointer(9, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, surface)));
+  glVertexAttribPointer(12, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, anchor)));
 }
 
 }  // namespace
@@ -263,6 +287,9 @@ const LitProgram* Renderer::Impl::Lit(int nDir, int nLocal, bool fog, bool shine
     p.shadowVP = p.Loc("uShadowVP");
     p.shadowMap = p.Loc("uShadowMap");
     p.shadowTexel = p.Loc("uShadowTexel");
+    p.albedo = p.Loc("uAlbedo");
+    p.bump = p.Loc("uBump");
+    p.alpha = p.Loc("uAlpha");
   }
   auto& slot = lit[key] = p;
   return slot.id ? &slot : nullptr;
@@ -286,6 +313,7 @@ bool Renderer::Impl::Init(std::string& error) {
   shadow.id = gl::BuildProgram("shadow", gl::kShadowVS, gl::kShadowFS, error);
   if (!shadow.id) return false;
   shadowViewProj = shadow.Loc("uViewProj");
+  if (!BuildMaterials(error)) return false;
 
   skyInvVP = sky.Loc("uInvViewProj");
   skyCamPos = sky.Loc("uCamPos");
@@ -377,6 +405,8 @@ void Renderer::Impl::Shutdown() {
   if (resolveColor) glDeleteRenderbuffers(1, &resolveColor), resolveColor = 0;
   fboW = fboH = 0;
   fboSamples = -1;
+  for (GLuint* tex : {&albedoTex, &bumpTex})
+    if (*tex) glDeleteTextures(1, tex), *tex = 0;
   if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo), shadowFbo = 0;
   if (shadowTex) glDeleteTextures(1, &shadowTex), shadowTex = 0;
   shadowSize = 0;
@@ -420,6 +450,46 @@ bool Renderer::Impl::EnsureTarget(int w, int h, int samples) {
   fboH = h;
   fboSamples = samples;
   return ok;
+}
+
+bool Renderer::Impl::BuildMaterials(std::string& error) {
+  const auto start = std::chrono::steady_clock::now();
+  constexpr int kSize = 256;
+  const int layers = kSurfaceMaterialCount;
+  std::vector<SurfaceTexels> texels(static_cast<size_t>(layers));
+  // Generated side by side: each material is independent of the others.
+  std::vector<std::thread> workers;
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  for (unsigned w = 0; w < threads; ++w)
+    workers.emplace_back([&, w] {
+      for (int i = int(w); i < layers; i += int(threads))
+        texels[size_t(i)] = GenerateSurface(static_cast<SurfaceMaterial>(i), kSize);
+    });
+  for (auto& t : workers) t.join();
+  for (GLuint* tex : {&albedoTex, &bumpTex}) {
+    glGenTextures(1, tex);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, *tex);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSize, kSize, layers, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    for (int i = 0; i < layers; ++i) {
+      const SurfaceTexels& t = texels[size_t(i)];
+      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, i, kSize, kSize, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                      (tex == &albedoTex ? t.albedoRough : t.normal).data());
+    }
+    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  }
+  glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+  materialsMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (glGetError() != GL_NO_ERROR) {
+    error = "material textures did not upload";
+    return false;
+  }
+  return true;
 }
 
 bool Renderer::Impl::EnsureShadowMap(int size) {
@@ -470,6 +540,7 @@ void Renderer::ShutdownGL() {
 }
 
 bool Renderer::ready() const { return impl_->ready; }
+double Renderer::materialLoadMs() const { return impl_->materialsMs; }
 
 void Renderer::OnPhase(Phase phase, float) {
   if (phase == Phase::Draw && impl_->ready) DrawFrame();
@@ -510,6 +581,7 @@ void Renderer::DrawFrame() {
     }
     m.OpaquePass(view, lights, shadow, q.specular, stats_);
     if (cam->clearToSky) m.SkyPass(view, stats_);
+    m.TransparentPass(view, lights, shadow, q.specular, stats_);
     m.ParticlePass(*scene, view, stats_);
     if (DebugDraw::visible) m.DebugLinePass(view, stats_);
   }
@@ -652,8 +724,13 @@ FrameLights Renderer::Impl::PickLights(const Scene& scene, const FrameView& view
 }
 
 namespace {
-Instance InstanceOf(const MeshRenderer& r) {
+Instance InstanceOf(MeshRenderer& r) {
   const Mat4 mw = r.transform().localToWorld();
+  if (!r.anchored) {
+    // The object's position in metres along its own axes.
+    for (int a = 0; a < 3; ++a) r.textureAnchor[a] = glm::dot(Vec3(mw[3]), Normalized(Vec3(mw[a])));
+    r.anchored = true;
+  }
   const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(mw)));
   Instance inst;
   for (int row = 0; row < 3; ++row)
@@ -664,13 +741,16 @@ Instance InstanceOf(const MeshRenderer& r) {
   inst.color[1] = r.color.y;
   inst.color[2] = r.color.z;
   inst.color[3] = std::max(r.emission, 0.f);
-  inst.shine = Clamp01(r.specular);
+  inst.surface[0] = Clamp01(r.specular);
+  inst.surface[1] = float(std::clamp(int(r.material), 0, kSurfaceMaterialCount - 1));
+  for (int a = 0; a < 3; ++a) inst.anchor[a] = r.textureAnchor[a];
   return inst;
 }
 }  // namespace
 
 void Renderer::Impl::CollectRenderers(const Scene& scene, const FrameView& view, Stats& stats) {
   for (auto& b : buckets) b.clear();
+  for (auto& b : glassBuckets) b.clear();
   LiveSet<MeshRenderer>::ForEach([&](MeshRenderer* r) {
     if (r->destroyed() || &r->scene() != &scene || !r->isActiveAndEnabled()) return;
     const Bounds b = r->bounds();
@@ -686,7 +766,8 @@ void Renderer::Impl::CollectRenderers(const Scene& scene, const FrameView& view,
     const float px = radius * view.pxPerRadian / std::max(std::sqrt(dist2), 1e-3f);
     const bool round = r->mesh != PrimitiveType::Box && r->mesh != PrimitiveType::Plane;
     const int lod = !round || px >= 90.f ? 0 : px >= 30.f ? 1 : 2;
-    buckets[size_t(r->meshIndex() * kMeshLods + lod)].push_back({dist2, r});
+    auto& to = r->material == SurfaceMaterial::Glass ? glassBuckets : buckets;
+    to[size_t(r->meshIndex() * kMeshLods + lod)].push_back({dist2, r});
   });
   // Sorted front to back so depth rejects early.
   instanceData.clear();
@@ -697,6 +778,13 @@ void Renderer::Impl::CollectRenderers(const Scene& scene, const FrameView& view,
     for (auto& [dist, r] : b) instanceData.push_back(InstanceOf(*r));
     stats.renderersDrawn += int(b.size());
   }
+  for (int k = 0; k < kBuckets; ++k) {
+    auto& b = glassBuckets[size_t(k)];
+    std::sort(b.begin(), b.end(), [](auto& x, auto& y) { return x.first > y.first; });
+    glassRanges[size_t(k)] = {instanceData.size(), b.size()};
+    for (auto& [dist, r] : b) instanceData.push_back(InstanceOf(*r));
+    stats.renderersDrawn += int(b.size());
+  }
   for (auto& r : casterRanges) r = {0, 0};
 }
 
@@ -704,7 +792,8 @@ void Renderer::Impl::CollectCasters(const Scene& scene, const Mat4& lightViewPro
   const FrustumPlanes planes = ViewVolume::CalculateFrustumPlanes(lightViewProj);
   for (auto& c : casters) c.clear();
   LiveSet<MeshRenderer>::ForEach([&](MeshRenderer* r) {
-    if (r->destroyed() || !r->castShadows || &r->scene() != &scene || !r->isActiveAndEnabled())
+    if (r->destroyed() || !r->castShadows || r->material == SurfaceMaterial::Glass ||
+        &r->scene() != &scene || !r->isActiveAndEnabled())
       return;
     if (ViewVolume::TestPlanesAABB(planes, r->bounds()))
       casters[size_t(r->meshIndex())].push_back(r);
@@ -754,11 +843,17 @@ void Renderer::Impl::ShadowPass(const FrameShadow& shadow, Stats& stats) {
   glCullFace(GL_BACK);
 }
 
-void Renderer::Impl::OpaquePass(const FrameView& view, const FrameLights& lights,
-                                const FrameShadow& shadow, bool specular, Stats& stats) {
+const LitProgram& Renderer::Impl::UseLit(const FrameView& view, const FrameLights& lights,
+                                         const FrameShadow& shadow, bool specular) {
   const LitProgram* prog = Lit(lights.nDir, lights.nLocal, view.fogOn, specular, shadow.filter);
   if (!prog) prog = Lit(0, 0, false, false, 0);
   glUseProgram(prog->id);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, albedoTex);
+  glUniform1i(prog->albedo, 1);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, bumpTex);
+  glUniform1i(prog->bump, 2);
   if (shadow.filter) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowTex);
@@ -775,9 +870,13 @@ void Renderer::Impl::OpaquePass(const FrameView& view, const FrameLights& lights
   glUniform4fv(prog->locColor, kMaxLights, lights.locCol);
   glUniform4fv(prog->locDir, kMaxLights, lights.locDir);
   glUniform4fv(prog->fog, 1, glm::value_ptr(view.fog));
-  if (instanceData.empty()) return;
+  return *prog;
+}
+
+void Renderer::Impl::DrawBatches(const std::array<std::pair<size_t, size_t>, kBuckets>& batches,
+                                 Stats& stats) {
   for (int k = 0; k < kBuckets; ++k) {
-    auto [first, count] = ranges[size_t(k)];
+    auto [first, count] = batches[size_t(k)];
     if (!count) continue;
     const MeshBuffers& mb = meshes[size_t(k)];
     glBindVertexArray(mb.vao);
@@ -787,6 +886,28 @@ void Renderer::Impl::OpaquePass(const FrameView& view, const FrameLights& lights
     stats.triangles += mb.indexCount / 3 * int(count);
     ++stats.drawCalls;
   }
+}
+
+void Renderer::Impl::OpaquePass(const FrameView& view, const FrameLights& lights,
+                                const FrameShadow& shadow, bool specular, Stats& stats) {
+  const LitProgram& prog = UseLit(view, lights, shadow, specular);
+  glUniform1f(prog.alpha, 1.f);
+  DrawBatches(ranges, stats);
+}
+
+void Renderer::Impl::TransparentPass(const FrameView& view, const FrameLights& lights,
+                                     const FrameShadow& shadow, bool specular, Stats& stats) {
+  bool any = false;
+  for (auto& r : glassRanges) any |= r.second > 0;
+  if (!any) return;
+  const LitProgram& prog = UseLit(view, lights, shadow, specular);
+  glUniform1f(prog.alpha, 0.3f);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  DrawBatches(glassRanges, stats);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
 }
 
 void Renderer::Impl::SkyPass(const FrameView& view, Stats& stats) {

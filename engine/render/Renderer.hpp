@@ -47,6 +47,8 @@ class Renderer : public EngineService {
   // Frees the GL objects; call while the context is still current.
   void ShutdownGL();
   bool ready() const;
+  // Milliseconds InitGL spent generating and uploading the material textures.
+  double materialLoadMs() const;
 
   void OnPhase(Phase phase, float dt) override;
   // Draws one frame into the window's framebuffer (the Draw phase calls this).

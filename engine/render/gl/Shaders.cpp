@@ -14,7 +14,10 @@ layout(location = 5) in vec3 iN0;
 layout(location = 6) in vec3 iN1;
 layout(location = 7) in vec3 iN2;
 layout(location = 8) in vec4 iColor;   // rgb, emission
-layout(location = 9) in float iSpec;
+layout(location = 9) in vec2 iSurface;  // highlight strength, material layer
+layout(location = 10) in vec2 aUv;      // mesh units along the surface
+layout(location = 11) in vec4 aTangent;
+layout(location = 12) in vec3 iAnchor;  // the pattern's origin, metres along the object's axes
 uniform mat4 uViewProj;
 uniform vec3 uAmbient;
 uniform vec4 uDirDir[8];    // xyz direction the light travels
@@ -24,6 +27,9 @@ out vec3 vNormal;
 out vec4 vColor;
 out float vSpec;
 out vec3 vLight;  // ambient and directional light at the vertex
+out vec2 vUv;     // metres
+out vec4 vTangent;
+flat out float vLayer;
 #if SHADOW
 uniform mat4 uShadowVP;
 out vec4 vShadow;
@@ -36,7 +42,15 @@ void main() {
   vLight = uAmbient * (0.8 + 0.2 * n.y);
   for (int i = 0; i < N_DIR; ++i) vLight += uDirColor[i].rgb * max(dot(n, -uDirDir[i].xyz), 0.0);
   vColor = iColor;
-  vSpec = iSpec;
+  vSpec = iSurface.x;
+  vLayer = iSurface.y;
+  // Texture coordinates in metres: the mesh's units stretched by the object's scale along
+  // the tangent and bitangent.
+  vec3 t = aTangent.xyz, b = cross(aNormal, t) * aTangent.w;
+  vec3 tw = vec3(dot(iRow0.xyz, t), dot(iRow1.xyz, t), dot(iRow2.xyz, t));
+  vec3 bw = vec3(dot(iRow0.xyz, b), dot(iRow1.xyz, b), dot(iRow2.xyz, b));
+  vUv = aUv * vec2(length(tw), length(bw)) + vec2(dot(iAnchor, t), dot(iAnchor, b));
+  vTangent = vec4(tw, aTangent.w);
 #if SHADOW
   // Looked up a little off the surface, so a face does not shadow itself.
   vShadow = uShadowVP * vec4(vPos + n * 0.03, 1.0);
@@ -47,7 +61,8 @@ void main() {
 
 // Compiled once per light count, fog and highlight setting actually used (N_DIR, N_LOCAL,
 // FOG, SPECULAR are prepended), so the light loops unroll and the software rasteriser runs no
-// dead lanes.
+// dead lanes. The surface's material shades it: base colour and roughness from one texture
+// array, the normal bent by the other (both one layer per material).
 const char* const kLitFS = R"(
 precision highp float;
 in vec3 vPos;
@@ -55,6 +70,12 @@ in vec3 vNormal;
 in vec4 vColor;
 in float vSpec;
 in vec3 vLight;
+in vec2 vUv;
+in vec4 vTangent;
+flat in float vLayer;
+uniform mediump sampler2DArray uAlbedo;  // rgb base colour (x 1.25), a roughness
+uniform mediump sampler2DArray uBump;    // rgb tangent-space normal
+uniform float uAlpha;                    // 1 opaque; less for see-through surfaces
 uniform vec3 uCamPos;
 uniform vec4 uLocPos[8];    // xyz position, w 1 / range^2
 uniform vec4 uLocColor[8];  // rgb colour * intensity, w 1 / (cos inner - cos outer)
@@ -90,6 +111,12 @@ float Specular(vec3 n, vec3 L, vec3 v) {
 }
 void main() {
   vec3 n = normalize(vNormal);
+  vec4 base = texture(uAlbedo, vec3(vUv, vLayer));
+  vec3 tn = texture(uBump, vec3(vUv, vLayer)).xyz * 2.0 - 1.0;
+  vec3 t = normalize(vTangent.xyz - n * dot(n, vTangent.xyz));
+  n = normalize(t * tn.x + cross(n, t) * (vTangent.w * tn.y) + n * tn.z);
+  vec3 albedo = vColor.rgb * base.rgb * 1.25;
+  float gloss = 1.0 - base.a;
   vec3 v = normalize(uCamPos - vPos);
   vec3 diffuse = vLight;
   vec3 shine = vec3(0.0);
@@ -111,12 +138,12 @@ void main() {
     shine += uLocColor[i].rgb * (Specular(n, L, v) * att * sign(ndl));
 #endif
   }
-  vec3 c = vColor.rgb * diffuse + shine * vSpec + vColor.rgb * vColor.w;
+  vec3 c = albedo * diffuse + shine * (vSpec * gloss * 1.5) + vColor.rgb * vColor.w;
 #if FOG
   float f = length(uCamPos - vPos) * uFog.w;
   c = mix(uFog.rgb, c, exp(-f * f));
 #endif
-  oColor = vec4(c, 1.0);
+  oColor = vec4(c, uAlpha);
 }
 )";
 

@@ -77,3 +77,51 @@ TEST(Mesh, TessellationIsClampedToUsableCounts) {
 
 }  // namespace
 }  // namespace lh
+
+namespace lh {
+namespace {
+
+// Along every triangle edge, u and v grow by the distance travelled along the tangent and
+// the bitangent: a texture lies on the surface at one repeat per mesh unit, unstretched (on
+// round ones from pole to pole; round y, only the cylinder's side is true: a sphere cannot
+// be covered without squeezing its rings toward the poles).
+TEST(Mesh, TextureCoordinatesFollowTheTangentFrameInMeshUnits) {
+  struct Case {
+    PrimitiveType type;
+    float tolerance;  // round meshes map arcs; their edges are chords
+  } cases[] = {{PrimitiveType::Box, 1e-5f},
+               {PrimitiveType::Plane, 1e-5f},
+               {PrimitiveType::Cylinder, 0.02f},
+               {PrimitiveType::Sphere, 0.05f},
+               {PrimitiveType::Capsule, 0.05f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.type));
+    const Mesh& m = Mesh::Primitive(c.type, 0);
+    int checked = 0;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3)
+      for (int e = 0; e < 3; ++e) {
+        const MeshVertex& a = m.vertices[m.indices[t + size_t(e)]];
+        const MeshVertex& b = m.vertices[m.indices[t + size_t((e + 1) % 3)]];
+        const Vec3 tan = Vec3(a.tangent);
+        const Vec3 bit = glm::cross(a.normal, tan) * a.tangent.w;
+        ASSERT_NEAR(glm::length(tan), 1.f, 1e-4f);
+        ASSERT_NEAR(glm::dot(tan, a.normal), 0.f, 1e-4f);
+        const Vec3 d = b.position - a.position;
+        const float len = glm::length(d);
+        if (len < 1e-6f || glm::length(a.normal - b.normal) > 0.6f) continue;
+        const bool meridian =
+            std::abs(a.position.x * b.position.z - a.position.z * b.position.x) < 1e-5f;
+        const bool curved = c.type == PrimitiveType::Sphere || c.type == PrimitiveType::Capsule;
+        const bool onAxis = glm::length(Vec2(a.position.x, a.position.z)) < 1e-4f ||
+                            glm::length(Vec2(b.position.x, b.position.z)) < 1e-4f;
+        if (curved && (!meridian || onAxis)) continue;
+        EXPECT_NEAR(b.uv.x - a.uv.x, glm::dot(d, tan), c.tolerance + len * c.tolerance);
+        EXPECT_NEAR(b.uv.y - a.uv.y, glm::dot(d, bit), c.tolerance + len * c.tolerance);
+        ++checked;
+      }
+    EXPECT_GE(checked, 6);
+  }
+}
+
+}  // namespace
+}  // namespace lh
