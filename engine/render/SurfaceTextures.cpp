@@ -27,7 +27,8 @@ float Hash01(uint32_t x) { return float(Hash(x) >> 8) * (1.f / 16777216.f); }
 class Noise {
  public:
   Noise(int cells, uint32_t seed) : n_(std::max(cells, 1)), v_(size_t(n_) * size_t(n_)) {
-    for (size_t i = 0; i < v_.size(); ++i) v_[i] = Hash01(uint32_t(i) * 747796405U + seed * 2891336453U);
+    for (size_t i = 0; i < v_.size(); ++i)
+      v_[i] = Hash01(uint32_t(i) * 747796405U + seed * 2891336453U);
   }
   // u, v in tiles (any value: wraps).
   float At(float u, float v) const {
@@ -151,7 +152,8 @@ struct WallpaperGen : Generator {
     const float seam = Smooth(0.f, 0.004f, EdgeDistance(u, 2.f));
     const float st = stains.At(u, v);
     Sample s;
-    const float shade = (0.88f + 0.12f * stripe) * motif * (0.8f + 0.25f * st) * (0.8f + 0.2f * seam);
+    const float shade =
+        (0.88f + 0.12f * stripe) * motif * (0.8f + 0.25f * st) * (0.8f + 0.2f * seam);
     s.albedo = Vec3(0.8f * shade * 1.02f, 0.8f * shade, 0.8f * shade * 0.95f);
     s.height = 0.2f * motif + 0.8f * seam;
     s.rough = 0.85f;
@@ -161,13 +163,15 @@ struct WallpaperGen : Generator {
 
 struct PlasterGen : Generator {
   Fbm low{4, 3, 41}, fine{64, 1, 42};
-  Noise crack{6, 43};
+  Noise crack{6, 43}, where{3, 44};
   PlasterGen() { bump = 0.8f; }
   Sample At(float u, float v) const override {
     const float l = low.At(u, v), f = fine.At(u, v);
-    const float c = Smooth(0.012f, 0.f, std::abs(crack.At(u, v) - 0.5f));
+    // Hairline cracks, here and there.
+    const float c =
+        Smooth(0.005f, 0.f, std::abs(crack.At(u, v) - 0.5f)) * Smooth(0.55f, 0.7f, where.At(u, v));
     Sample s;
-    s.albedo = Vec3(0.8f * (0.88f + 0.14f * l + 0.06f * f) * (1.f - 0.35f * c));
+    s.albedo = Vec3(0.8f * (0.86f + 0.2f * l + 0.06f * f) * (1.f - 0.25f * c));
     s.height = 0.5f * l + 0.25f * f - 0.4f * c;
     s.rough = 0.85f + 0.1f * f;
     return s;
@@ -236,7 +240,8 @@ struct FabricGen : Generator {
   FabricGen() { bump = 1.f; }
   Sample At(float u, float v) const override {
     const float n = 64.f;
-    const float a = std::abs(std::sin(kTau * 0.5f * u * n)), b = std::abs(std::sin(kTau * 0.5f * v * n));
+    const float a = std::abs(std::sin(kTau * 0.5f * u * n)),
+                b = std::abs(std::sin(kTau * 0.5f * v * n));
     const bool over = (int(std::floor(u * n)) + int(std::floor(v * n))) % 2 == 0;
     const float h = over ? b : a;
     Sample s;
@@ -320,21 +325,36 @@ struct SkinGen : Generator {
 
 std::unique_ptr<Generator> GeneratorFor(SurfaceMaterial m) {
   switch (m) {
-    case SurfaceMaterial::FloorPlanks: return std::make_unique<PlanksGen>();
-    case SurfaceMaterial::Wood: return std::make_unique<WoodGen>();
-    case SurfaceMaterial::Wallpaper: return std::make_unique<WallpaperGen>();
-    case SurfaceMaterial::Plaster: return std::make_unique<PlasterGen>();
-    case SurfaceMaterial::KitchenTiles: return std::make_unique<TilesGen>(4.f, 0.02f, 0.3f);
-    case SurfaceMaterial::BathroomTiles: return std::make_unique<TilesGen>(8.f, 0.04f, 0.15f);
-    case SurfaceMaterial::Concrete: return std::make_unique<ConcreteGen>();
-    case SurfaceMaterial::Brick: return std::make_unique<BrickGen>();
-    case SurfaceMaterial::Fabric: return std::make_unique<FabricGen>();
-    case SurfaceMaterial::Metal: return std::make_unique<MetalGen>();
-    case SurfaceMaterial::Glass: return std::make_unique<GlassGen>();
-    case SurfaceMaterial::Grass: return std::make_unique<GrassGen>();
-    case SurfaceMaterial::Bark: return std::make_unique<BarkGen>();
-    case SurfaceMaterial::Skin: return std::make_unique<SkinGen>();
-    case SurfaceMaterial::Plain: break;
+    case SurfaceMaterial::FloorPlanks:
+      return std::make_unique<PlanksGen>();
+    case SurfaceMaterial::Wood:
+      return std::make_unique<WoodGen>();
+    case SurfaceMaterial::Wallpaper:
+      return std::make_unique<WallpaperGen>();
+    case SurfaceMaterial::Plaster:
+      return std::make_unique<PlasterGen>();
+    case SurfaceMaterial::KitchenTiles:
+      return std::make_unique<TilesGen>(4.f, 0.02f, 0.3f);
+    case SurfaceMaterial::BathroomTiles:
+      return std::make_unique<TilesGen>(8.f, 0.04f, 0.15f);
+    case SurfaceMaterial::Concrete:
+      return std::make_unique<ConcreteGen>();
+    case SurfaceMaterial::Brick:
+      return std::make_unique<BrickGen>();
+    case SurfaceMaterial::Fabric:
+      return std::make_unique<FabricGen>();
+    case SurfaceMaterial::Metal:
+      return std::make_unique<MetalGen>();
+    case SurfaceMaterial::Glass:
+      return std::make_unique<GlassGen>();
+    case SurfaceMaterial::Grass:
+      return std::make_unique<GrassGen>();
+    case SurfaceMaterial::Bark:
+      return std::make_unique<BarkGen>();
+    case SurfaceMaterial::Skin:
+      return std::make_unique<SkinGen>();
+    case SurfaceMaterial::Plain:
+      break;
   }
   return std::make_unique<PlainGen>();
 }

@@ -13,13 +13,38 @@
 
 namespace lh::game::kit {
 
+SurfaceMaterial MaterialFor(Vec3 c) {
+  const struct {
+    Vec3 color;
+    SurfaceMaterial material;
+  } palette[] = {
+      {col::Boards, SurfaceMaterial::FloorPlanks}, {col::Trim, SurfaceMaterial::Wood},
+      {col::Plaster, SurfaceMaterial::Plaster},    {col::Ceiling, SurfaceMaterial::Plaster},
+      {col::Concrete, SurfaceMaterial::Concrete},  {col::Tile, SurfaceMaterial::KitchenTiles},
+      {col::Grass, SurfaceMaterial::Grass},        {col::DoorWood, SurfaceMaterial::Wood},
+      {col::Metal, SurfaceMaterial::Metal},        {col::Rust, SurfaceMaterial::Metal}};
+  for (const auto& p : palette)
+    if (glm::length(p.color - c) < 1e-3f) return p.material;
+  // Browns: red over green over blue, not too bright.
+  if (c.x > c.y && c.y > c.z && c.x - c.z > 0.06f && c.x < 0.6f && c.x < c.z * 4.f)
+    return SurfaceMaterial::Wood;
+  return SurfaceMaterial::Plain;
+}
+
+Object& Made(Object& o, SurfaceMaterial m) {
+  if (MeshRenderer* r = o.GetComponent<MeshRenderer>()) r->material = m;
+  return o;
+}
+
 Object& Shape(Scene& s, Object* parent, const std::string& name, PrimitiveType type, Vec3 pos,
               Vec3 size, Vec3 color, Vec3 euler, float glow) {
   Object& o = s.Create(name, parent);
   o.transform.localPosition = pos;
   o.transform.localScale = size;
   o.transform.localRotation = Euler(euler);
-  o.AddComponent<MeshRenderer>(type, color).emission = glow;
+  MeshRenderer& r = o.AddComponent<MeshRenderer>(type, color);
+  r.emission = glow;
+  r.material = MaterialFor(color);
   return o;
 }
 
@@ -48,7 +73,7 @@ Object& Point(Scene& s, Object* parent, const std::string& name, Vec3 pos, float
 }
 
 void Wall(Scene& s, Object* parent, const std::string& name, Vec3 a, Vec3 b, float height,
-          Vec3 color, std::initializer_list<Gap> gaps) {
+          Vec3 color, std::initializer_list<Gap> gaps, SurfaceMaterial material) {
   const bool alongX = std::fabs(b.x - a.x) >= std::fabs(b.z - a.z);
   const float length = alongX ? std::fabs(b.x - a.x) : std::fabs(b.z - a.z);
   const Vec3 dir =
@@ -60,7 +85,7 @@ void Wall(Scene& s, Object* parent, const std::string& name, Vec3 a, Vec3 b, flo
     const Vec3 c = a + dir * mid + Vec3(0.f, 0.5f * (bottom + top), 0.f);
     const float len = to - from;
     const Vec3 size = alongX ? Vec3(len, top - bottom, kWall) : Vec3(kWall, top - bottom, len);
-    Solid(s, parent, name, c, size, color);
+    Made(Solid(s, parent, name, c, size, color), material);
   };
   std::vector<Gap> sorted(gaps);
   std::sort(sorted.begin(), sorted.end(), [](const Gap& l, const Gap& r) { return l.at < r.at; });
@@ -78,6 +103,12 @@ void Wall(Scene& s, Object* parent, const std::string& name, Vec3 a, Vec3 b, flo
       Object& glass = s.Create(name + "Glass", parent);
       glass.transform.localPosition = c;
       glass.AddComponent<BoxCollider>(size);
+      Object& pane = s.Create(name + "Pane", &glass);
+      pane.transform.localScale = size;
+      MeshRenderer& look =
+          pane.AddComponent<MeshRenderer>(PrimitiveType::Box, Vec3(0.55f, 0.6f, 0.65f));
+      look.material = SurfaceMaterial::Glass;
+      look.specular = 1.f;
     }
     cursor = g1;
   }
@@ -91,28 +122,31 @@ Object& Room(HouseBuild& h, const RoomPlan& p) {
   const float w = p.size.x, d = p.size.y, ht = p.height;
   if (p.floorSlab) {
     Object& f =
-        Solid(s, &root, p.name + "Floor", {w * 0.5f, -0.1f, d * 0.5f}, {w, 0.2f, d}, p.floor);
+        Made(Solid(s, &root, p.name + "Floor", {w * 0.5f, -0.1f, d * 0.5f}, {w, 0.2f, d}, p.floor),
+             p.floorMaterial);
     f.tag = p.surface;
   }
   if (p.ceiling)
-    Shape(s, &root, p.name + "Ceiling", PrimitiveType::Box, {w * 0.5f, ht + 0.05f, d * 0.5f},
-          {w, 0.1f, d}, col::Ceiling);
+    Made(Shape(s, &root, p.name + "Ceiling", PrimitiveType::Box, {w * 0.5f, ht + 0.05f, d * 0.5f},
+               {w, 0.1f, d}, col::Ceiling),
+         SurfaceMaterial::Plaster);
   auto wall = [&](bool skip, Vec3 a, Vec3 b, const std::vector<Gap>& gaps) {
     if (skip) return;
     // initializer_list cannot be built from a vector: lay the gaps out one by one.
     const Vec3 wa = a, wb = b;
     switch (gaps.size()) {
       case 0:
-        Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls);
+        Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {}, p.wallMaterial);
         break;
       case 1:
-        Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {gaps[0]});
+        Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {gaps[0]}, p.wallMaterial);
         break;
       case 2:
-        Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {gaps[0], gaps[1]});
+        Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {gaps[0], gaps[1]}, p.wallMaterial);
         break;
       default:
-        Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {gaps[0], gaps[1], gaps[2]});
+        Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {gaps[0], gaps[1], gaps[2]},
+             p.wallMaterial);
         break;
     }
   };

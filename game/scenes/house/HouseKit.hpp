@@ -9,6 +9,7 @@
 #include "engine/core/Math.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/render/Mesh.hpp"
+#include "engine/render/SurfaceMaterial.hpp"
 #include "game/scenes/house/HouseBuild.hpp"
 
 namespace lh {
@@ -36,7 +37,14 @@ constexpr float kWall = 0.2f;      // wall thickness
 constexpr float kDoorHigh = 2.2f;  // door opening height
 constexpr float kStorey = 2.8f;    // floor to ceiling
 
-// A visual-only shape.
+// The material a shape of this colour is made of unless told otherwise: the palette's boards,
+// plaster, concrete, tiles, grass, wood and metal as themselves, other browns as wood, the
+// rest plain paint.
+SurfaceMaterial MaterialFor(Vec3 color);
+// Sets what an object's shape is made of (its MeshRenderer's material); returns the object.
+Object& Made(Object& o, SurfaceMaterial m);
+
+// A visual-only shape (its material from MaterialFor).
 Object& Shape(Scene& s, Object* parent, const std::string& name, PrimitiveType type, Vec3 pos,
               Vec3 size, Vec3 color, Vec3 euler = Vec3(0.f), float glow = 0.f);
 // A box that blocks (walls, furniture); the collider is the box.
@@ -57,8 +65,10 @@ struct Gap {
   float top = kDoorHigh;
 };
 // An axis-aligned wall from a to b (same y: the floor level) with gaps; lintels over them.
+// Windows (gaps with a bottom) hold a pane of glass.
 void Wall(Scene& s, Object* parent, const std::string& name, Vec3 a, Vec3 b, float height,
-          Vec3 color, std::initializer_list<Gap> gaps = {});
+          Vec3 color, std::initializer_list<Gap> gaps = {},
+          SurfaceMaterial material = SurfaceMaterial::Plaster);
 
 // A room in local coordinates: the root sits at origin; floor, ceiling, four walls. Each wall
 // is listed with its gaps (south = -z, north = +z, west = -x, east = +x); pass skip to leave
@@ -69,6 +79,8 @@ struct RoomPlan {
   Vec2 size;    // x, z
   Vec3 floor = col::Boards;
   Vec3 walls = col::Plaster;
+  SurfaceMaterial floorMaterial = SurfaceMaterial::FloorPlanks;
+  SurfaceMaterial wallMaterial = SurfaceMaterial::Plaster;
   float height = kStorey;
   bool ceiling = true;
   bool floorSlab = true;
