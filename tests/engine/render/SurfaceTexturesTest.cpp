@@ -1,9 +1,9 @@
-#include "engine/render/SurfaceTextures.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
+
+#include "engine/render/SurfaceTextures.hpp"
 
 namespace lh {
 namespace {
@@ -29,8 +29,7 @@ Stats BrightnessOf(const SurfaceTexels& t) {
 
 // Mean colour step between neighbouring columns: over the whole tile, at its middle (where a
 // pattern repeating twice or more per tile meets itself as at the wrap) and across the wrap.
-void Steps(const std::vector<uint8_t>& px, int size, double& inside, double& middle,
-           double& wrap) {
+void Steps(const std::vector<uint8_t>& px, int size, double& inside, double& middle, double& wrap) {
   double in = 0, mid = 0, across = 0;
   for (int y = 0; y < size; ++y) {
     const uint8_t* row = &px[size_t(y) * size_t(size) * 4];
