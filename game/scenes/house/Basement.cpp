@@ -40,6 +40,8 @@ void BuildBasement(HouseBuild& h) {
   RoomPlan plan{"Basement", {2.f, kDown, -9.f}, {8.f, 16.f}};
   plan.floor = col::Concrete * 0.8f;
   plan.walls = {0.3f, 0.3f, 0.28f};
+  plan.floorMaterial = SurfaceMaterial::Concrete;
+  plan.wallMaterial = SurfaceMaterial::Brick;
   plan.height = 2.2f;
   plan.ceiling = false;
   Object& base = Room(h, plan);

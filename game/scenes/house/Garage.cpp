@@ -20,6 +20,7 @@ void BuildGarage(HouseBuild& h) {
   RoomPlan plan{"Garage", {10.f, 0.f, -7.f}, {8.f, 7.f}};
   plan.floor = col::Concrete;
   plan.walls = {0.33f, 0.32f, 0.3f};
+  plan.floorMaterial = plan.wallMaterial = SurfaceMaterial::Concrete;
   plan.height = 3.2f;
   plan.west = {{6.f, 1.2f}};            // the nailed-up corridor end
   plan.east = {{3.f, 4.f, 0.f, 2.8f}};  // the garage door
@@ -64,7 +65,8 @@ void BuildGarage(HouseBuild& h) {
     PoseAnimator(car, "Car", {Vec3(0.f), Vec3(0.f)},
                  {{"PlatFormer", 2.f, {Vec3(0.f), Vec3(0.f)}, {{0.f, 0.f, 0.f}, {0.f, 0.f, 0.f}}}});
     Object& body =
-        Solid(s, &car, "Car", {0.f, 0.5f, 0.f}, {3.f, 0.7f, 1.6f}, {0.35f, 0.06f, 0.05f});
+        Made(Solid(s, &car, "Car", {0.f, 0.5f, 0.f}, {3.f, 0.7f, 1.6f}, {0.35f, 0.06f, 0.05f}),
+             SurfaceMaterial::Metal);
     body.tag = "car";
     body.AddComponent<Rigidbody>().isKinematic = true;
     Shape(s, &car, "CarCabin", PrimitiveType::Box, {-0.2f, 1.05f, 0.f}, {1.7f, 0.5f, 1.5f},

@@ -26,6 +26,7 @@ void BuildGroundFloor(HouseBuild& h) {
   RoomPlan hallPlan{"Hall", {-2.f, 0.f, -7.f}, {4.f, 14.f}};
   hallPlan.floor = {0.30f, 0.22f, 0.16f};
   hallPlan.walls = {0.42f, 0.36f, 0.30f};
+  hallPlan.wallMaterial = SurfaceMaterial::Wallpaper;
   hallPlan.ceiling = false;
   hallPlan.south = {{2.f, 1.3f}};               // front door, boarded
   hallPlan.north = {{2.f, 1.4f, 1.f, 2.1f}};    // window
@@ -62,6 +63,7 @@ void BuildGroundFloor(HouseBuild& h) {
   RoomPlan livingPlan{"LivingRoom", {-10.f, 0.f, -7.f}, {8.f, 7.f}};
   livingPlan.floor = {0.32f, 0.22f, 0.13f};
   livingPlan.walls = {0.36f, 0.30f, 0.22f};
+  livingPlan.wallMaterial = SurfaceMaterial::Wallpaper;
   livingPlan.ceiling = false;
   livingPlan.skipEast = true;
   livingPlan.north = {{4.f, 1.2f}};  // door 3 to the dining room
@@ -96,15 +98,18 @@ void BuildGroundFloor(HouseBuild& h) {
     Object& tune = Point(s, &piano, "PianoSound", Vec3(0.f));
     tune.AddComponent<AudioSource>(Synth::Get(SynthSound::PianoNote)).playOnAwake = false;
   }
-  Solid(s, &living, "Sofa", {5.5f, 0.35f, 0.7f}, {2.4f, 0.7f, 0.9f}, {0.25f, 0.12f, 0.1f});
-  Solid(s, &living, "SofaBack", {5.5f, 0.8f, 0.3f}, {2.4f, 0.6f, 0.2f}, {0.22f, 0.1f, 0.08f});
+  Made(Solid(s, &living, "Sofa", {5.5f, 0.35f, 0.7f}, {2.4f, 0.7f, 0.9f}, {0.25f, 0.12f, 0.1f}),
+       SurfaceMaterial::Fabric);
+  Made(Solid(s, &living, "SofaBack", {5.5f, 0.8f, 0.3f}, {2.4f, 0.6f, 0.2f}, {0.22f, 0.1f, 0.08f}),
+       SurfaceMaterial::Fabric);
   Solid(s, &living, "Armchair", {1.9f, 0.35f, 3.8f}, {0.8f, 0.7f, 0.8f}, {0.2f, 0.18f, 0.1f}, 60);
   Table(s, &living, "CoffeeTable", {5.5f, 0.f, 2.1f}, {1.3f, 0.7f}, 0.42f, {0.3f, 0.2f, 0.12f});
   Solid(s, &living, "Fireplace", {0.3f, 0.7f, 5.2f}, {0.6f, 1.4f, 1.6f}, {0.3f, 0.28f, 0.27f});
   Shape(s, &living, "Embers", PrimitiveType::Box, {0.62f, 0.2f, 5.2f}, {0.05f, 0.2f, 1.f},
         {1.f, 0.35f, 0.1f}, Vec3(0.f), 1.2f);
-  Shape(s, &living, "LivingRug", PrimitiveType::Box, {5.f, 0.005f, 2.f}, {3.4f, 0.01f, 2.4f},
-        {0.2f, 0.22f, 0.35f});
+  Made(Shape(s, &living, "LivingRug", PrimitiveType::Box, {5.f, 0.005f, 2.f}, {3.4f, 0.01f, 2.4f},
+             {0.2f, 0.22f, 0.35f}),
+       SurfaceMaterial::Fabric);
   Solid(s, &living, "Tv", {5.5f, 0.55f, 6.6f}, {1.2f, 0.7f, 0.3f}, {0.05f, 0.05f, 0.06f});
   Chest(h, &living, "LivingChest", {7.4f, 0.f, 2.8f}, -90.f,
         {{"Drawer1", "lodaoldinne"}, {"Drawer2", "lodaoldinne2"}}, {0.35f, 0.22f, 0.12f});
@@ -118,6 +123,7 @@ void BuildGroundFloor(HouseBuild& h) {
   RoomPlan diningPlan{"DiningRoom", {-10.f, 0.f, 0.f}, {8.f, 7.f}};
   diningPlan.floor = {0.28f, 0.2f, 0.14f};
   diningPlan.walls = {0.30f, 0.34f, 0.26f};
+  diningPlan.wallMaterial = SurfaceMaterial::Wallpaper;
   diningPlan.ceiling = false;
   diningPlan.skipEast = diningPlan.skipSouth = true;
   diningPlan.north = {{5.f, 1.4f, 1.f, 2.1f}};
@@ -176,6 +182,7 @@ void BuildGroundFloor(HouseBuild& h) {
   RoomPlan kitchenPlan{"Kitchen", {2.f, 0.f, 0.f}, {8.f, 7.f}};
   kitchenPlan.floor = col::Tile * 0.8f;
   kitchenPlan.walls = {0.45f, 0.47f, 0.36f};
+  kitchenPlan.floorMaterial = SurfaceMaterial::KitchenTiles;
   kitchenPlan.ceiling = false;
   kitchenPlan.skipWest = true;
   kitchenPlan.north = {{4.f, 1.2f}};   // back door (door 6)
@@ -253,6 +260,7 @@ void BuildGroundFloor(HouseBuild& h) {
   RoomPlan bathPlan{"Bathroom", {2.f, 0.f, -7.f}, {6.3f, 5.f}};
   bathPlan.floor = col::Tile;
   bathPlan.walls = {0.5f, 0.58f, 0.6f};
+  bathPlan.floorMaterial = bathPlan.wallMaterial = SurfaceMaterial::BathroomTiles;
   bathPlan.ceiling = false;
   bathPlan.skipNorth = bathPlan.skipWest = true;
   bathPlan.south = {{3.f, 1.f, 1.2f, 2.f}};
@@ -282,6 +290,8 @@ void BuildGroundFloor(HouseBuild& h) {
   stairPlan.ceiling = false;
   stairPlan.skipNorth = stairPlan.skipWest = stairPlan.skipEast = true;
   stairPlan.walls = {0.3f, 0.3f, 0.3f};
+  stairPlan.floorMaterial = SurfaceMaterial::Concrete;
+  stairPlan.wallMaterial = SurfaceMaterial::Brick;
   Object& stairs = Room(h, stairPlan);
   {
     const float run = 4.4f, drop = 2.4f;

@@ -20,9 +20,11 @@ constexpr float kUp = 3.f;  // floor level of the upper storey
 // the object named name, where the hiding component goes.
 Object& Bed(Scene& s, Object* room, const std::string& name, Vec3 at, float yaw, Vec3 cover) {
   Object& bed = Point(s, room, name + "Frame", at, yaw);
-  Solid(s, &bed, name + "Mattress", {0.f, 0.55f, 0.f}, {1.4f, 0.25f, 2.1f}, cover);
-  Shape(s, &bed, name + "Pillow", PrimitiveType::Box, {0.f, 0.72f, -0.75f}, {1.f, 0.12f, 0.4f},
-        {0.7f, 0.68f, 0.62f});
+  Made(Solid(s, &bed, name + "Mattress", {0.f, 0.55f, 0.f}, {1.4f, 0.25f, 2.1f}, cover),
+       SurfaceMaterial::Fabric);
+  Made(Shape(s, &bed, name + "Pillow", PrimitiveType::Box, {0.f, 0.72f, -0.75f}, {1.f, 0.12f, 0.4f},
+             {0.7f, 0.68f, 0.62f}),
+       SurfaceMaterial::Fabric);
   Solid(s, &bed, name + "Headboard", {0.f, 0.7f, -1.08f}, {1.5f, 1.4f, 0.08f}, col::Trim);
   for (float x : {-0.65f, 0.65f})
     for (float z : {-0.98f, 0.98f})
@@ -39,6 +41,7 @@ void BuildUpstairs(HouseBuild& h) {
   RoomPlan landingPlan{"Landing", {-2.f, kUp, -7.f}, {4.f, 14.f}};
   landingPlan.floorSlab = false;
   landingPlan.walls = {0.40f, 0.34f, 0.30f};
+  landingPlan.wallMaterial = SurfaceMaterial::Wallpaper;
   landingPlan.west = {{2.5f, 1.2f}, {12.5f, 1.2f}};  // doors 8 (day-start bedroom), 9
   landingPlan.east = {{3.5f, 1.2f}, {10.f, 1.2f}};   // doors 12 (storage), 11 (study)
   landingPlan.north = {{2.f, 1.2f, 1.f, 2.1f}};
@@ -67,6 +70,7 @@ void BuildUpstairs(HouseBuild& h) {
   RoomPlan bedAPlan{"Bedroom", {-10.f, kUp, -7.f}, {8.f, 7.f}};
   bedAPlan.floor = {0.36f, 0.27f, 0.18f};
   bedAPlan.walls = {0.38f, 0.42f, 0.5f};
+  bedAPlan.wallMaterial = SurfaceMaterial::Wallpaper;
   bedAPlan.skipEast = true;
   bedAPlan.west = {{3.5f, 1.4f, 1.f, 2.1f}};
   Object& bedA = Room(h, bedAPlan);
@@ -76,14 +80,16 @@ void BuildUpstairs(HouseBuild& h) {
   Solid(s, &bedA, "Wardrobe", {7.4f, 1.1f, 1.f}, {0.8f, 2.2f, 1.4f}, {0.28f, 0.18f, 0.1f});
   Solid(s, &bedA, "Nightstand", {3.1f, 0.3f, 0.5f}, {0.5f, 0.6f, 0.45f}, {0.3f, 0.2f, 0.12f});
   Lamp(s, &bedA, "BedsideLamp", {3.1f, 0.8f, 0.5f}, {1.f, 0.65f, 0.4f}, 4.5f, 0.6f);
-  Shape(s, &bedA, "BedroomRug", PrimitiveType::Box, {4.f, 0.005f, 3.5f}, {2.5f, 0.01f, 1.8f},
-        {0.35f, 0.3f, 0.15f});
+  Made(Shape(s, &bedA, "BedroomRug", PrimitiveType::Box, {4.f, 0.005f, 3.5f}, {2.5f, 0.01f, 1.8f},
+             {0.35f, 0.3f, 0.15f}),
+       SurfaceMaterial::Fabric);
   Locker(h, &bedA, "Locker1", "slock", {7.5f, 0.f, 5.8f}, -90.f, {0.35f, 0.35f, 0.4f});
 
   // --- the second bedroom: x -10..-2, z 0..7 ---
   RoomPlan bedBPlan{"Bedroom2", {-10.f, kUp, 0.f}, {8.f, 7.f}};
   bedBPlan.floor = {0.33f, 0.25f, 0.17f};
   bedBPlan.walls = {0.45f, 0.38f, 0.42f};
+  bedBPlan.wallMaterial = SurfaceMaterial::Wallpaper;
   bedBPlan.skipEast = bedBPlan.skipSouth = true;
   bedBPlan.west = {{3.5f, 1.4f, 1.f, 2.1f}};
   Object& bedB = Room(h, bedBPlan);
@@ -100,6 +106,7 @@ void BuildUpstairs(HouseBuild& h) {
   RoomPlan studyPlan{"Study", {2.f, kUp, 0.f}, {8.f, 7.f}};
   studyPlan.floor = {0.25f, 0.17f, 0.1f};
   studyPlan.walls = {0.28f, 0.32f, 0.24f};
+  studyPlan.wallMaterial = SurfaceMaterial::Wallpaper;
   studyPlan.skipWest = true;
   studyPlan.floorSlab = false;
   studyPlan.east = {{3.5f, 1.4f, 1.f, 2.1f}};

@@ -68,7 +68,9 @@ void BuildYard(HouseBuild& h) {
   const Vec3 trees[] = {{-16.f, 0.f, 5.f},   {-6.f, 0.f, 12.f}, {14.f, 0.f, 12.f},
                         {-15.f, 0.f, -10.f}, {5.f, 0.f, -12.f}, {15.f, 0.f, -11.f}};
   for (const Vec3& t : trees) {
-    Solid(s, &yard, "Trunk", t + Vec3(0.f, 1.6f, 0.f), {0.4f, 3.2f, 0.4f}, {0.2f, 0.14f, 0.1f});
+    Made(
+        Solid(s, &yard, "Trunk", t + Vec3(0.f, 1.6f, 0.f), {0.4f, 3.2f, 0.4f}, {0.2f, 0.14f, 0.1f}),
+        SurfaceMaterial::Bark);
     Shape(s, &yard, "Leaves", PrimitiveType::Sphere, t + Vec3(0.f, 3.8f, 0.f), {2.6f, 2.2f, 2.6f},
           {0.07f, 0.14f, 0.07f});
   }
