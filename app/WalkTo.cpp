@@ -94,28 +94,31 @@ struct Standpoint {
   bool spot = true;  // false: the target's own position, the last resort
 };
 
-// Plans on the mesh with the chasers-only obstacles lifted for the query and the ones the
-// walk has learnt about (`known`: things that stopped the player, which the mesh ignores)
-// carving: the first of the ends with a complete path, corners set; -1 when none has one.
+// Plans on the mesh through the chasers-only volumes (agents-only obstacles: the query's
+// own areas, no rebuild; any other obstacle on no solid is lifted for the query) with the
+// ones the walk has learnt about (`known`: things that stopped the player, which the mesh
+// ignores) carving: the first of the ends with a complete path, corners set; -1 when none
+// has one.
 int PlayerPath(Scene& scene, NavMesh& nav, Vec3 from, const std::vector<Standpoint>& ends,
                const std::vector<NavMeshObstacle*>& known, std::vector<Vec3>& corners) {
   std::vector<NavMeshObstacle*> lifted, added;
   for (NavMeshObstacle* o : scene.FindComponents<NavMeshObstacle>())
-    if (o->isActiveAndEnabled() && !OnASolid(*o) &&
+    if (o->isActiveAndEnabled() && !o->agentsOnly && !OnASolid(*o) &&
         std::find(known.begin(), known.end(), o) == known.end())
       lifted.push_back(o);
   for (NavMeshObstacle* o : known)
     if (!o->enabled()) added.push_back(o);
+  const bool rebuild = !lifted.empty() || !added.empty();
   for (NavMeshObstacle* o : lifted) o->setEnabled(false);
   for (NavMeshObstacle* o : added) o->setEnabled(true);
-  nav.UpdateObstacles();
+  if (rebuild) nav.UpdateObstacles();
   // The first tier with a complete path; in it, the shortest walk (the near side of a box).
   int found = -1;
   float best = 0.f;
   std::vector<Vec3> path;
   for (size_t i = 0; i < ends.size(); ++i) {
     if (found >= 0 && ends[i].tier != ends[size_t(found)].tier) break;
-    if (!nav.CalculatePath(from, ends[i].p, &path) || path.empty()) continue;
+    if (!nav.CalculatePath(from, ends[i].p, &path, NavAreas::All) || path.empty()) continue;
     const float len = NavMesh::PathLength(path);
     if (found < 0 || len < best) {
       found = int(i);
@@ -125,7 +128,7 @@ int PlayerPath(Scene& scene, NavMesh& nav, Vec3 from, const std::vector<Standpoi
   }
   for (NavMeshObstacle* o : lifted) o->setEnabled(true);
   for (NavMeshObstacle* o : added) o->setEnabled(false);
-  nav.UpdateObstacles();
+  if (rebuild) nav.UpdateObstacles();
   return found;
 }
 

@@ -38,6 +38,10 @@ dtStatus RawCompressor::decompress(const unsigned char* compressed, const int co
 void GroundMeshProcess::process(dtNavMeshCreateParams* params, unsigned char* polyAreas,
                                 unsigned short* polyFlags) {
   for (int i = 0; i < params->polyCount; ++i) {
+    if (polyAreas[i] == kKeepOutArea) {
+      polyFlags[i] = kKeepOutFlag;
+      continue;
+    }
     if (polyAreas[i] == DT_TILECACHE_WALKABLE_AREA) polyAreas[i] = 0;
     polyFlags[i] = kWalkFlag;
   }

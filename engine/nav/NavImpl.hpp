@@ -9,6 +9,7 @@
 #include <DetourTileCacheBuilder.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/nav/NavMesh.hpp"
@@ -38,6 +39,11 @@ inline Vec3 V(const float* p) { return {p[0], p[1], p[2]}; }
 
 // Poly flag of walkable ground (a query filter passes only polys with a flag set).
 inline constexpr unsigned short kWalkFlag = 1;
+// Poly flag of ground inside an agents-only obstacle: the agents' filter leaves it out, the
+// filter of NavAreas::All takes it.
+inline constexpr unsigned short kKeepOutFlag = 2;
+// Tile cache layer area of those cells (neither the null area 0 nor the walkable 63).
+inline constexpr unsigned char kKeepOutArea = 1;
 
 struct DetourDeleter {
   void operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
@@ -56,7 +62,8 @@ struct RawCompressor : dtTileCacheCompressor {
                       unsigned char* buffer, const int maxBufferSize, int* bufferSize) override;
 };
 
-// Marks every walkable poly of a rebuilt tile as ground.
+// Marks every walkable poly of a rebuilt tile as ground, or as keep-out ground where an
+// agents-only obstacle marked its cells.
 struct GroundMeshProcess : dtTileCacheMeshProcess {
   void process(dtNavMeshCreateParams* params, unsigned char* polyAreas,
                unsigned short* polyFlags) override;
@@ -71,7 +78,11 @@ struct NavMesh::Impl {
   std::unique_ptr<dtTileCache, DetourDeleter> cache;
   std::unique_ptr<dtNavMeshQuery, DetourDeleter> query;
   std::unique_ptr<dtCrowd, DetourDeleter> crowd;
-  dtQueryFilter filter;
+  dtQueryFilter filter;      // the agents' ground (NavAreas::Agents)
+  dtQueryFilter openFilter;  // with the keep-out ground (NavAreas::All)
+  // World boxes (min, max) whose tiles mark their keep-out cells again at the next update
+  // (an agents-only obstacle destroyed while marking).
+  std::vector<std::pair<Vec3, Vec3>> keepOutDirty;
   double bakeMs = 0.0;
   int tiles = 0;
   int polys = 0;
@@ -80,8 +91,14 @@ struct NavMesh::Impl {
   double clock = 0.0;       // scene seconds stepped through the Agents phase (obstacle rest)
 
   bool ready() const { return mesh && crowd && polys > 0; }
+  const dtQueryFilter& Filter(NavAreas areas) const {
+    return areas == NavAreas::All ? openFilter : filter;
+  }
   // Nearest poly within half extents (x, y, z); 0 when none.
-  dtPolyRef Nearest(const float* p, const float* half, float* out) const;
+  dtPolyRef Nearest(const float* p, const float* half, float* out) const {
+    return Nearest(p, half, out, filter);
+  }
+  dtPolyRef Nearest(const float* p, const float* half, float* out, const dtQueryFilter& f) const;
   void CountPolys();
   // Floor height under p from the voxel layers (polys of a tile cache mesh carry no height
   // detail, so a step inside one poly would be flattened); `near` picks the layer, which

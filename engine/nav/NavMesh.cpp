@@ -91,10 +91,11 @@ dtCrowdAgentParams AgentParams(const NavMeshAgent& a, float maxSpeed, void* user
 
 // --- Impl -------------------------------------------------------------------------------
 
-dtPolyRef NavMesh::Impl::Nearest(const float* p, const float* half, float* out) const {
+dtPolyRef NavMesh::Impl::Nearest(const float* p, const float* half, float* out,
+                                 const dtQueryFilter& f) const {
   if (!query) return 0;
   dtPolyRef ref = 0;
-  if (dtStatusFailed(query->findNearestPoly(p, half, &filter, &ref, out))) return 0;
+  if (dtStatusFailed(query->findNearestPoly(p, half, &f, &ref, out))) return 0;
   return ref;
 }
 
@@ -190,6 +191,8 @@ float CorridorLength(NavMesh::Impl& impl, const dtCrowdAgent& ag) {
 NavMesh::NavMesh(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>()) {
   impl_->filter.setIncludeFlags(kWalkFlag);
   impl_->filter.setExcludeFlags(0);
+  impl_->openFilter.setIncludeFlags(kWalkFlag | kKeepOutFlag);
+  impl_->openFilter.setExcludeFlags(0);
 }
 
 NavMesh::~NavMesh() {
@@ -268,6 +271,7 @@ bool NavMesh::BakeInternal(const std::vector<Vec3>& verts, const std::vector<int
     o->carving_ = false;
     o->ref_ = 0;
   }
+  impl_->keepOutDirty.clear();  // the new layers carry no marks yet
   std::erase_if(obstacles_, [](NavMeshObstacle* o) {
     if (o->live_) return false;
     o->nav_ = nullptr;
@@ -294,10 +298,10 @@ bool NavMesh::BakeInternal(const std::vector<Vec3>& verts, const std::vector<int
   return true;
 }
 
-bool NavMesh::SamplePosition(Vec3 p, float maxDistance, Vec3* hit) const {
+bool NavMesh::SamplePosition(Vec3 p, float maxDistance, Vec3* hit, NavAreas areas) const {
   const float half[3] = {maxDistance, maxDistance + impl_->built.agentMaxClimb, maxDistance};
   float out[3];
-  if (!impl_->Nearest(&p.x, half, out)) return false;
+  if (!impl_->Nearest(&p.x, half, out, impl_->Filter(areas))) return false;
   out[1] = impl_->GroundHeight(out, out[1]);
   // The search takes polys whose bounds overlap the box; their nearest point can lie outside.
   if (glm::distance(V(out), p) > maxDistance) return false;
@@ -305,17 +309,17 @@ bool NavMesh::SamplePosition(Vec3 p, float maxDistance, Vec3* hit) const {
   return true;
 }
 
-bool NavMesh::CalculatePath(Vec3 from, Vec3 to, std::vector<Vec3>* corners) const {
+bool NavMesh::CalculatePath(Vec3 from, Vec3 to, std::vector<Vec3>* corners, NavAreas areas) const {
   if (corners) corners->clear();
   if (!impl_->query) return false;
+  const dtQueryFilter& filter = impl_->Filter(areas);
   float a[3], b[3];
-  const dtPolyRef ra = impl_->Nearest(&from.x, kTargetHalf, a);
-  const dtPolyRef rb = impl_->Nearest(&to.x, kTargetHalf, b);
+  const dtPolyRef ra = impl_->Nearest(&from.x, kTargetHalf, a, filter);
+  const dtPolyRef rb = impl_->Nearest(&to.x, kTargetHalf, b, filter);
   if (!ra || !rb) return false;
   std::vector<dtPolyRef> path(4096);
   int n = 0;
-  impl_->query->findPath(ra, rb, a, b, &impl_->filter, path.data(), &n,
-                         static_cast<int>(path.size()));
+  impl_->query->findPath(ra, rb, a, b, &filter, path.data(), &n, static_cast<int>(path.size()));
   if (n <= 0) return false;
   const bool complete = path[static_cast<size_t>(n - 1)] == rb;
   float end[3];
@@ -367,6 +371,14 @@ void NavMesh::UpdateObstacles() {
   };
   bool changed = false;
   int batch = 0;
+  // World boxes of keep-out marks that came or went: their tiles are marked again below.
+  std::vector<std::pair<Vec3, Vec3>> keepOut;
+  std::swap(keepOut, impl_->keepOutDirty);
+  auto bounds = [](Vec3 center, Vec3 half) {
+    // An oriented box's reach in any yaw (as the tile cache bounds its own boxes).
+    const float r = 1.42f * std::max(half.x, half.z);
+    return std::make_pair(center - Vec3(r, half.y, r), center + Vec3(r, half.y, r));
+  };
   auto sent = [&] {
     changed = true;
     if (++batch >= kObstacleBatch) {
@@ -393,16 +405,28 @@ void NavMesh::UpdateObstacles() {
       atRest = impl_->clock - o->restSince_ >= static_cast<double>(o->timeToStationary) - 1e-9;
     }
     if (o->carving_) {
-      const bool moved = !want || !atRest ||
+      const bool moved = !want || !atRest || o->agentsOnly != o->carvedKeepOut_ ||
                          BoxShift(box, o->carvedCenter_, o->carvedHalf_, o->carvedYaw_) > threshold;
-      if (moved) {
+      if (moved && o->carvedKeepOut_) {
+        keepOut.push_back(bounds(o->carvedCenter_, o->carvedHalf_));
+        o->carving_ = false;
+        changed = true;
+      } else if (moved) {
         cache->removeObstacle(o->ref_);
         o->carving_ = false;
         o->ref_ = 0;
         sent();
       }
     }
-    if (want && atRest && !o->carving_) {
+    if (want && atRest && !o->carving_ && o->agentsOnly) {
+      o->carving_ = true;
+      o->carvedKeepOut_ = true;
+      o->carvedCenter_ = box.center;
+      o->carvedHalf_ = box.half;
+      o->carvedYaw_ = box.yaw;
+      keepOut.push_back(bounds(box.center, box.half));
+      changed = true;
+    } else if (want && atRest && !o->carving_) {
       dtObstacleRef ref = 0;
       dtStatus st;
       if (std::abs(box.yaw) < 1e-4f) {
@@ -413,6 +437,7 @@ void NavMesh::UpdateObstacles() {
       }
       if (dtStatusSucceed(st)) {
         o->carving_ = true;
+        o->carvedKeepOut_ = false;
         o->ref_ = ref;
         o->carvedCenter_ = box.center;
         o->carvedHalf_ = box.half;
@@ -429,6 +454,7 @@ void NavMesh::UpdateObstacles() {
   if (!changed && !impl_->cacheDirty) return;
   impl_->cacheDirty = false;
   flush();
+  if (!keepOut.empty()) RemarkKeepOut(keepOut);
   impl_->CountPolys();
   // Paths through rebuilt tiles are stale: every agent plans again at once.
   if (!impl_->crowd) return;
@@ -440,6 +466,58 @@ void NavMesh::UpdateObstacles() {
     const dtPolyRef ref = impl_->Nearest(&a->destination_.x, kTargetHalf, pt);
     if (ref) PlanPath(*impl_, a->crowdIndex_, ref, pt);
     ++a->stepStamp_;
+  }
+}
+
+void NavMesh::RemarkKeepOut(const std::vector<std::pair<Vec3, Vec3>>& boxes) {
+  dtTileCache* cache = impl_->cache.get();
+  std::vector<dtCompressedTileRef> tiles;
+  for (const auto& [lo, hi] : boxes) {
+    dtCompressedTileRef found[64];
+    int n = 0;
+    cache->queryTiles(&lo.x, &hi.x, found, &n, 64);
+    for (int i = 0; i < n; ++i)
+      if (std::find(tiles.begin(), tiles.end(), found[i]) == tiles.end()) tiles.push_back(found[i]);
+  }
+  const dtTileCacheParams& tp = *cache->getParams();
+  std::vector<unsigned char> marks;
+  for (dtCompressedTileRef ref : tiles) {
+    const dtCompressedTile* t = cache->getTileByRef(ref);
+    if (!t || !t->header || !t->compressed) continue;
+    // The raw compressor stores a layer as its heights, areas and connections in a row, so
+    // the areas are edited in place; every rebuild of the tile starts from them.
+    const int grid = t->header->width * t->header->height;
+    unsigned char* areas = t->compressed + grid;
+    for (int i = 0; i < grid; ++i)
+      if (areas[i] == kKeepOutArea) areas[i] = DT_TILECACHE_WALKABLE_AREA;
+    // Each box marks the cells the tile cache would carve for it (its own marking on a copy),
+    // and of those only the walkable ones become keep-out ground.
+    marks.assign(t->compressed, t->compressed + 2 * grid);
+    dtTileCacheLayer layer{};
+    layer.header = t->header;
+    layer.heights = marks.data();
+    layer.areas = marks.data() + grid;
+    bool any = false;
+    for (NavMeshObstacle* o : obstacles_) {
+      if (!o->carving_ || !o->carvedKeepOut_) continue;
+      const Vec3 c = o->carvedCenter_, h = o->carvedHalf_;
+      if (std::abs(o->carvedYaw_) < 1e-4f) {
+        const Vec3 lo = c - h, hi = c + h;
+        dtMarkBoxArea(layer, t->header->bmin, tp.cs, tp.ch, &lo.x, &hi.x, kKeepOutArea);
+      } else {
+        // The rotation terms the tile cache keeps for an oriented box.
+        const float cosHalf = std::cos(0.5f * o->carvedYaw_);
+        const float sinHalf = std::sin(-0.5f * o->carvedYaw_);
+        const float rotAux[2] = {cosHalf * sinHalf, cosHalf * cosHalf - 0.5f};
+        dtMarkBoxArea(layer, t->header->bmin, tp.cs, tp.ch, &c.x, &h.x, rotAux, kKeepOutArea);
+      }
+      any = true;
+    }
+    if (any)
+      for (int i = 0; i < grid; ++i)
+        if (layer.areas[i] == kKeepOutArea && areas[i] == DT_TILECACHE_WALKABLE_AREA)
+          areas[i] = kKeepOutArea;
+    cache->buildNavMeshTile(ref, impl_->mesh.get());
   }
 }
 

@@ -6,7 +6,8 @@
 // non-kinematic Rigidbody and no NavMeshObstacle on it or a parent (those are dynamic: doors,
 // blockers; they carve instead). Objects inactive at load are not baked (Rebake after
 // activating static scenery).
-// Enabled NavMeshObstacles carve boxes out of it at run time; NavMeshAgents walk on it.
+// Enabled NavMeshObstacles carve boxes out of it at run time (an agents-only one marks its
+// box as keep-out ground instead: see NavAreas); NavMeshAgents walk on it.
 // In Phase::Agents the mesh first applies obstacle changes, then steps every agent by the
 // scaled frame time and writes their positions and facing to their objects.
 //
@@ -42,6 +43,12 @@ struct NavBuildSettings {
   int maxObstacles = 1024;
 };
 
+// The ground a query walks on. Agents: what path agents walk (the boxes of agents-only
+// obstacles left out, as if carved). All: those boxes too, for a walker they do not stop
+// (a player's route through a volume that only keeps the agents out). Either costs one
+// search; neither rebuilds anything.
+enum class NavAreas { Agents, All };
+
 class NavMesh : public SceneSystem {
  public:
   explicit NavMesh(Scene& scene);
@@ -73,12 +80,16 @@ class NavMesh : public SceneSystem {
   int tileCount() const;
   int polyCount() const;
 
-  // Nearest point of the mesh to p within maxDistance metres (box search, every axis).
-  bool SamplePosition(Vec3 p, float maxDistance, Vec3* hit) const;
-  // Shortest path between the mesh points nearest to from and to. corners gets the turning
-  // points, both ends included. Returns false when there is no complete path (corners then
-  // ends at the reachable point nearest to `to`) or either end is off the mesh.
-  bool CalculatePath(Vec3 from, Vec3 to, std::vector<Vec3>* corners) const;
+  // Nearest point of the mesh to p within maxDistance metres (box search, every axis), on
+  // the ground of `areas`.
+  bool SamplePosition(Vec3 p, float maxDistance, Vec3* hit,
+                      NavAreas areas = NavAreas::Agents) const;
+  // Shortest path between the mesh points nearest to from and to, over the ground of
+  // `areas`. corners gets the turning points, both ends included. Returns false when there
+  // is no complete path (corners then ends at the reachable point nearest to `to`) or either
+  // end is off the mesh.
+  bool CalculatePath(Vec3 from, Vec3 to, std::vector<Vec3>* corners,
+                     NavAreas areas = NavAreas::Agents) const;
   // Length of the polyline through points (helper for path lengths).
   static float PathLength(const std::vector<Vec3>& points);
 
@@ -105,6 +116,9 @@ class NavMesh : public SceneSystem {
   void UpdateHeldAgents(float dt);
   bool BakeInternal(const std::vector<Vec3>& verts, const std::vector<int>& indices,
                     const NavBuildSettings& s);
+  // Marks the keep-out cells of the agents-only obstacles again in every tile that the
+  // boxes (min, max) touch, and rebuilds those tiles.
+  void RemarkKeepOut(const std::vector<std::pair<Vec3, Vec3>>& boxes);
 
   Scene& scene_;
   std::unique_ptr<Impl> impl_;

@@ -12,12 +12,17 @@ NavMeshObstacle::NavMeshObstacle(const NavMeshObstacle& o)
       size(o.size),
       moveThreshold(o.moveThreshold),
       carveOnlyStationary(o.carveOnlyStationary),
-      timeToStationary(o.timeToStationary) {}
+      timeToStationary(o.timeToStationary),
+      agentsOnly(o.agentsOnly) {}
 
 NavMeshObstacle::~NavMeshObstacle() {
   if (!nav_) return;
   // Gone for good: the record goes now, the carved box at the next tile cache update.
-  if (carving_ && nav_->impl_->cache) {
+  if (carving_ && carvedKeepOut_) {
+    nav_->impl_->keepOutDirty.emplace_back(carvedCenter_ - carvedHalf_ * 1.42f,
+                                           carvedCenter_ + carvedHalf_ * 1.42f);
+    nav_->impl_->cacheDirty = true;
+  } else if (carving_ && nav_->impl_->cache) {
     nav_->impl_->cache->removeObstacle(ref_);
     nav_->impl_->cacheDirty = true;
   }
@@ -36,6 +41,7 @@ LH_REGISTER_CLASS(NavMeshObstacle) {
   r.field("moveThreshold", &NavMeshObstacle::moveThreshold);
   r.field("carveOnlyStationary", &NavMeshObstacle::carveOnlyStationary);
   r.field("timeToStationary", &NavMeshObstacle::timeToStationary);
+  r.field("agentsOnly", &NavMeshObstacle::agentsOnly);
 }
 
 }  // namespace lh

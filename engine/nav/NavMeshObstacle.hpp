@@ -9,6 +9,10 @@
 // holding within moveThreshold of one pose for timeToStationary seconds of scene time (also
 // the wait after it is enabled). A swinging door leaf wants this: carving every step of the
 // swing would sweep the hole over agents in the doorway and shove them behind the leaf.
+// With agentsOnly the box does not carve: its ground is marked keep-out, which the agents'
+// paths leave out exactly as they would a carved box, while a query over NavAreas::All
+// still walks through it (a volume that keeps the chasers out of a place a player may
+// enter). Switching such a box on or off rebuilds its tiles like a carve; a query never does.
 // Colliders on the obstacle's object and its children are left out of the static bake.
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
@@ -28,8 +32,9 @@ class NavMeshObstacle : public Component {
   float moveThreshold = 0.1f;        // m of box movement before carving again
   bool carveOnlyStationary = false;  // carve only while at rest (see above)
   float timeToStationary = 0.5f;     // s at rest before carving (>= 0), with carveOnlyStationary
+  bool agentsOnly = false;           // mark keep-out ground instead of carving (see above)
 
-  // True while this obstacle's box is cut into the mesh.
+  // True while this obstacle's box is cut into the mesh (marked, when agentsOnly).
   bool carving() const { return carving_; }
 
   void OnEnable() override;
@@ -43,7 +48,8 @@ class NavMeshObstacle : public Component {
   unsigned int ref_ = 0;    // tile cache obstacle
   Vec3 carvedCenter_{0.f};  // world box that is carved now
   Vec3 carvedHalf_{0.f};
-  float carvedYaw_ = 0.f;  // radians
+  float carvedYaw_ = 0.f;       // radians
+  bool carvedKeepOut_ = false;  // the carve is a keep-out mark
   // Last resting pose and the scene time it was reached (carveOnlyStationary only).
   bool restSet_ = false;
   Vec3 restCenter_{0.f};

@@ -12,7 +12,6 @@
 #include "engine/input/Input.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
-#include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -41,27 +40,19 @@ float SegmentDistance(Vec3 p, Vec3 a, Vec3 b) {
   return glm::length(ap - ab * t);
 }
 
-bool IsDoor(const Object& o) { return o.tag.rfind("Door", 0) == 0; }
-
 }  // namespace
 
-// The mesh path with the obstacles that keep only the chasers out (the garage corridor, the
-// car's bay) lifted for the query; the doors' leaves stay.
+// The mesh path through the volumes that keep only the chasers out (the garage corridor, the
+// car's bay: agents-only obstacles, walked by a query over every area); the doors' leaves
+// and the jail's bars carve for him too.
 static std::vector<Vec3> MeshRoute(Scene& scene, Vec3 from, Vec3 to) {
   NavMesh& nav = scene.system<NavMesh>();
-  std::vector<NavMeshObstacle*> lifted;
-  // "Obs" stands behind the nailed planks: lifted only once they are down.
+  // "Obs" stands behind the nailed planks: until they are down it is their wall to him too.
   Object* plank = scene.FindAny("Plank1");
   const bool nailed = plank && plank->tag != "Untagged";
-  for (NavMeshObstacle* o : scene.FindComponents<NavMeshObstacle>())
-    if (o->isActiveAndEnabled() && !IsDoor(o->object()) && !(nailed && o->object().name == "Obs"))
-      lifted.push_back(o);
-  for (NavMeshObstacle* o : lifted) o->setEnabled(false);
-  if (!lifted.empty()) nav.UpdateObstacles();
   std::vector<Vec3> corners;
-  const bool complete = nav.CalculatePath(from, to, &corners);
-  for (NavMeshObstacle* o : lifted) o->setEnabled(true);
-  if (!lifted.empty()) nav.UpdateObstacles();
+  const bool complete =
+      nav.CalculatePath(from, to, &corners, nailed ? NavAreas::Agents : NavAreas::All);
   if (!complete || corners.empty() ||
       (Flat(corners.back(), to) > kArrive && Flat(from, to) > kArrive))
     return {};

@@ -37,6 +37,7 @@ void BuildGarage(HouseBuild& h) {
     NavMeshObstacle& o = obs.AddComponent<NavMeshObstacle>();
     o.center = {0.f, 1.f, 0.f};
     o.size = {0.8f, 2.f, 1.6f};
+    o.agentsOnly = true;  // the player's routes pass once the planks are down
     const char* tags[] = {"plank", "plank2", "plank3", "plank4"};
     for (int i = 0; i < 4; ++i) {
       Object& plank = Shape(s, &obs, "Plank" + std::to_string(i + 1), PrimitiveType::Box,
@@ -109,6 +110,7 @@ void BuildGarage(HouseBuild& h) {
     NavMeshObstacle& navv = bay.AddComponent<NavMeshObstacle>();
     navv.center = {0.f, 0.6f, 0.f};
     navv.size = {1.4f, 1.2f, 3.4f};
+    navv.agentsOnly = true;
     Object& lock = Shape(s, &garage, "Padlock", PrimitiveType::Box, {6.907f, 0.871f, 3.f},
                          {0.1f, 0.16f, 0.12f}, {0.75f, 0.65f, 0.25f}, {0.f, 0.f, 20.f}, 0.6f);
     lock.tag = "lock";

@@ -572,6 +572,7 @@ void WireEnemies(HouseBuild& h) {
     auto& post = sensor.AddComponent<NavMeshObstacle>();
     post.size = {0.05f, 2.f, 0.05f};
     post.center = {0.f, 1.f, 0.f};
+    post.agentsOnly = true;  // no solid: nothing a player bumps into
     post.setEnabled(false);
     openers.push_back(&sensor.AddComponent<EnemyOpenDoor>());
   }

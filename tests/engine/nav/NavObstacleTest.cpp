@@ -1,7 +1,10 @@
-// Path obstacles: carving while enabled, agents re-planning around them, and the box
-// following its object (pose, scale, active flag, destruction).
+// Path obstacles: carving while enabled, agents re-planning around them, the box following
+// its object (pose, scale, active flag, destruction), and agents-only boxes that keep the
+// agents out while a query over every area still walks through them.
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "tests/engine/nav/NavFixture.hpp"
@@ -21,12 +24,14 @@ Soup TwoWays() {
   return s;
 }
 
-// A slab that closes the west way when standing across it.
-NavMeshObstacle& Gate(Scene& scene, bool on) {
+// A slab that closes the west way when standing across it (to the agents only, when
+// agentsOnly).
+NavMeshObstacle& Gate(Scene& scene, bool on, bool agentsOnly = false) {
   Object& o = scene.Create("Gate");
   o.transform.localPosition = {-4.5f, 1, 0};
   auto& ob = o.AddComponent<NavMeshObstacle>();
   ob.size = {3.2f, 2, 0.5f};
+  ob.agentsOnly = agentsOnly;
   ob.setEnabled(on);
   return ob;
 }
@@ -34,9 +39,9 @@ NavMeshObstacle& Gate(Scene& scene, bool on) {
 class NavObstacleTest : public NavFixture {
  protected:
   // Path length through the west way, or 1e9 when there is no path.
-  float WestPath() {
+  float WestPath(NavAreas areas = NavAreas::Agents) {
     std::vector<Vec3> corners;
-    if (!nav().CalculatePath({-4.5f, 0, -3}, {-4.5f, 0, 3}, &corners)) return 1e9f;
+    if (!nav().CalculatePath({-4.5f, 0, -3}, {-4.5f, 0, 3}, &corners, areas)) return 1e9f;
     return NavMesh::PathLength(corners);
   }
 };
@@ -203,24 +208,107 @@ TEST_F(NavObstacleTest, CarvedBoxFollowsItsObject) {
        [](Object& o) { o.GetComponent<NavMeshObstacle>()->setEnabled(false); }, false},
       {"object inactive", [](Object& o) { o.SetActive(false); }, false},
       {"object destroyed", [](Object& o) { o.scene().Destroy(o); }, false},
+      {"mesh baked again", [this](Object&) { Bake(TwoWays()); }, true},
   };
   Bake(TwoWays());
   const float open = WestPath();
   EXPECT_LT(open, 6.5f);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    NavMeshObstacle& gate = Gate(scene(), true);
-    Object& o = gate.object();
-    const Ref<Object> alive(&o);
-    Frames(1);
-    ASSERT_GT(WestPath(), open + 5.f) << "gate did not close the way";
-    c.change(o);
-    Frames(2);
-    EXPECT_EQ(WestPath() > open + 5.f, c.blocked);
-    if (alive) scene().Destroy(*alive);
-    Frames(1);
-    ASSERT_NEAR(WestPath(), open, 1e-3f) << "the next case starts with the way open";
+  // An agents-only box closes the way to the agents just as a carved one does, and never to
+  // a query over every area.
+  for (bool agentsOnly : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (agentsOnly ? ", agents only" : ", carving"));
+      NavMeshObstacle& gate = Gate(scene(), true, agentsOnly);
+      Object& o = gate.object();
+      const Ref<Object> alive(&o);
+      Frames(1);
+      ASSERT_GT(WestPath(), open + 5.f) << "gate did not close the way";
+      EXPECT_NEAR(WestPath(NavAreas::All), agentsOnly ? open : WestPath(), 1e-3f);
+      c.change(o);
+      Frames(2);
+      EXPECT_EQ(WestPath() > open + 5.f, c.blocked);
+      EXPECT_EQ(WestPath(NavAreas::All) > open + 5.f, c.blocked && !agentsOnly);
+      if (alive) scene().Destroy(*alive);
+      Frames(1);
+      ASSERT_NEAR(WestPath(), open, 1e-3f) << "the next case starts with the way open";
+    }
   }
+}
+
+// The agents walk round an agents-only box exactly as round a carved one: the same paths
+// between points all over the floor (some along the box, some into it), the same nearest
+// ground for a point inside it, which a query over every area finds where it is. The points
+// lie on the open floor, some of them inside the box.
+TEST_F(NavObstacleTest, AgentsOnlyBoxGivesTheAgentsTheCarvedPaths) {
+  Bake(TwoWays());
+  std::vector<Vec3> points;
+  for (float x = -5.5f; x <= 5.5f; x += 1.1f)
+    for (float z = -4.5f; z <= 4.5f; z += 1.5f)
+      if (Vec3 hit;
+          nav().SamplePosition({x, 0, z}, 0.5f, &hit) && glm::distance(hit, Vec3(x, 0, z)) < 0.01f)
+        points.push_back({x, 0, z});
+  using Paths = std::vector<std::vector<Vec3>>;
+  auto paths = [&](NavAreas areas) {
+    Paths out;
+    for (const Vec3& a : points)
+      for (const Vec3& b : points) {
+        std::vector<Vec3> corners;
+        nav().CalculatePath(a, b, &corners, areas);
+        out.push_back(corners);
+      }
+    return out;
+  };
+  auto expectSame = [](const Paths& want, const Paths& got) {
+    ASSERT_EQ(want.size(), got.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+      ASSERT_EQ(want[i].size(), got[i].size()) << "path " << i;
+      for (size_t k = 0; k < want[i].size(); ++k)
+        ASSERT_LT(glm::distance(want[i][k], got[i][k]), 0.02f) << "path " << i << " corner " << k;
+    }
+  };
+  const Vec3 inside{-4.5f, 0, 0.1f};
+  auto nearest = [&](NavAreas areas) {
+    Vec3 hit{1e9f};
+    nav().SamplePosition(inside, 1.f, &hit, areas);
+    return hit;
+  };
+
+  NavMeshObstacle& gate = Gate(scene(), true);
+  Frames(1);
+  const Paths carved = paths(NavAreas::Agents);
+  const Vec3 carvedNearest = nearest(NavAreas::Agents);
+  EXPECT_GT(std::abs(carvedNearest.z), 0.5f);
+  gate.setEnabled(false);
+  gate.agentsOnly = true;
+  gate.setEnabled(true);
+  Frames(1);
+  ASSERT_TRUE(gate.carving());
+  expectSame(carved, paths(NavAreas::Agents));
+  EXPECT_LT(glm::distance(nearest(NavAreas::Agents), carvedNearest), 0.02f);
+  EXPECT_LT(glm::distance(nearest(NavAreas::All), inside), 0.02f);
+}
+
+// An agent under way when an agents-only box closes its way turns round to the other way and
+// never sets foot in the box.
+TEST_F(NavObstacleTest, AgentKeepsOutOfAnAgentsOnlyBox) {
+  Bake(TwoWays());
+  NavMeshObstacle& gate = Gate(scene(), false, true);
+  NavMeshAgent& a = Agent({-1, 0, -3}, 3.5f, 0.3f);
+  ASSERT_TRUE(a.SetDestination({-1, 0, 3}));
+  Frames(10);
+  gate.setEnabled(true);
+  bool inBox = false;
+  float maxX = -10.f;
+  int frames = 0;
+  for (; frames < 900 && a.remainingDistance() > a.stoppingDistance; ++frames) {
+    Frames(1);
+    const Vec3 p = a.transform().position();
+    maxX = std::max(maxX, p.x);
+    inBox = inBox || (std::abs(p.z) < 0.25f && p.x < -2.9f);
+  }
+  ASSERT_LT(frames, 900) << "never arrived";
+  EXPECT_GT(maxX, 4.f);
+  EXPECT_FALSE(inBox);
 }
 
 }  // namespace
