@@ -8,9 +8,9 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/enemies/Chaser.hpp"
-#include "game/enemies/ChaserRespawner.hpp"
 #include "game/enemies/QuillethAI.hpp"
 
 namespace lh::endurance {
@@ -32,9 +32,6 @@ Done Bot::Play() {
   locks_ = s.FindComponentByClass("Locks");
   for (const char* c : {"Vorla", "Tobrek", "NOS"})
     if (auto* k = dynamic_cast<game::Chaser*>(s.FindComponentByClass(c))) chasers_.push_back(k);
-  for (const char* r : {"EnemySpawner", "TobrekRespawn", "NosRespawn"})
-    if (auto* k = dynamic_cast<game::ChaserRespawner*>(s.FindComponentByClass(r)))
-      respawners_.push_back(k);
   ghost_ = dynamic_cast<game::QuillethAI*>(s.FindComponentByClass("QuillethAI"));
   ending_ = s.FindAny("EndingCanvas");
   gameOver_ = s.FindAny("GameOverCanvas");
@@ -68,6 +65,7 @@ void Bot::Tick() {
   e_.Frame(kDt);
   e_.ApplyPendingLoad();
   t_ += kDt;
+  Sense();
   if (++frame_ % 120 == 0) inv_.Refresh(*e_.scene());
   if (std::string f = inv_.Check(); !f.empty()) throw Done{"invariant", f};
   if (gameOver_ && gameOver_->activeInHierarchy()) throw Done{"game over", ""};
@@ -81,6 +79,7 @@ void Bot::Tick() {
     dayStarts_ = starts;
     ++captures_;
     waitingSince_ = -1.0;
+    ForgetEnemies();
     lastProgress_ = t_;  // a new day is a new start, not a stall
     char what[160];
     std::snprintf(what, sizeof what,
@@ -104,21 +103,6 @@ void Bot::Tick() {
       Log("  at the capture:" + who + me);
     }
     throw Interrupt{};
-  }
-  for (size_t i = 0; i < respawners_.size(); ++i) {
-    const bool down = respawners_[i]->EnemyOnOf;
-    if (down && !wasDown_[i]) {
-      ++knockDowns_;
-      const char* names[] = {"Vorla", "Tobrek", "NOS"};
-      Log(std::string("knocked down ") + names[i] + " for two minutes");
-    }
-    wasDown_[i] = down;
-  }
-  // A chase runs 15 s from its first frame and starts again at once when he is still seen.
-  for (size_t i = 0; i < chasers_.size() && i < 3; ++i) {
-    const bool on = chasers_[i]->chasing;
-    if (on && (!wasChasing_[i] || t_ - chaseSince_[i] >= 15.0)) chaseSince_[i] = t_;
-    wasChasing_[i] = on;
   }
   controlsWereOn_ = ControlsOn();
   if (!controlsWereOn_) return;
@@ -154,9 +138,11 @@ int Bot::Held() {
   return -1;
 }
 
+// Walking about: not hidden, paused or held, and not in a blackout between days (the
+// player is untagged then; a capture by the ghost leaves canMove as it was).
 bool Bot::ControlsOn() {
-  return player_->activeInHierarchy() && BoolField(control_, "canMove") &&
-         !BoolField(control_, "isPaused");
+  return player_->activeInHierarchy() && player_->tag == "Player" &&
+         BoolField(control_, "canMove") && !BoolField(control_, "isPaused");
 }
 
 void Bot::WaitForControls() {
@@ -176,10 +162,30 @@ void Bot::WaitForControls() {
 
 // --- the player's controls ---------------------------------------------------------------
 
-void Bot::Press(const std::string& address) {
-  std::string err;
-  auto sc = app::Scenario::Parse("press " + address, err);
-  if (!sc || sc->Run(e_, kDt, err) != 0) throw Done{"error", "press " + address + ": " + err};
+bool Bot::Tap(const std::string& object) { return Tap(scene().FindAny(object)); }
+
+bool Bot::Tap(Object* control) {
+  auto* rt = control ? control->GetComponent<RectTransform>() : nullptr;
+  if (!rt || !control->activeInHierarchy()) return false;
+  const Vec2 at = rt->screenRect().center();
+  // What a finger there would press: the control, unless another lies over it.
+  Object* under = e_.service<EventSystem>().ReceiverAt(at);
+  if (under != control) {
+    Log("tap " + control->name + ": " + (under ? under->name : std::string("nothing")) +
+        " lies over it");
+    if (!under) return false;
+  }
+  Input& in = e_.service<Input>();
+  in.PointerDown(1, at);
+  try {
+    Tick();
+  } catch (...) {
+    in.PointerUp(1, at);
+    throw;
+  }
+  in.PointerUp(1, at);
+  Tick();
+  return true;
 }
 
 void Bot::LookAt(const std::string& object) {

@@ -7,6 +7,7 @@
 //               trap's hold control when one catches him anyway
 //   Danger.cpp  chasers (shoot with the shotgun, run away along the mesh), the ghost
 //   Hide.cpp    under the beds while no chase could find him there
+//   Senses.cpp  what he sees and hears of the enemies (all he knows of them)
 //   Plan.cpp    the next step of the escape from what the house shows now
 #include <string>
 #include <vector>
@@ -16,12 +17,14 @@
 
 namespace lh {
 
+class AudioSource;
 class Engine;
 class Scene;
 
 namespace game {
+class ChaseTheme;
 class Chaser;
-class ChaserRespawner;
+class DoorSound;
 class EnterBearTrap;
 class QuillethAI;
 }  // namespace game
@@ -45,6 +48,28 @@ class Bot {
   int hides() const { return hides_; }
 
  private:
+  // A chaser as he perceives it (or a door he heard a chaser open: no chaser named).
+  struct Threat {
+    game::Chaser* chaser = nullptr;  // who, when he knows
+    int index = -1;                  // into chasers_
+    Vec3 at{0.f};                    // where he last saw or heard it
+    double age = 0.0;                // s since then
+    bool inView = false;             // seen this frame
+    bool after = false;              // he takes it to be after him
+  };
+  struct Sighting {
+    Vec3 at{0.f};
+    double when = -1.0;  // last seen or heard, -1: not this day
+    bool inView = false;
+    double afterSince = -1e9;  // its shriek announced a chase then
+    double shriekAt = -1e9;
+    double downAt = -1e9, downUntil = -1e9;  // seen knocked down
+  };
+  struct DoorNoise {
+    Vec3 at;
+    double when;
+  };
+
   // --- Bot.cpp: frames and the player's controls ---------------------------------------
   void Tick();
   void Wait(double secs);
@@ -55,7 +80,10 @@ class Bot {
   int Held();
   bool ControlsOn();
   void WaitForControls();
-  void Press(const std::string& address);
+  // A tap on a control through the pointer, as a finger does: down and up on its centre,
+  // which the UI routes to the topmost control there. False when it is not showing.
+  bool Tap(const std::string& object);
+  bool Tap(Object* control);
   void LookAt(const std::string& object);
   void Face(Vec3 p);
   void ReleaseKeys();
@@ -81,20 +109,29 @@ class Bot {
   game::EnterBearTrap* CaughtIn();
   void FreeFromTrap(game::EnterBearTrap& trap);
 
+  // --- Senses.cpp: what he perceives ------------------------------------------------------
+  void Sense();  // every frame: sight, hearing, the music, the ghost's static
+  float Loudness(const AudioSource* s);
+  bool Hears(const AudioSource* s);
+  bool InView(const Object& target, float height);
+  int ChasersInGame();  // chosen and not seen knocked down
+  void SawKnockDown(game::Chaser& target);
+  void ForgetEnemies();  // a new day: everyone elsewhere
+
   // --- Danger.cpp: chasers and the ghost -------------------------------------------------
-  bool Up(const game::Chaser* c);  // active and not knocked down
-  game::Chaser* Chaser();          // the chaser that is after him, if any
+  const Threat* Chaser();  // the chaser he takes to be after him, if any
+  float ChaseSpeed();      // m/s at this difficulty
+  float ChaseRatio();      // chaser / player
   float NearestChaser();
   float NearestChaserRoute();  // by the way he would walk
   // Shoots the nearest chaser he can see when the shotgun is in hand and ready.
   bool TryShoot();
-  void Flee(game::Chaser& chaser);
+  void Flee(Threat chaser);
   // Under a bed whose prompt shows, when every chase would run out before it found him.
   bool TryHide();
   bool HideWorks(Vec3 spot);  // no chase could find him lying there
   // With the shotgun: toward the nearest chaser until one is in range.
   void Hunt();
-  int AliveChasers();
   bool RouteClear(const std::vector<Vec3>& route, size_t from);
   bool Sees(Vec3 from, Vec3 spot);
   bool DashWinnable(Vec3 goal);
@@ -133,6 +170,7 @@ class Bot {
   float lastNearest_ = 1e9f;
   Vec3 lastBlocked_{0.f};
   std::string lastDoor_;        // the number of the door he opened last
+  double lastDoorAt_ = -1e9;    // and when
   int heapLane_ = 0;            // where over the plank heap he tries next
   double waitingSince_ = -1.0;  // when a careful walk began to wait for a clear way
   bool hunting_ = false, dashing_ = false, aiming_ = false;
@@ -147,10 +185,17 @@ class Bot {
   Component* days_ = nullptr;
   Component* locks_ = nullptr;
   std::vector<game::Chaser*> chasers_;
-  std::vector<game::ChaserRespawner*> respawners_;
-  bool wasDown_[3] = {false, false, false};
-  bool wasChasing_[3] = {false, false, false};
-  double chaseSince_[3] = {0.0, 0.0, 0.0};  // when each chaser's current 15-s chase began
+  std::vector<Sighting> sightings_;  // one a chaser
+  std::vector<DoorNoise> doorNoises_;
+  std::vector<Threat> threats_;  // what he makes of it now
+  bool music_ = false;           // the chase music is up
+  double musicSince_ = -1e9;     // since then: the chase began
+  float musicVolume_ = 0.f;
+  float audible_ = 0.1f;  // loudness from which a caption shows
+  game::ChaseTheme* theme_ = nullptr;
+  std::vector<game::DoorSound*> doorSounds_;
+  bool gaze_ = false;  // the ghost holds his gaze: the static swells
+  float staticAlpha_ = 0.f;
   int hides_ = 0;
   game::QuillethAI* ghost_ = nullptr;
   std::vector<game::EnterBearTrap*> staleTraps_;  // say they hold him, but do not

@@ -18,8 +18,9 @@
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/settings/Settings.hpp"
+#include "engine/ui/Slider.hpp"
 #include "game/enemies/Chaser.hpp"
-#include "game/enemies/ChaserRespawner.hpp"
 #include "game/enemies/QuillethAI.hpp"
 #include "tests/endurance/Bot.hpp"
 
@@ -35,8 +36,7 @@ constexpr float kFleeReplan = 1.5f;    // s between flight plans
 constexpr float kClearOfChaser = 4.f;  // m a careful walk keeps from a chaser
 constexpr float kSightRange = 22.f;    // m within which a chaser in the clear counts
 constexpr float kDashLead = 5.f;       // m of lead a run for the shotgun needs
-constexpr float kChaseSpeedRatio = 1.5f / 3.5f;  // chaser / player on Easy
-constexpr float kPassMargin = 3.2f;  // m a flight keeps from where a chaser could get (catch 2.5)
+constexpr float kPassMargin = 3.2f;    // m a flight keeps from where a chaser could get (catch 2.5)
 
 float SegmentDistance(Vec3 p, Vec3 a, Vec3 b) {
   const Vec2 ab(b.x - a.x, b.z - a.z), ap(p.x - a.x, p.z - a.z);
@@ -48,53 +48,51 @@ float SegmentDistance(Vec3 p, Vec3 a, Vec3 b) {
 // The least gap a chaser starting at p could leave at any point of the route, had it gone
 // straight for that point (through walls too: a capture goes by the straight line) while he
 // ran there. Passing one that stands well aside is fine; meeting it head-on is not.
-float PassMargin(const std::vector<Vec3>& route, Vec3 p) {
+float PassMargin(const std::vector<Vec3>& route, Vec3 p, float ratio) {
   float margin = 1e9f, along = 0.f;
   for (size_t i = 0; i + 1 < route.size(); ++i) {
     const Vec3 a = route[i], b = route[i + 1];
     const float len = glm::length(b - a);
     for (float t = 0.f; t < len; t += 0.5f) {
       const Vec3 q = a + (b - a) * (t / std::max(len, 1e-3f));
-      margin = std::min(margin, glm::length(q - p) - kChaseSpeedRatio * (along + t));
+      margin = std::min(margin, glm::length(q - p) - ratio * (along + t));
     }
     along += len;
   }
-  if (!route.empty())
-    margin = std::min(margin, glm::length(route.back() - p) - kChaseSpeedRatio * along);
+  if (!route.empty()) margin = std::min(margin, glm::length(route.back() - p) - ratio * along);
   return margin;
 }
 
 }  // namespace
 
-// Up and about: not knocked down. A chaser that a new day switched on again while its
-// countdown still runs stands frozen (its path agent held off) and counts as down too.
-bool Bot::Up(const game::Chaser* c) {
-  if (!c->object().activeInHierarchy() || !c->enabled()) return false;
-  for (game::ChaserRespawner* r : respawners_)
-    if (r->EnemyOnOf && r->AI && r->AI.get() == c->ai.get()) return false;
-  return true;
+// The difficulty's chase speed (as a player learns how fast they run) over his 3.5 m/s.
+float Bot::ChaseSpeed() {
+  static const float kSpeed[] = {1.5f, 2.f, 3.5f, 5.f, 2.f, 7.f};
+  const int d = e_.settings().GetInt("Difficulty");
+  return d >= 0 && d <= 5 ? kSpeed[d] : 1.5f;
 }
 
-game::Chaser* Bot::Chaser() {
-  for (game::Chaser* c : chasers_)
-    if (Up(c) && c->chasing) return c;
-  return nullptr;
+float Bot::ChaseRatio() { return ChaseSpeed() / 3.5f; }
+
+const Bot::Threat* Bot::Chaser() {
+  const Threat* best = nullptr;
+  const Vec3 me = player_->transform.position();
+  for (const Threat& t : threats_)
+    if (t.after && (!best || glm::length(t.at - me) < glm::length(best->at - me))) best = &t;
+  return best;
 }
 
 float Bot::NearestChaser() {
   float d = 1e9f;
-  for (game::Chaser* c : chasers_)
-    if (Up(c))
-      d = std::min(d,
-                   glm::length(c->object().transform.position() - player_->transform.position()));
+  for (const Threat& t : threats_)
+    d = std::min(d, glm::length(t.at - player_->transform.position()));
   return d;
 }
 
 float Bot::NearestChaserRoute() {
   float d = 1e9f;
   const Vec3 me = player_->transform.position();
-  for (game::Chaser* c : chasers_)
-    if (Up(c)) d = std::min(d, RouteLength(me, c->object().transform.position()));
+  for (const Threat& t : threats_) d = std::min(d, RouteLength(me, t.at));
   return d;
 }
 
@@ -127,8 +125,9 @@ bool Bot::TryShoot() {
   };
   game::Chaser* target = nullptr;
   float best = kShootMax;
-  for (game::Chaser* c : chasers_) {
-    if (!Up(c)) continue;
+  for (const Threat& t : threats_) {
+    game::Chaser* c = t.chaser;
+    if (!c || !t.inView) continue;
     const float d = glm::length(chest(c) - eye());
     if (d < 2.f || d > best || !clear(c)) continue;
     target = c;
@@ -147,7 +146,7 @@ bool Bot::TryShoot() {
     // The gun sits a little off the line of sight: the point he looks at is moved by how
     // far the barrel's line misses the chaser, until it points at it.
     Vec3 lookAt = chest(target);
-    for (int f = 0; f < 120 && Up(target) && Has(kGun); ++f) {
+    for (int f = 0; f < 120 && target->object().activeInHierarchy() && Has(kGun); ++f) {
       Face(lookAt);
       const Vec3 from = muzzle->transform.position();
       const Vec3 to = chest(target) - from;
@@ -155,8 +154,7 @@ bool Bot::TryShoot() {
       const float d = glm::length(to);
       in.SetKey("s", d < kBackOff);
       if (d > 1e-3f && glm::dot(fwd, to / d) > kOnTarget && d >= kShootMin && clear(target) &&
-          Active("ShootButton")) {
-        Press("ShootButton.Button.Press");
+          Tap("ShootButton")) {
         fired = true;
         break;
       }
@@ -175,17 +173,18 @@ bool Bot::TryShoot() {
     std::snprintf(what, sizeof what, "shot at %s %.1f m away", target->object().name.c_str(),
                   glm::length(chest(target) - eye()));
     Log(what);
+    SawKnockDown(*target);
   }
   return fired;
 }
 
 // Runs for the spot he reaches with the widest lead over every chaser, on his floor within
 // 16 m or at a patrol point, while any chaser is after him or one stands close.
-void Bot::Flee(game::Chaser& chaser) {
+void Bot::Flee(Threat chaser) {
   fleeing_ = true;
-  Log("chased by " + chaser.object().name + " " +
-      std::to_string(
-          int(glm::length(chaser.object().transform.position() - player_->transform.position()))) +
+  const std::string who = chaser.chaser ? chaser.chaser->object().name : "a chaser";
+  Log("chased by " + who + " " +
+      std::to_string(int(glm::length(chaser.at - player_->transform.position()))) +
       " m away: running");
   NavMesh& nav = scene().system<NavMesh>();
   try {
@@ -218,15 +217,14 @@ void Bot::Flee(game::Chaser& chaser) {
         const float mine = NavMesh::PathLength(route);
         if (mine > 30.f || (mine < 3.f && !bedSide)) continue;
         float lead = 1e9f, clearance = 1e9f;
-        for (game::Chaser* c : chasers_) {
-          if (!Up(c)) continue;
-          const Vec3 p = c->object().transform.position();
+        for (const Threat& t : threats_) {
+          const Vec3 p = t.at;
           std::vector<Vec3> theirs;
           const float len = nav.CalculatePath(p, s, &theirs) && !theirs.empty()
                                 ? NavMesh::PathLength(theirs)
                                 : glm::length(s - p) * 1.5f;
-          lead = std::min(lead, len - kChaseSpeedRatio * mine);
-          clearance = std::min(clearance, PassMargin(route, p));
+          lead = std::min(lead, len - ChaseRatio() * mine);
+          clearance = std::min(clearance, PassMargin(route, p, ChaseRatio()));
         }
         // A route that lets a chaser cut him off is no escape, however good its end.
         float score =
@@ -241,12 +239,11 @@ void Bot::Flee(game::Chaser& chaser) {
       }
       if (getenv("LH_ENDURANCE_TRACE")) {
         char line[200];
-        const Vec3 c = chaser.object().transform.position();
+        const Vec3 c = chaser.at;
         std::snprintf(
             line, sizeof line,
             "  flee: me (%.1f %.1f %.1f) %s (%.1f %.1f %.1f) -> (%.1f %.1f %.1f) score %.1f", me.x,
-            me.y, me.z, chaser.object().name.c_str(), c.x, c.y, c.z, best.x, best.y, best.z,
-            bestScore);
+            me.y, me.z, who.c_str(), c.x, c.y, c.z, best.x, best.y, best.z, bestScore);
         Log(line);
       }
       const double before = t_;
@@ -297,9 +294,8 @@ bool Bot::RouteClear(const std::vector<Vec3>& route, size_t from) {
     along += len;
   }
   if (!route.empty() && along < 15.f) spots.push_back(route.back());
-  for (game::Chaser* c : chasers_) {
-    if (!Up(c)) continue;
-    const Vec3 p = c->object().transform.position();
+  for (const Threat& t : threats_) {
+    const Vec3 p = t.at;
     for (const Vec3& s : spots) {
       const float d = glm::length(s - p);
       if (d < kClearOfChaser) return false;
@@ -316,14 +312,13 @@ bool Bot::DashWinnable(Vec3 goal) {
   if (route.empty()) return false;
   const float mine = NavMesh::PathLength(route);
   NavMesh& nav = scene().system<NavMesh>();
-  for (game::Chaser* c : chasers_) {
-    if (!Up(c)) continue;
-    const Vec3 p = c->object().transform.position();
+  for (const Threat& t : threats_) {
+    const Vec3 p = t.at;
     std::vector<Vec3> theirs;
     const float len = nav.CalculatePath(p, goal, &theirs) && !theirs.empty()
                           ? NavMesh::PathLength(theirs)
                           : glm::length(goal - p) * 1.5f;
-    if (len - kChaseSpeedRatio * mine < kDashLead) return false;
+    if (len - ChaseRatio() * mine < kDashLead) return false;
     for (size_t i = 0; i + 1 < route.size(); ++i)
       if (std::abs(route[i].y - p.y) < 2.f && SegmentDistance(p, route[i], route[i + 1]) < 3.f)
         return false;
@@ -350,38 +345,32 @@ bool Bot::RouteClearTo(Vec3 goal) {
   return !r.empty() && RouteClear(r, 0);
 }
 
-int Bot::AliveChasers() {
-  int n = 0;
-  for (game::Chaser* c : chasers_) n += Up(c);
-  return n;
-}
-
 // Toward the nearest chaser (by the way he would walk), but not into it round a corner:
 // within 14 m of it he stands with the gun pointing the way it will come, and the shot goes
 // off in TryShoot as soon as it stands in the clear.
 void Bot::Hunt() {
   doing_ = "hunt the chasers with the shotgun";
-  game::Chaser* target = nullptr;
+  const Threat* target = nullptr;
   float best = 1e9f;
   std::vector<Vec3> way;
   const Vec3 me = player_->transform.position();
-  for (game::Chaser* c : chasers_) {
-    if (!Up(c)) continue;
-    std::vector<Vec3> r = Route(me, c->object().transform.position());
+  for (const Threat& t : threats_) {
+    std::vector<Vec3> r = Route(me, t.at);
     const float d = r.empty() ? 1e9f : NavMesh::PathLength(r);
-    if (d < best) best = d, target = c, way = std::move(r);
+    if (d < best) best = d, target = &t, way = std::move(r);
   }
   if (!target) {
     Wait(1.0);
     return;
   }
   hunting_ = true;
+  const Vec3 targetAt = target->at;  // threats_ changes with every frame
   try {
     if (best > 14.f) {
-      Walk(target->object().transform.position(), "the hunt", 1.0);
+      Walk(targetAt, "the hunt", 1.0);
     } else {
       // The first bend of the way to it, or the chaser itself when in the clear.
-      Vec3 toward = target->object().transform.position();
+      Vec3 toward = targetAt;
       for (const Vec3& p : way)
         if (Flat(p, me) > 1.f) {
           toward = p;
@@ -411,9 +400,7 @@ bool Bot::InCrouchZone() {
   return false;
 }
 
-bool Bot::GhostGaze() {
-  return ghost_ && ghost_->object().activeInHierarchy() && ghost_->DontGoAway;
-}
+bool Bot::GhostGaze() { return gaze_; }
 
 // Turns his back on the ghost and keeps it there until the gaze lets go (the ghost is then
 // sent back to its return point); the keys stay as they were, so a walk goes on after.
@@ -438,6 +425,9 @@ void Bot::LookAwayFromGhost() {
   avertingGhost_ = false;
 }
 
-float Bot::GhostHealth() { return ghost_ ? ghost_->playerHealth : -1.f; }
+// The health bar on the screen.
+float Bot::GhostHealth() {
+  return ghost_ && ghost_->healthSlider ? ghost_->healthSlider->value() : -1.f;
+}
 
 }  // namespace lh::endurance

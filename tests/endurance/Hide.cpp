@@ -1,4 +1,5 @@
 // Hiding under the beds (the car is for the drive out, in Plan.cpp).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,10 @@ constexpr float kSeen = 22.f;  // m within which a chaser in the clear counts
 // reach him in the time it has left, and gets up once nobody is after him or in view.
 bool Bot::HideWorks(Vec3 spot) {
   NavMesh& nav = scene().system<NavMesh>();
-  for (size_t i = 0; i < chasers_.size() && i < 3; ++i) {
-    game::Chaser* c = chasers_[i];
-    if (!Up(c)) continue;
-    const Vec3 p = c->object().transform.position();
+  for (const Threat& t : threats_) {
+    const Vec3 p = t.at;
     const float d = glm::length(p - spot);
-    if (!c->chasing) {
+    if (!t.after) {
       if (d < 5.f) return false;  // one may sense him through the bed
       continue;
     }
@@ -34,8 +33,12 @@ bool Bot::HideWorks(Vec3 spot) {
     std::vector<Vec3> theirs;
     const float way =
         nav.CalculatePath(p, spot, &theirs) && !theirs.empty() ? NavMesh::PathLength(theirs) : d;
-    const double left = 15.0 - (t_ - chaseSince_[i]) + 0.5;
-    if (way - 1.5f * float(left) < 2.5f + 1.f) return false;
+    // The chase began when the music swelled (or its shriek rang out).
+    const double since = t.index >= 0 && size_t(t.index) < sightings_.size()
+                             ? std::max(musicSince_, sightings_[size_t(t.index)].afterSince)
+                             : musicSince_;
+    const double left = 15.0 - (t_ - since) + 0.5;
+    if (way - ChaseSpeed() * float(left) < 2.5f + 1.f) return false;
   }
   return true;
 }
@@ -48,13 +51,13 @@ bool Bot::TryHide() {
   const std::string n = std::to_string(bed);
   Log("hiding under bed " + n);
   ++hides_;
-  Press("HideButton" + n + ".Button.Press");
+  if (!Tap("HideButton" + n)) return false;
   const double since = t_;
   auto safe = [&] {
-    for (game::Chaser* c : chasers_) {
-      if (!Up(c)) continue;
-      if (c->chasing) return false;
-      const Vec3 p = c->object().transform.position();
+    if (music_) return false;
+    for (const Threat& t : threats_) {
+      if (t.after) return false;
+      const Vec3 p = t.at;
       const float d = glm::length(p - me);
       if (d < 6.f || (d < kSeen && Sees(p + Vec3(0.f, 1.6f, 0.f), me + Vec3(0.f, 1.2f, 0.f))))
         return false;
@@ -63,7 +66,7 @@ bool Bot::TryHide() {
   };
   while (t_ - since < 90.0 && Active("UnhideButton" + n) && !(t_ - since > 3.0 && safe()))
     Wait(0.25);
-  if (Active("UnhideButton" + n)) Press("UnhideButton" + n + ".Button.Press");
+  if (Active("UnhideButton" + n)) Tap("UnhideButton" + n);
   Log("out from under the bed");
   return true;
 }

@@ -284,8 +284,10 @@ bool Bot::Walk(Vec3 p, const std::string& what, double maxSeconds) {
       if (careful && !beyond.empty() && !RouteClear(beyond, 0)) {
         LookAt(by->name);
         Wait(0.05);
-        if (Object* b = scene().FindAny("DoorButton" + lastDoor_); b && b->activeInHierarchy())
-          Press("Player.DoorInteraction.Door" + lastDoor_);
+        if (Object* b = scene().FindAny("DoorButton" + lastDoor_); b && b->activeInHierarchy()) {
+          lastDoorAt_ = t_;
+          Tap(b);
+        }
         Hold("s", 0.4);
         Log("walk to " + what + ": a chaser beyond the door, shut it again and waiting");
         if (waitingSince_ < 0.0) waitingSince_ = t_;
@@ -353,8 +355,9 @@ bool Bot::OpenDoor(const std::string& blocker) {
     Wait(0.05);
     const std::string button = "DoorButton" + std::to_string(n);
     if (!Active(button)) return false;
-    Press("Player.DoorInteraction.Door" + std::to_string(n));
     lastDoor_ = std::to_string(n);
+    lastDoorAt_ = t_;
+    Tap(button);
     Wait(0.8);
     return true;
   }
@@ -381,7 +384,9 @@ bool Bot::OpenNearbyDoor() {
   LookAt(leaf ? leaf->name : best->name);
   Wait(0.05);
   if (!Active("DoorButton" + best->name.substr(4))) return false;
-  Press("Player.DoorInteraction." + best->name);
+  lastDoor_ = best->name.substr(4);
+  lastDoorAt_ = t_;
+  Tap("DoorButton" + lastDoor_);
   Log("opened " + best->name + " nearby");
   Wait(0.8);
   return true;

@@ -40,7 +40,7 @@ bool Bot::PressPrompt(Item i, Object& it) {
   Wait(0.05);
   Object* button = ObjectField(interact_, kItem[i].button);
   if (!button || !button->activeInHierarchy()) return false;
-  Press(std::string("Player.Interact.") + kItem[i].pick);
+  Tap(button);
   Wait(0.1);
   if (!Has(i)) return false;
   Progress(std::string("picked ") + kItem[i].object);
@@ -102,8 +102,7 @@ bool Bot::Use(Vec3 stand, const char* look, const char* button, const std::strin
   for (int tryNo = 0; tryNo < 4; ++tryNo) {
     LookAt(look);
     Wait(0.05);
-    if (Active(button)) {
-      Press(std::string(button) + ".Button.Press");
+    if (Active(button) && Tap(button)) {
       Wait(0.2);
       return true;
     }
@@ -154,9 +153,9 @@ int Bot::NextNeed() {
 void Bot::Think() {
   WaitForControls();
   if (game::EnterBearTrap* trap = CaughtIn()) FreeFromTrap(*trap);
-  if (BoolField(control_, "Crouching") && !InCrouchZone()) Press("Player.CharacterControl.Stand");
+  if (BoolField(control_, "Crouching") && !InCrouchZone()) Tap("StandButton");
   Object* gun = Has(kGun) ? nullptr : Where(kGun);
-  if (game::Chaser* c = Chaser()) {
+  if (const Threat* c = Chaser()) {
     // Armed, he stands and lets a chaser come into the clear (the shot goes off by itself,
     // see TryShoot, backing off from one that is close) and runs while the gun reloads;
     // unarmed, he runs for the gun when he gets there well before them, else away.
@@ -178,7 +177,7 @@ void Bot::Think() {
   // (TryShoot); without it he picks it up again when it lies close by. A step that needs
   // another item swaps the gun for it where that item lies.
   const int need = NextNeed();
-  if (AliveChasers() > 0) {
+  if (ChasersInGame() > 0) {
     // A chaser close by: not the moment to put the gun down for another item.
     if (Has(kGun) && need != -1 && need != kGun && NearestChaserRoute() < kKeepGun) {
       Hunt();
@@ -224,7 +223,7 @@ bool Bot::StepSpot(int need, Vec3& at) {
 // without waiting for a clear way.
 bool Bot::DashForStep(int need) {
   Vec3 at;
-  if (AliveChasers() == 0 || !StepSpot(need, at) || RouteClearTo(at) || !DashWinnable(at))
+  if (ChasersInGame() == 0 || !StepSpot(need, at) || RouteClearTo(at) || !DashWinnable(at))
     return false;
   Log("running for the next step");
   dashing_ = true;
@@ -248,7 +247,7 @@ void Bot::DoStep() {
     if (Walk({2.55f, 3.f, 6.9f}, "item panel")) {
       LookAt("ItemPanel");
       Wait(0.05);
-      if (Active("ShootButton")) Press("ShootButton.Button.Press");
+      Tap("ShootButton");
       Wait(2.0);
       if (panel->tag != "itempanel") Progress("the item panel is down");
     }
@@ -268,7 +267,7 @@ void Bot::DoStep() {
     if (Walk({9.05f, 0.f, -0.9f}, "door 4")) {
       LookAt("DoorlockedCol");
       Wait(0.05);
-      Press("Player.DoorInteraction.Door4");
+      if (!Tap("Lockedbut")) Tap("DoorButton4");
       Wait(1.0);
       if (!Active("DoorlockedCol")) Progress("unlocked door 4");
     }
@@ -368,14 +367,13 @@ void Bot::DoStep() {
     Hold("w", 0.8);
     Wait(0.05);
     if (Active("HideButton3")) {
-      Press("HideButton3.Button.Press");
+      Tap("HideButton3");
       Wait(0.05);
-      if (Active("CarStartButton")) {
-        Press("CarStartButton.Button.Press");
+      if (Tap("CarStartButton")) {
         Progress("drive");
         Wait(30.0);
       }
-      if (Active("UnhideButton3")) Press("UnhideButton3.Button.Press");
+      Tap("UnhideButton3");
     }
   }
 }
