@@ -18,6 +18,7 @@
 #include "game/enemies/NOS.hpp"
 #include "game/enemies/Tobrek.hpp"
 #include "game/enemies/Vorla.hpp"
+#include "game/flow/FadeDuration.hpp"
 #include "game/interaction/AddforceItems.hpp"
 #include "game/interaction/Batorcane.hpp"
 #include "game/interaction/Door.hpp"
@@ -198,6 +199,11 @@ void WireFixtures(HouseBuild& h, Interact& in) {
     ui::MakeText(panel.object(), "TBPanelText", ui::Place::Centre({0.f, 0.f}, {1100.f, 120.f}),
                  "You found the hidden teddy!", 56.f);
     in.TBPanel = Ref<Object>(&panel.object());
+    // The panel says its line and goes again after a few seconds of being shown; the rest of
+    // the run plays undimmed.
+    FadeDuration& gone = panel.object().AddComponent<FadeDuration>();
+    gone.delayBeforeLoading = 4.f;
+    gone.Black = Ref<Object>(&panel.object());
   }
 }
 

@@ -62,5 +62,43 @@ TEST_F(HouseTouchTest, TheShotgunFiresByATapAndByAMouseClickOnItsButton) {
   EXPECT_FALSE(Shown("ShootButtonX"));
 }
 
+// The teddy on the bathroom shelf: taken by its prompt, its panel says so and goes again,
+// and the run plays on undimmed.
+TEST_F(HouseTouchTest, TheCollectiblesPanelGoesAgainAfterItsLine) {
+  Load({{"Difficulty", 4}, {"Quilleth", 0}});
+  Run(9.5);
+  ASSERT_TRUE(WalkTo("TB"));
+  ASSERT_TRUE(Steps("look-at TB\nframes 2"));
+  ASSERT_TRUE(Shown("TBButton"));
+  EXPECT_EQ(Tap("TBButton"), "TBButton");
+  EXPECT_TRUE(Shown("TBPanel"));
+  EXPECT_EQ(engine.settings().GetInt("TB"), 1);
+  Run(5.0);
+  EXPECT_FALSE(Shown("TBPanel"));
+  Run(30.0);
+  EXPECT_FALSE(Shown("TBPanel"));
+}
+
+// Walked into the corridor's trap: the screen says what to do, and doing it (looking down at
+// the jaws, holding the control that shows) frees him.
+TEST_F(HouseTouchTest, CaughtInATrapHeIsToldToLookDownAndHoldAndThatFreesHim) {
+  Load({{"Difficulty", 4}, {"Quilleth", 0}});
+  Run(9.5);
+  ASSERT_TRUE(WalkTo("BearTrap1"));
+  Object& trap = Get("BearTrap1");
+  Object& mark = scene().Create("TrapMark");
+  mark.transform.setPosition(trap.transform.position());
+  ASSERT_TRUE(Steps("look-at TrapMark\nkey w down\nwait 1\nkey w up\nframes 2"));
+  ASSERT_TRUE(Shown("TrapBlood")) << "he did not walk into the trap";
+  EXPECT_TRUE(Shown("TrapHint"));
+  EXPECT_EQ(Comp<Text>("TrapHint").text, "Look down at the trap and hold");
+  mark.transform.setPosition(trap.FindChild("Jaws")->transform.position());
+  ASSERT_TRUE(Steps("look-at TrapMark\nframes 2"));
+  ASSERT_TRUE(Shown("Hold"));
+  EXPECT_EQ(Hold("Hold", 3.0), "Hold");
+  EXPECT_FALSE(Shown("TrapBlood"));
+  EXPECT_FALSE(Shown("TrapHint"));
+}
+
 }  // namespace
 }  // namespace lh::test
