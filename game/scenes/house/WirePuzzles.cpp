@@ -306,6 +306,12 @@ void WireTraps(HouseBuild& h) {
   control.removeBar = Ref<Image>(&fill);
   hold.object().SetActive(false);
   Image& blood = h.Overlay("TrapBlood", Vec4(0.45f, 0.f, 0.f, 0.45f));
+  // The hold control shows only while he looks at the jaws: the blood, up for as long as the
+  // trap holds him, says so.
+  Text& hint =
+      ui::MakeText(blood.object(), "TrapHint", ui::Place::Centre({0.f, 260.f}, {1200.f, 80.f}),
+                   "Look down at the trap and hold", 44.f);
+  hint.raycastTarget = false;
 
   CharacterControl* player = h.player ? h.player->GetComponent<CharacterControl>() : nullptr;
   int n = 0;
