@@ -375,12 +375,15 @@ void WireZones(HouseBuild& h) {
     if (b < 5 && blockSlots[b] && !*blockSlots[b]) *blockSlots[b] = Ref<CrouchBlock>(blocks[b]);
   }
 
-  // The edge of the map.
-  Text& limit = h.Message("MapLimitText", "You can't go any further.", &h.Group("NeedTexts"));
+  // The edge of the map. The zones along the fence overlap at its corners and seams, so each
+  // has a message of its own (the same words in the same place): leaving one zone for the one
+  // it overlaps takes only its own away.
   for (int m = 1; m <= 8; ++m)
     if (Object* z = Opt(h, "MapLimit" + std::to_string(m))) {
       MapLimits* ml = z->GetComponent<MapLimits>();
       if (!ml) ml = &z->AddComponent<MapLimits>();
+      Text& limit = h.Message("MapLimitText" + std::to_string(m), "You can't go any further.",
+                              &h.Group("NeedTexts"));
       ml->Text = Ref<Object>(&limit.object());
     }
 }
