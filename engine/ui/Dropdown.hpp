@@ -22,8 +22,8 @@ class Dropdown : public Selectable {
   Ref<Text> captionText;
   UiEvent<int> onValueChanged;
   // Look of the opened list.
-  Vec4 itemColor{0.15f, 0.15f, 0.15f, 0.95f};
-  Vec4 selectedItemColor{0.35f, 0.35f, 0.35f, 0.95f};
+  Vec4 itemColor{0.15f, 0.15f, 0.15f, 1.f};  // opaque: the open list hides what it covers
+  Vec4 selectedItemColor{0.35f, 0.35f, 0.35f, 1.f};
   Vec4 itemTextColor{1.f};
   int listSortOrder = 30000;  // sort order of the list's own canvas
 

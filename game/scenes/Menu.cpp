@@ -143,8 +143,9 @@ Dropdown& MenuDropdown(Object& parent, const std::string& name, const Place& pla
                        const std::vector<std::string>& options, int value) {
   Dropdown& d = ui::MakeDropdown(parent, name, place, options, value);
   if (auto* img = d.object().GetComponent<Image>()) img->color = kControl;
-  d.itemColor = {0.08f, 0.07f, 0.08f, 0.97f};
-  d.selectedItemColor = {0.3f, 0.06f, 0.06f, 0.97f};
+  // Opaque: the open list lies over the level's tip, whose text must not show through it.
+  d.itemColor = {0.08f, 0.07f, 0.08f, 1.f};
+  d.selectedItemColor = {0.3f, 0.06f, 0.06f, 1.f};
   d.itemTextColor = kInk;
   d.disabledColor = {0.6f, 0.6f, 0.6f, 0.35f};  // a locked choice fades
   return d;
@@ -332,8 +333,8 @@ void BuildMenu(Scene& s) {
                            "Everything hunts you. Extra locks bar the way out and every board "
                            "creaks.");
   Object& tipPractice = Tip(tg, "TipboxPractice", "Practice",
-                            "No chasers. Only the ghost walks the house. Learn the rooms while "
-                            "you can.");
+                            "No chasers. Learn the rooms while you can: the ghost still walks "
+                            "the house unless you switch it off.");
   Object& tipNightmare = Tip(tg, "TipboxNightmare", "Nightmare",
                              "They see you from across the house and run you down. Nothing can "
                              "be switched off.");

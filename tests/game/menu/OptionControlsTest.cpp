@@ -6,7 +6,9 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "engine/ui/Dropdown.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "game/menu/SensitivitySlider.hpp"
 #include "game/menu/VorlaOrTobrek.hpp"
@@ -160,6 +162,30 @@ TEST_F(OptionsTest, LevelPickedWithAFingerInTheOpenList) {
   EXPECT_FALSE(difficulty().expanded());
   EXPECT_EQ(Stored(Keys::Difficulty), 5);
   EXPECT_EQ(Tip(), "TipboxNightmare");
+}
+
+// The open list covers the level's tip below it: nothing of the tip shows through. Practice
+// with the ghost switched off: its tip does not say the ghost walks the house.
+TEST_F(OptionsTest, TheOpenListHidesTheTipAndThePracticeTipHoldsWithTheGhostOff) {
+  OpenMenu();
+  Tap("PlayButton");
+  Tap("QuillethToggle");
+  ASSERT_FALSE(ghost().isOn());
+  Tap("DifficultyDropdown");
+  ASSERT_TRUE(difficulty().expanded());
+  int items = 0;
+  for (const auto& d : engine.service<EventSystem>().DrawList()) {
+    const Object* o = &d.graphic->object();
+    if (o->name.rfind("Item ", 0) != 0) continue;
+    ++items;
+    EXPECT_FLOAT_EQ(d.graphic->drawColor().w, 1.f) << o->name << " is see-through";
+  }
+  EXPECT_EQ(items, 6);
+  Tap("Item 5");  // Practice
+  ASSERT_EQ(Tip(), "TipboxPractice");
+  ASSERT_FALSE(ghost().isOn());
+  const std::string said = Obj("TipboxPractice").FindChild("Text")->GetComponent<Text>()->text;
+  EXPECT_EQ(said.find("Only the ghost walks"), std::string::npos) << said;
 }
 
 TEST_F(OptionsTest, ChaserChoiceStoresAndShowsThePictures) {
