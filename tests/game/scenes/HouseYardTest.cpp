@@ -18,8 +18,8 @@ class HouseYardTest : public PlayerHands {
     return false;
   }
   void StandAt(float x, float z) {
-    ASSERT_TRUE(Steps("place Player " + std::to_string(x) + " 0.05 " + std::to_string(z) +
-                      "\nframes 5"));
+    ASSERT_TRUE(
+        Steps("place Player " + std::to_string(x) + " 0.05 " + std::to_string(z) + "\nframes 5"));
   }
 };
 
