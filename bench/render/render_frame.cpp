@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::max(60, std::atoi(argv[1])) : 400;
   const int props = argc > 2 ? std::max(0, std::atoi(argv[2])) : 300;
   const int sceneIndex = argc > 3 ? std::atoi(argv[3]) : -1;  // -1: the cluttered demo room
+  const int onlyLevel = argc > 4 ? std::atoi(argv[4]) : -1;   // -1: every quality level
   if (!std::getenv("DISPLAY")) {
     std::string why;
     if (!lh::test::Xvfb::Ensure(why)) {
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   std::printf("%-7s %9s %9s %9s %9s %8s %7s %7s %6s %6s\n", "quality", "median ms", "p90 ms",
               "mean ms", "fps(med)", "cpu ms", "drawn", "tris", "calls", "lights");
   for (int q = 0; q < lh::QualitySettings::count(); ++q) {
+    if (onlyLevel >= 0 && q != onlyLevel) continue;
     lh::QualitySettings::SetQualityLevel(q);
     lh::Engine engine;
     engine.headless = false;

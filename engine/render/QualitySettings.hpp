@@ -2,10 +2,13 @@
 // Graphics quality levels. Each level changes what a frame costs:
 //   0 Low     half resolution, 2 lights, no highlights, 30 m draw distance, 64 particles,
 //             no shadows
-//   1 Medium  full resolution, 4 lights, highlights, 60 m draw distance, 256 particles,
-//             flashlight shadows with soft edges (1024 map, 4 filtered taps)
+//   1 Medium  3/4 resolution, 4 lights, highlights, 60 m draw distance, 256 particles,
+//             flashlight shadows with soft edges (1024 map, 4 filtered taps), vignette and
+//             film grain
 //   2 High    full resolution with 4x multisampling, 8 lights, highlights, 150 m, 1024
-//             particles, softer shadows (1024 map, 9 filtered taps)
+//             particles, softer shadows (1024 map, 9 filtered taps), vignette and grain
+// The 3D view is drawn at that resolution and scaled up to the window; the UI is always
+// drawn at the window's full resolution.
 // (particle counts are per system)
 // Process-wide, like the settings store the menu writes them from.
 #include <string>
@@ -23,6 +26,7 @@ struct QualityLevel {
   float detail;           // 0.5..2: how soon round meshes switch to coarser levels (higher: later)
   int shadowFilter;   // spot light shadows: 0 none, 1 soft edges (4 filtered taps), 2 softer (9)
   int shadowMapSize;  // pixels on a side of the shadow map, 256..2048
+  bool filmEffects;   // vignette and film grain (RenderSettings) over the 3D view
 };
 
 struct QualitySettings {

@@ -1,5 +1,7 @@
 #include "engine/render/RenderSettings.hpp"
 
+#include <cmath>
+
 namespace lh {
 
 namespace {
@@ -23,6 +25,20 @@ void RenderSettings::Reset() {
   fogDensity = 0.01f;
   ambientLight = Vec3(0.2f, 0.2f, 0.22f);
   skybox = DefaultSky();
+  vignette = 0.45f;
+  filmGrain = 0.04f;
+  heartbeat = 0.f;
+  heartRate = 1.8f;
+}
+
+float RenderSettings::HeartbeatPulse(float seconds) {
+  const float k = Clamp01(heartbeat);
+  if (k <= 0.f) return 0.f;
+  const float rate = Clamp(heartRate, 0.5f, 4.f);
+  const float phase = seconds * rate - std::floor(seconds * rate);  // 0..1 within a beat
+  // "lub" at the start of the beat, "dub" a fifth of a beat later, each a quick swell.
+  auto swell = [](float x) { return x < 0.f ? 0.f : x * 14.f * std::exp(1.f - x * 14.f); };
+  return k * Clamp01(swell(phase) + 0.6f * swell(phase - 0.2f));
 }
 
 }  // namespace lh

@@ -44,7 +44,18 @@ struct RenderSettings {
   static inline Vec3 ambientLight{0.2f, 0.2f, 0.22f};  // RGB 0..1, added to every surface
   static Material skybox;
 
-  // Defaults: fog off, grey fog 0.01, dim ambient, a dusk sky.
+  // The film look at quality levels with film effects.
+  static inline float vignette = 0.45f;   // 0..1: how dark the corners get
+  static inline float filmGrain = 0.04f;  // 0..1: grain amplitude
+  // 0..1: how strongly the vignette beats like a heart (a chase sets it; 0 still).
+  static inline float heartbeat = 0.f;
+  static inline float heartRate = 1.8f;  // beats a second, 0.5..4
+  // The heartbeat's pulse at a time (seconds): 0..1, a strong beat and a weaker one after it,
+  // times heartbeat.
+  static float HeartbeatPulse(float seconds);
+
+  // Defaults: fog off, grey fog 0.01, dim ambient, a dusk sky, the film look's defaults and
+  // no heartbeat.
   static void Reset();
 };
 

@@ -81,7 +81,7 @@ struct Program {
 struct LitProgram : Program {
   GLint viewProj = -1, camPos = -1, ambient = -1, dirDir = -1, dirColor = -1, locPos = -1,
         locColor = -1, locDir = -1, fog = -1, shadowVP = -1, shadowMap = -1, shadowTexel = -1,
-        albedo = -1, bump = -1, alpha = -1;
+        surface = -1, alpha = -1;
 };
 
 // What the active camera sees this frame; the scene passes share it.
@@ -110,6 +110,15 @@ struct FrameShadow {
   int mapSize = 1;
 };
 
+// The film look the post pass lays over the 3D view (quality levels with film effects).
+struct FramePost {
+  bool on = false;
+  float vignette = 0;  // darkening at the corners, 0..1, with the heartbeat's pulse added
+  float grain = 0;     // film grain amplitude, 0..1
+  float time = 0;      // seconds, moves the grain
+  float aspect = 1;    // window width over height
+};
+
 // Where the 3D view is drawn: the window itself, or an off-screen target (reduced
 // resolution, multisampling) that the post pass brings to the window.
 struct FrameTarget {
@@ -123,7 +132,8 @@ struct FrameTarget {
 
 struct Renderer::Impl {
   bool ready = false;
-  Program sky, particle, line, shadow;
+  Program sky, particle, line, shadow, postFx;
+  GLint postScene = -1, postParams = -1;
   std::map<int, LitProgram> lit;  // by LitKey(directional, local, fog)
   GLint skyInvVP = -1, skyCamPos = -1, skyRotation = -1, skyExposure = -1, skyStars = -1,
         skyTint = -1, skyHorizon = -1, skyGround = -1, skyFog = -1;
@@ -140,10 +150,10 @@ struct Renderer::Impl {
   // resolved into a plain one first: GL ES cannot blit multisampled pixels into a window
   // whose format differs.
   GLuint fbo = 0, fboColor = 0, fboDepth = 0;
-  GLuint resolveFbo = 0, resolveColor = 0;
+  GLuint resolveFbo = 0, sceneTex = 0;
   int fboW = 0, fboH = 0, fboSamples = -1;
   // The materials: one layer per SurfaceMaterial, mipmapped, repeating.
-  GLuint albedoTex = 0, bumpTex = 0;
+  GLuint surfaceTex = 0;
   double materialsMs = 0;  // time to generate and upload them
   // The shadow map: a depth texture compared on lookup (filtered by the hardware).
   GLuint shadowFbo = 0, shadowTex = 0;
@@ -203,7 +213,7 @@ struct Renderer::Impl {
   void SkyPass(const FrameView& view, Stats& stats);
   void ParticlePass(const Scene& scene, const FrameView& view, Stats& stats);
   void DebugLinePass(const FrameView& view, Stats& stats);
-  void PostPass(const FrameTarget& target, Stats& stats);
+  void PostPass(const FrameTarget& target, const FramePost& post, Stats& stats);
   void UiOverlay(Engine& engine, const FrameTarget& target, Stats& stats);
 };
 
@@ -287,8 +297,7 @@ const LitProgram* Renderer::Impl::Lit(int nDir, int nLocal, bool fog, bool shine
     p.shadowVP = p.Loc("uShadowVP");
     p.shadowMap = p.Loc("uShadowMap");
     p.shadowTexel = p.Loc("uShadowTexel");
-    p.albedo = p.Loc("uAlbedo");
-    p.bump = p.Loc("uBump");
+    p.surface = p.Loc("uSurface");
     p.alpha = p.Loc("uAlpha");
   }
   auto& slot = lit[key] = p;
@@ -313,6 +322,10 @@ bool Renderer::Impl::Init(std::string& error) {
   shadow.id = gl::BuildProgram("shadow", gl::kShadowVS, gl::kShadowFS, error);
   if (!shadow.id) return false;
   shadowViewProj = shadow.Loc("uViewProj");
+  postFx.id = gl::BuildProgram("post", gl::kPostVS, gl::kPostFS, error);
+  if (!postFx.id) return false;
+  postScene = postFx.Loc("uScene");
+  postParams = postFx.Loc("uPost");
   if (!BuildMaterials(error)) return false;
 
   skyInvVP = sky.Loc("uInvViewProj");
@@ -396,17 +409,16 @@ void Renderer::Impl::Shutdown() {
   for (auto& [key, p] : lit)
     if (p.id) glDeleteProgram(p.id);
   lit.clear();
-  for (Program* p : {&sky, &particle, &line, &shadow})
+  for (Program* p : {&sky, &particle, &line, &shadow, &postFx})
     if (p->id) glDeleteProgram(p->id), p->id = 0;
   if (fbo) glDeleteFramebuffers(1, &fbo), fbo = 0;
   if (fboColor) glDeleteRenderbuffers(1, &fboColor), fboColor = 0;
   if (fboDepth) glDeleteRenderbuffers(1, &fboDepth), fboDepth = 0;
   if (resolveFbo) glDeleteFramebuffers(1, &resolveFbo), resolveFbo = 0;
-  if (resolveColor) glDeleteRenderbuffers(1, &resolveColor), resolveColor = 0;
+  if (sceneTex) glDeleteTextures(1, &sceneTex), sceneTex = 0;
   fboW = fboH = 0;
   fboSamples = -1;
-  for (GLuint* tex : {&albedoTex, &bumpTex})
-    if (*tex) glDeleteTextures(1, tex), *tex = 0;
+  if (surfaceTex) glDeleteTextures(1, &surfaceTex), surfaceTex = 0;
   if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo), shadowFbo = 0;
   if (shadowTex) glDeleteTextures(1, &shadowTex), shadowTex = 0;
   shadowSize = 0;
@@ -420,29 +432,36 @@ bool Renderer::Impl::EnsureTarget(int w, int h, int samples) {
     glGenRenderbuffers(1, &fboColor);
     glGenRenderbuffers(1, &fboDepth);
   }
-  glBindRenderbuffer(GL_RENDERBUFFER, fboColor);
-  if (samples > 0)
+  // The scene's pixels end up in a texture the post pass reads (straight, or resolved from
+  // the multisampled colour).
+  if (!sceneTex) glGenTextures(1, &sceneTex);
+  glBindTexture(GL_TEXTURE_2D, sceneTex);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  if (samples > 0) {
+    glBindRenderbuffer(GL_RENDERBUFFER, fboColor);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
-  else
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+  }
   glBindRenderbuffer(GL_RENDERBUFFER, fboDepth);
   if (samples > 0)
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
   else
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, fboColor);
+  if (samples > 0)
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, fboColor);
+  else
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneTex, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, fboDepth);
   bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   if (samples > 0) {
-    if (!resolveFbo) {
-      glGenFramebuffers(1, &resolveFbo);
-      glGenRenderbuffers(1, &resolveColor);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    if (!resolveFbo) glGenFramebuffers(1, &resolveFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneTex, 0);
     ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -466,22 +485,31 @@ bool Renderer::Impl::BuildMaterials(std::string& error) {
         texels[size_t(i)] = GenerateSurface(static_cast<SurfaceMaterial>(i), kSize);
     });
   for (auto& t : workers) t.join();
-  for (GLuint* tex : {&albedoTex, &bumpTex}) {
-    glGenTextures(1, tex);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, *tex);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSize, kSize, layers, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
-    for (int i = 0; i < layers; ++i) {
-      const SurfaceTexels& t = texels[size_t(i)];
-      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, i, kSize, kSize, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                      (tex == &albedoTex ? t.albedoRough : t.normal).data());
+  // One texel fetch a pixel instead of two: the four maps packed into one RGBA texel as
+  // brightness of the base colour (its hue comes from the renderer's colour), roughness and
+  // the normal's x and y (z follows from them).
+  std::vector<uint8_t> packed(size_t(kSize) * size_t(kSize) * 4);
+  glGenTextures(1, &surfaceTex);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, surfaceTex);
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSize, kSize, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               nullptr);
+  for (int i = 0; i < layers; ++i) {
+    const SurfaceTexels& t = texels[size_t(i)];
+    for (size_t p = 0; p < packed.size(); p += 4) {
+      const int lum = (t.albedoRough[p] * 2 + t.albedoRough[p + 1] * 5 + t.albedoRough[p + 2]) / 8;
+      packed[p] = uint8_t(lum);
+      packed[p + 1] = t.albedoRough[p + 3];
+      packed[p + 2] = t.normal[p];
+      packed[p + 3] = t.normal[p + 1];
     }
-    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, i, kSize, kSize, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                    packed.data());
   }
+  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
   materialsMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -586,7 +614,17 @@ void Renderer::DrawFrame() {
     if (DebugDraw::visible) m.DebugLinePass(view, stats_);
   }
   glBindVertexArray(0);
-  m.PostPass(target, stats_);
+  FramePost post;
+  post.on = q.filmEffects && cam != nullptr;
+  if (post.on) {
+    const float t = float(engine_.time().unscaledTime);
+    post.vignette =
+        Clamp01(RenderSettings::vignette) * (1.f + 0.6f * RenderSettings::HeartbeatPulse(t));
+    post.grain = Clamp01(RenderSettings::filmGrain);
+    post.time = std::fmod(t, 1000.f);
+    post.aspect = float(target.windowW) / float(target.windowH);
+  }
+  m.PostPass(target, post, stats_);
   m.UiOverlay(engine_, target, stats_);
   for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
     if (++glErrors_ <= 5) Log::Write("renderer: GL error " + std::to_string(e));
@@ -604,7 +642,8 @@ FrameTarget Renderer::Impl::BeginTarget(int windowW, int windowH, const QualityL
   const int rh = std::max(1, int(std::lround(float(windowH) * scale)));
   // Multisampled blits cannot scale, so multisampling only applies at full resolution.
   const int samples = (rw == windowW && rh == windowH) ? q.msaaSamples : 0;
-  t.offscreen = (rw != windowW || rh != windowH || samples > 0) && EnsureTarget(rw, rh, samples);
+  t.offscreen = (rw != windowW || rh != windowH || samples > 0 || q.filmEffects) &&
+                EnsureTarget(rw, rh, samples);
   t.samples = t.offscreen ? samples : 0;
   t.w = t.offscreen ? rw : windowW;
   t.h = t.offscreen ? rh : windowH;
@@ -760,6 +799,10 @@ void Renderer::Impl::CollectRenderers(const Scene& scene, const FrameView& view,
     }
     const Vec3 d = b.center - view.camPos;
     const float dist2 = glm::dot(d, d);
+    // Drawn in order of the nearest point of their box: a long wall beside the camera goes
+    // before the things it hides, however far its middle is.
+    const Vec3 near = glm::clamp(view.camPos, b.min(), b.max()) - view.camPos;
+    const float order = glm::dot(near, near);
     // Level of detail from the size on screen: the vertex work of a software rasteriser
     // runs on one thread, so small round things must not cost full tessellation.
     const float radius = glm::length(b.extents());
@@ -767,7 +810,7 @@ void Renderer::Impl::CollectRenderers(const Scene& scene, const FrameView& view,
     const bool round = r->mesh != PrimitiveType::Box && r->mesh != PrimitiveType::Plane;
     const int lod = !round || px >= 90.f ? 0 : px >= 30.f ? 1 : 2;
     auto& to = r->material == SurfaceMaterial::Glass ? glassBuckets : buckets;
-    to[size_t(r->meshIndex() * kMeshLods + lod)].push_back({dist2, r});
+    to[size_t(r->meshIndex() * kMeshLods + lod)].push_back({order, r});
   });
   // Sorted front to back so depth rejects early.
   instanceData.clear();
@@ -849,11 +892,8 @@ const LitProgram& Renderer::Impl::UseLit(const FrameView& view, const FrameLight
   if (!prog) prog = Lit(0, 0, false, false, 0);
   glUseProgram(prog->id);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D_ARRAY, albedoTex);
-  glUniform1i(prog->albedo, 1);
-  glActiveTexture(GL_TEXTURE2);
-  glBindTexture(GL_TEXTURE_2D_ARRAY, bumpTex);
-  glUniform1i(prog->bump, 2);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, surfaceTex);
+  glUniform1i(prog->surface, 1);
   if (shadow.filter) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowTex);
@@ -1005,7 +1045,7 @@ void Renderer::Impl::DebugLinePass(const FrameView& view, Stats& stats) {
   ++stats.drawCalls;
 }
 
-void Renderer::Impl::PostPass(const FrameTarget& target, Stats& stats) {
+void Renderer::Impl::PostPass(const FrameTarget& target, const FramePost& post, Stats& stats) {
   if (!target.offscreen) return;
   GLuint src = fbo;
   if (target.samples > 0) {
@@ -1015,6 +1055,25 @@ void Renderer::Impl::PostPass(const FrameTarget& target, Stats& stats) {
                       GL_NEAREST);
     src = resolveFbo;
     ++stats.drawCalls;
+  }
+  if (post.on) {
+    // Scaled up to the window as it is drawn there, darkened toward the edges, with grain.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, target.windowW, target.windowH);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(postFx.id);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneTex);
+    glUniform1i(postScene, 0);
+    glUniform4f(postParams, post.vignette, post.grain, post.time, post.aspect);
+    glBindVertexArray(skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
+    ++stats.drawCalls;
+    return;
   }
   const bool same = target.w == target.windowW && target.h == target.windowH;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, src);

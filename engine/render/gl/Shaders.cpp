@@ -61,8 +61,8 @@ void main() {
 
 // Compiled once per light count, fog and highlight setting actually used (N_DIR, N_LOCAL,
 // FOG, SPECULAR are prepended), so the light loops unroll and the software rasteriser runs no
-// dead lanes. The surface's material shades it: base colour and roughness from one texture
-// array, the normal bent by the other (both one layer per material).
+// dead lanes. The surface's material shades it from one texture array (a layer per
+// material): the base colour's brightness, roughness and the bent normal.
 const char* const kLitFS = R"(
 precision highp float;
 in vec3 vPos;
@@ -73,8 +73,8 @@ in vec3 vLight;
 in vec2 vUv;
 in vec4 vTangent;
 flat in float vLayer;
-uniform mediump sampler2DArray uAlbedo;  // rgb base colour (x 1.25), a roughness
-uniform mediump sampler2DArray uBump;    // rgb tangent-space normal
+// Per material layer: base colour brightness (x 1.25), roughness, tangent-space normal x, y.
+uniform mediump sampler2DArray uSurface;
 uniform float uAlpha;                    // 1 opaque; less for see-through surfaces
 uniform vec3 uCamPos;
 uniform vec4 uLocPos[8];    // xyz position, w 1 / range^2
@@ -111,12 +111,13 @@ float Specular(vec3 n, vec3 L, vec3 v) {
 }
 void main() {
   vec3 n = normalize(vNormal);
-  vec4 base = texture(uAlbedo, vec3(vUv, vLayer));
-  vec3 tn = texture(uBump, vec3(vUv, vLayer)).xyz * 2.0 - 1.0;
+  vec4 m = texture(uSurface, vec3(vUv, vLayer));
+  vec2 bend = m.ba * 2.0 - 1.0;
+  vec3 tn = vec3(bend, sqrt(max(1.0 - dot(bend, bend), 0.0)));
   vec3 t = normalize(vTangent.xyz - n * dot(n, vTangent.xyz));
   n = normalize(t * tn.x + cross(n, t) * (vTangent.w * tn.y) + n * tn.z);
-  vec3 albedo = vColor.rgb * base.rgb * 1.25;
-  float gloss = 1.0 - base.a;
+  vec3 albedo = vColor.rgb * (m.r * 1.25);
+  float gloss = 1.0 - m.g;
   vec3 v = normalize(uCamPos - vPos);
   vec3 diffuse = vLight;
   vec3 shine = vec3(0.0);
@@ -135,7 +136,9 @@ void main() {
     float ndl = max(dot(n, L), 0.0);
     diffuse += uLocColor[i].rgb * (ndl * att);
 #if SPECULAR
-    shine += uLocColor[i].rgb * (Specular(n, L, v) * att * sign(ndl));
+    // Highlights from the brightest light only (the flashlight, when it is on): the others
+    // are weak lamps whose highlights nobody sees, and each costs every pixel.
+    if (i == 0) shine += uLocColor[i].rgb * (Specular(n, L, v) * att * sign(ndl));
 #endif
   }
   vec3 c = albedo * diffuse + shine * (vSpec * gloss * 1.5) + vColor.rgb * vColor.w;
@@ -247,6 +250,37 @@ void main() {
 const char* const kShadowFS = R"(#version 300 es
 precision mediump float;
 void main() {}
+)";
+
+// One triangle over the screen, reading the scene's pixels.
+const char* const kPostVS = R"(#version 300 es
+layout(location = 0) in vec2 aPos;
+out vec2 vUv;
+void main() {
+  vUv = aPos * 0.5 + 0.5;
+  gl_Position = vec4(aPos, 0.0, 1.0);
+}
+)";
+
+const char* const kPostFS = R"(#version 300 es
+precision highp float;  // the grain's hash needs every bit
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec4 uPost;  // vignette, grain, seconds, aspect
+out vec4 oColor;
+float Hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
+void main() {
+  vec3 c = texture(uScene, vUv).rgb;
+  vec2 q = (vUv - 0.5) * vec2(uPost.w, 1.0);
+  c *= clamp(1.0 - uPost.x * dot(q, q) * 1.8, 0.0, 1.0);
+  float g = Hash(gl_FragCoord.xy + floor(fract(uPost.z * 24.0 / 1000.0) * 1000.0) * 17.0) - 0.5;
+  c += g * uPost.y;
+  oColor = vec4(c, 1.0);
+}
 )";
 
 const char* const kLineVS = R"(#version 300 es

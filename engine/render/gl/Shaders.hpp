@@ -13,6 +13,8 @@ extern const char* const kParticleVS;
 extern const char* const kParticleFS;
 extern const char* const kShadowVS;
 extern const char* const kShadowFS;
+extern const char* const kPostVS;
+extern const char* const kPostFS;
 extern const char* const kLineVS;
 extern const char* const kLineFS;
 

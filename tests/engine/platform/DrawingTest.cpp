@@ -1,5 +1,5 @@
 // How the renderer draws a lit scene, read back from real frames under Xvfb: the spot light's
-// shadows.
+// shadows and the film look over the view.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -53,6 +53,8 @@ struct ShadowRoom {
   void Build(Scene& s) {
     RenderSettings::Reset();
     RenderSettings::ambientLight = Vec3(0.02f);
+    RenderSettings::vignette = 0.f;  // even light across the view
+    RenderSettings::filmGrain = 0.f;
     Object& floor = s.Create("Floor");
     floor.transform.localPosition = {0.f, -0.1f, 0.f};
     floor.transform.localScale = {12.f, 0.2f, 12.f};
@@ -112,6 +114,48 @@ TEST_F(DrawingTest, ASpotLightShadowsWhatLiesBehindACasterWhereTheQualityHasShad
       EXPECT_EQ(engine.service<Renderer>().stats().shadowCasters, 0);
     }
     EXPECT_EQ(engine.service<Renderer>().stats().glErrors, 0);
+  }
+}
+
+// A glowing wall filling the view, the same colour everywhere: what the post pass adds shows
+// as darker corners (vignette) and pixel-to-pixel noise (grain) where the quality has them.
+TEST_F(DrawingTest, FilmEffectsDarkenTheCornersAndAddGrainAtMediumAndHighOnly) {
+  struct Case {
+    int quality;
+    bool film;
+  } cases[] = {{1, true}, {2, true}, {0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("quality " + std::to_string(c.quality));
+    QualitySettings::SetQualityLevel(c.quality);
+    Engine engine;
+    engine.AddScene(0, "Wall", [](Scene& s) {
+      RenderSettings::Reset();
+      Object& wall = s.Create("Wall");
+      wall.transform.localPosition = {0.f, 0.f, 3.f};
+      wall.transform.localScale = {40.f, 40.f, 0.2f};
+      MeshRenderer& r = wall.AddComponent<MeshRenderer>(PrimitiveType::Box, Vec3(0.5f));
+      r.emission = 1.f;
+      Object& eye = s.Create("Eye");
+      eye.AddComponent<Camera>().clearToSky = false;
+    });
+    ASSERT_TRUE(engine.LoadScene(0));
+    const test::Image img = Shoot(engine, "film-q" + std::to_string(c.quality));
+    ASSERT_EQ(img.w, 1280);
+    const float centre = img.meanLuma(600, 320, 680, 400);
+    const float corner = img.meanLuma(0, 0, 40, 40);
+    // Grain: how far pixels stray from their neighbours in the middle.
+    double stray = 0;
+    for (int y = 340; y < 380; ++y)
+      for (int x = 620; x < 660; ++x) stray += std::abs(img.luma(x, y) - img.luma(x + 1, y));
+    stray /= 1600.0;
+    ASSERT_GT(centre, 60.f);
+    if (c.film) {
+      EXPECT_LT(corner, centre * 0.5f);
+      EXPECT_GT(stray, 2.0);
+    } else {
+      EXPECT_GT(corner, centre * 0.9f);
+      EXPECT_LT(stray, 1.0);
+    }
   }
 }
 

@@ -46,7 +46,7 @@ TEST_F(WindowTest, DemoRoomRendersToAScreenshot) {
   struct Case {
     int quality;
     int expectDrawnWidth;
-  } cases[] = {{1, 1280}, {0, 640}, {2, 1280}};
+  } cases[] = {{1, 960}, {0, 640}, {2, 1280}};
   for (const Case& c : cases) {
     SCOPED_TRACE("quality " + std::to_string(c.quality));
     QualitySettings::SetQualityLevel(c.quality);
