@@ -31,6 +31,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/enemies/AddForce.hpp"
+#include "game/enemies/ChaseHeartbeat.hpp"
 #include "game/enemies/ChaseTheme.hpp"
 #include "game/enemies/ChaserFootsteps.hpp"
 #include "game/enemies/Cosmic.hpp"
@@ -546,6 +547,8 @@ void WireEnemies(HouseBuild& h) {
   theme.AmbMus = loopSource("AmbMus", SynthSound::MusicLoop);
   theme.Outsidee = loopSource("Outsidee", SynthSound::AmbienceOutdoor);
   for (Chaser* c : chasers) c->ChaseTheme = theme.ChaseThemes;
+  auto& heart = music.AddComponent<ChaseHeartbeat>();
+  for (Chaser* c : chasers) heart.chasers.push_back(R(c));
   vorla.BearTrapPrefab = R(Find(h, "BearTrap"));
   vorla.BearTrapDropPos = R(&Pivot(s, vorla.object(), "VorlaBearTrapDrop", {0.f, 0.f, -0.6f}));
   vorla.DropBearTrapSound =

@@ -1,0 +1,43 @@
+// The picture's heartbeat in the real house: a chaser that sees the player at the far end of
+// the hall chases him, and while it does the screen's vignette beats; before, nothing beats.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/render/RenderSettings.hpp"
+#include "game/enemies/Vorla.hpp"
+#include "tests/game/scenes/PlayerHands.hpp"
+
+namespace lh::test {
+namespace {
+
+class HouseHeartbeatTest : public PlayerHands {
+ protected:
+  void TearDown() override { RenderSettings::Reset(); }
+};
+
+TEST_F(HouseHeartbeatTest, TheVignetteBeatsWhileAChaserChasesHim) {
+  Load({{"Difficulty", 0}, {"VorlaSelector", 1}, {"Quilleth", 0}});
+  Run(9.5);
+  game::Vorla& vorla = *scene().FindComponent<game::Vorla>();
+  ASSERT_FALSE(vorla.chasing);
+  EXPECT_EQ(RenderSettings::heartbeat, 0.f);
+  // Vorla at the south end of the hall, the player at the north end facing it.
+  ASSERT_TRUE(Steps("place Vorla 0 0.05 -5.8\nplace Player 0 0.05 5.5 180\nframes 2"));
+  for (int i = 0; i < 120 && !vorla.chasing; ++i) Frames(1);
+  ASSERT_TRUE(vorla.chasing) << "Vorla did not see him";
+  Run(0.6);
+  ASSERT_TRUE(vorla.chasing);
+  EXPECT_GT(RenderSettings::heartbeat, 0.9f);
+  // Over one beat the pulse swells and falls back.
+  float lo = 1.f, hi = 0.f;
+  for (float t = 0.f; t < 1.f / RenderSettings::heartRate; t += 0.01f) {
+    lo = std::min(lo, RenderSettings::HeartbeatPulse(t));
+    hi = std::max(hi, RenderSettings::HeartbeatPulse(t));
+  }
+  EXPECT_GT(hi, 0.8f);
+  EXPECT_LT(lo, 0.1f);
+}
+
+}  // namespace
+}  // namespace lh::test
