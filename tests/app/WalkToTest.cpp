@@ -162,8 +162,9 @@ TEST(WalkTo, AClosedDoorIsNamedAndATrapHoldsHim) {
       {"look-at Door7\npress DoorInteraction.Door7\nwait 1.5\nplace Player 1 0 -2\n", "nav6",
        "walk-to nav6: blocked by Door10"},
       {"place Player 5 0 -3.5\n", "Door7", "walk-to Door7: blocked by Door10"},
-      // Door 8 shut: out of the day-start bedroom.
-      {"", "nav1", "walk-to nav1: blocked by Door8"},
+      // Doors 8 and 9 shut: out of the day-start bedroom, the shorter way by the second
+      // bedroom.
+      {"", "nav1", "walk-to nav1: blocked by Door9"},
       // Standing in the corridor's trap: it holds him, nothing lies in his way.
       {"place Player 3.5 0 -0.6\n", "Door4", "walk-to Door4: the player does not move"},
   };

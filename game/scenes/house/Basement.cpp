@@ -47,9 +47,16 @@ void BuildBasement(HouseBuild& h) {
   Object& base = Room(h, plan);
   // A low wall beside the ramp's foot, so nobody walks under the ramp.
   Solid(s, &base, "RampWall", {6.3f, 1.1f, 4.5f}, {0.2f, 2.2f, 4.6f}, plan.walls);
-  Lamp(s, &base, "BasementBulb", {4.f, 1.9f, 9.f}, {1.f, 0.55f, 0.3f}, 6.f, 0.6f);
+  Lamp(s, &base, "BasementBulb", {4.f, 1.9f, 12.f}, {1.f, 0.55f, 0.3f}, 6.f, 0.6f);
   Lamp(s, &base, "BasementBulb2", {4.f, 1.9f, 2.f}, {0.8f, 0.5f, 0.3f}, 5.f, 0.45f);
-  Solid(s, &base, "Boiler", {7.3f, 1.f, 14.5f}, {1.f, 2.f, 1.f}, col::Rust);
+  // Two cellars: the front one (the ramp's foot, the plates) and the back one (the jail, the
+  // boiler), joined by an opening at each end of the wall between them; the boiler stands
+  // across the view through the east opening, a wine rack at the far end of the one through
+  // the west opening.
+  Wall(s, &base, "CellarWall", {0.f, 0.f, 10.f}, {8.f, 0.f, 10.f}, plan.height, plan.walls * 0.9f,
+       {{1.4f, 1.2f, 0.f, 2.2f}, {7.3f, 1.2f, 0.f, 2.2f}});
+  Solid(s, &base, "Boiler", {7.3f, 1.f, 12.f}, {1.f, 2.f, 1.f}, col::Rust);
+  Solid(s, &base, "WineRack", {7.1f, 0.9f, 0.35f}, {1.6f, 1.8f, 0.6f}, {0.3f, 0.22f, 0.15f});
   // Sounds of the basement locks.
   Point(s, &base, "Screwing", {1.f, 1.2f, 4.f})
       .AddComponent<AudioSource>(Synth::Get(SynthSound::Thud))

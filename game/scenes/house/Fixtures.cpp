@@ -48,21 +48,21 @@ constexpr PointSpec kSpawnPoints[] = {
     {"GameOverCamPoint", {0.f, 1.6f, -3.f}, 180.f}, {"StartCameraPoint", {-16.f, 6.f, -13.f}, 40.f},
 };
 
-// Crouch-only places: round and under the tables, the basement crawlspace, the storage
-// vent, by the study desk. The player's mover keeps its height when he crouches, so each
-// zone reaches the floor he can stand on; the low ceilings over the crawlspace and the vent
-// are drawn low and collide just above his head.
+// Crouch-only places: round and under the tables, the crawlspace in the front cellar between
+// the plates, the low loft in the garage by the padlock, by the study desk. The player's mover
+// keeps its height when he crouches, so each zone reaches the floor he can stand on; the low
+// ceilings over the crawlspace and the vent are drawn low and collide just above his head.
 struct ZoneSpec {
   const char* name;
   Vec3 centre;
   Vec3 size;
 };
 constexpr ZoneSpec kCrouchZones[] = {
-    {"CrouchZone1", {-5.f, 0.9f, 3.5f}, {3.6f, 1.8f, 2.4f}},   // dining table
-    {"CrouchZone2", {6.5f, 0.9f, 3.8f}, {2.4f, 1.8f, 2.f}},    // kitchen table
-    {"CrouchZone3", {8.4f, -1.5f, 5.5f}, {2.4f, 1.8f, 2.6f}},  // basement crawlspace
-    {"CrouchZone4", {8.6f, 3.9f, -6.f}, {2.4f, 1.8f, 1.8f}},   // the storage room's vent
-    {"CrouchZone5", {7.2f, 3.9f, 3.8f}, {2.f, 1.8f, 1.f}},     // by the study desk
+    {"CrouchZone1", {-5.f, 0.9f, 3.5f}, {3.6f, 1.8f, 2.4f}},    // dining table
+    {"CrouchZone2", {6.5f, 0.9f, 3.8f}, {2.4f, 1.8f, 2.f}},     // kitchen table
+    {"CrouchZone3", {7.f, -1.5f, -4.35f}, {2.4f, 1.8f, 1.3f}},  // crawlspace, front cellar
+    {"CrouchZone4", {16.4f, 0.9f, -0.9f}, {2.4f, 1.8f, 1.2f}},  // under the garage's loft
+    {"CrouchZone5", {7.2f, 3.9f, 3.8f}, {2.f, 1.8f, 1.f}},      // by the study desk
 };
 
 constexpr ZoneSpec kCreakingPlanks[] = {
@@ -233,7 +233,7 @@ void BuildHouseFixtures(HouseBuild& h) {
   Object& zones = s.Create("CrouchZones");
   for (const ZoneSpec& z : kCrouchZones)
     Zone(s, &zones, z.name, "Untagged", z.centre, z.size).AddComponent<CrouchBlock>();
-  // The crawlspace and the vent: low beams drawn at crouching height, a lid above the head.
+  // The crawlspace and the loft: low beams drawn at crouching height, a lid above the head.
   for (int i = 0; i < 2; ++i) {
     const ZoneSpec& z = kCrouchZones[2 + i];
     const float floorY = z.centre.y - z.size.y * 0.5f;

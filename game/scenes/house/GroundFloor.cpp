@@ -57,6 +57,13 @@ void BuildGroundFloor(HouseBuild& h) {
   Solid(s, &hall, "CoatStand", {0.35f, 0.9f, 0.6f}, {0.12f, 1.8f, 0.12f}, col::Trim);
   Solid(s, &hall, "HallBench", {3.6f, 0.25f, 1.5f}, {0.5f, 0.5f, 1.4f}, col::Trim);
   Solid(s, &hall, "HallClock", {0.3f, 1.f, 12.5f}, {0.4f, 2.f, 0.4f}, {0.28f, 0.18f, 0.1f});
+  // A cupboard closes the space under the ramp's high end, and a dresser, a sideboard under the
+  // window and a cupboard stand along the hall's north wall: the hall is no 14 m gallery from
+  // the front door to the window.
+  Solid(s, &hall, "UnderStairCupboard", {2.f, 0.525f, 6.7f}, {1.1f, 1.05f, 3.6f}, col::Trim * 0.9f);
+  Solid(s, &hall, "HallDresser", {0.65f, 0.9f, 13.7f}, {1.f, 1.8f, 0.45f}, {0.3f, 0.2f, 0.12f});
+  Solid(s, &hall, "HallCupboard", {3.35f, 0.9f, 13.7f}, {1.f, 1.8f, 0.45f}, {0.26f, 0.18f, 0.11f});
+  Solid(s, &hall, "HallSideboard", {2.f, 0.45f, 13.72f}, {1.2f, 0.9f, 0.45f}, col::Trim);
   Lamp(s, &hall, "HallLamp", {2.f, 2.5f, 1.5f}, {1.f, 0.75f, 0.45f}, 7.f, 0.9f);
 
   // --- living room: x -10..-2, z -7..0; the piano in an alcove at its south-west ---

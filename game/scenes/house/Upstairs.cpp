@@ -55,9 +55,16 @@ void BuildUpstairs(HouseBuild& h) {
   slab({2.f, -0.1f, 1.25f}, {1.2f, 0.2f, 2.5f});   // south of the opening
   slab({2.f, -0.1f, 11.25f}, {1.2f, 0.2f, 5.5f});  // north of the opening (the ramp's top)
   // Rails round the opening; the ramp arrives at its north end.
-  Solid(s, &landing, "LandingRail", {1.37f, 0.5f, 5.5f}, {0.06f, 1.f, 6.f}, col::Trim);
-  Solid(s, &landing, "LandingRail", {2.63f, 0.5f, 5.5f}, {0.06f, 1.f, 6.f}, col::Trim);
-  Solid(s, &landing, "LandingRail", {2.f, 0.5f, 2.5f}, {1.32f, 1.f, 0.06f}, col::Trim);
+  // Rails a little over a chaser's eye height: no view across the stairwell.
+  Solid(s, &landing, "LandingRail", {1.37f, 0.55f, 5.5f}, {0.06f, 1.1f, 6.f}, col::Trim);
+  Solid(s, &landing, "LandingRail", {2.63f, 0.55f, 5.5f}, {0.06f, 1.1f, 6.f}, col::Trim);
+  Solid(s, &landing, "LandingRail", {2.f, 0.55f, 2.5f}, {1.32f, 1.1f, 0.06f}, col::Trim);
+  // A linen press, a blanket chest under the window and a bookcase along the north wall end
+  // the views along the landing.
+  Solid(s, &landing, "LinenPress", {0.65f, 0.9f, 13.7f}, {1.f, 1.8f, 0.45f}, {0.32f, 0.24f, 0.16f});
+  Solid(s, &landing, "LandingBookcase", {3.35f, 0.9f, 13.7f}, {1.f, 1.8f, 0.45f},
+        {0.24f, 0.16f, 0.1f});
+  Solid(s, &landing, "BlanketChest", {2.f, 0.25f, 13.72f}, {1.2f, 0.5f, 0.45f}, col::Trim);
   Door(h, &landing, 8, {0.f, 0.f, 1.9f}, -90.f, 1.2f);
   Door(h, &landing, 9, {0.f, 0.f, 11.9f}, -90.f, 1.2f);
   Door(h, &landing, 12, {4.f, 0.f, 4.1f}, 90.f, 1.2f);
@@ -66,13 +73,15 @@ void BuildUpstairs(HouseBuild& h) {
   Shape(s, &landing, "FamilyPortrait", PrimitiveType::Box, {3.88f, 1.6f, 7.f}, {0.03f, 0.8f, 0.6f},
         {0.35f, 0.25f, 0.2f}, Vec3(0.f), 0.1f);
 
-  // --- the day-start bedroom: x -10..-2, z -7..0 ---
+  // --- the day-start bedroom: x -10..-2, z -7..0; two ways out: door 8 to the landing and
+  // the doorway to the second bedroom ---
   RoomPlan bedAPlan{"Bedroom", {-10.f, kUp, -7.f}, {8.f, 7.f}};
   bedAPlan.floor = {0.36f, 0.27f, 0.18f};
   bedAPlan.walls = {0.38f, 0.42f, 0.5f};
   bedAPlan.wallMaterial = SurfaceMaterial::Wallpaper;
   bedAPlan.skipEast = true;
   bedAPlan.west = {{3.5f, 1.4f, 1.f, 2.1f}};
+  bedAPlan.north = {{4.5f, 1.2f}};  // a doorway without a leaf through to the second bedroom
   Object& bedA = Room(h, bedAPlan);
   Bed(s, &bedA, "Bed", {2.f, 0.f, 2.f}, 0.f, {0.3f, 0.1f, 0.1f});
   Point(s, &bedA, "PlayerStartPosition", {4.f, 0.05f, 2.6f}, 90.f);

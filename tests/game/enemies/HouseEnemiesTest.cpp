@@ -183,7 +183,9 @@ TEST_F(HouseEnemies, ANightmareChaserRunsOnThroughTheDoorItsSensorSwingsAgain) {
   Object& vorla = Get("Vorla");
   Vorla& ai = *vorla.GetComponent<Vorla>();
   ASSERT_FLOAT_EQ(ai.chaseSpeed, 7.f);
-  Object& door = Get("Door1");
+  // Door 2, from the dining room into the hall (the cupboard under the ramp stands in the
+  // line through door 1).
+  Object& door = Get("Door2");
   const Quat closed = door.transform.rotation();
   const Vec3 mid = door.transform.position() + closed * Vec3(0.6f, 0.f, 0.f);
   const Vec3 normal = closed * Vec3(0.f, 0.f, 1.f);  // toward the side the leaf opens to
@@ -193,16 +195,17 @@ TEST_F(HouseEnemies, ANightmareChaserRunsOnThroughTheDoorItsSensorSwingsAgain) {
   door.GetComponent<Door>()->PlayAnimationDoor();
   Seconds(3.5f);
   vorla.transform.setPosition(mid + normal * 2.5f + Vec3(0.f, 0.05f, 0.f));
-  Get("Player").transform.setPosition(mid - normal * 3.5f + Vec3(0.f, 0.05f, 0.f));
+  Get("Player").transform.setPosition(mid - normal * 3.5f + closed * Vec3(0.3f, 0.f, 0.f) +
+                                      Vec3(0.f, 0.05f, 0.f));
   vorla.SetActive(true);
-  const EnemyOpenDoor& sensor = *Get("Door1Sensor").GetComponent<EnemyOpenDoor>();
+  const EnemyOpenDoor& sensor = *Get("Door2Sensor").GetComponent<EnemyOpenDoor>();
   bool swung = false;
   int frames = 0;
   for (; frames < 120 && !ai.HitbyVorla; ++frames) {
     Frames(1);
     swung = swung || sensor.Open;
   }
-  EXPECT_TRUE(swung) << "door 1's sensor never saw the chaser";
+  EXPECT_TRUE(swung) << "door 2's sensor never saw the chaser";
   // 6 m to within the catch distance at 7 m/s: well under a second straight through.
   EXPECT_TRUE(ai.HitbyVorla) << "still after 2 s, at (" << vorla.transform.position().x << ","
                              << vorla.transform.position().z << ")";

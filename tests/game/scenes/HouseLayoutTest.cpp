@@ -1,14 +1,18 @@
 // The house's plan as play needs it: where the patrols park leaves every gate a way out of the
-// parked chasers' sight.
+// parked chasers' sight; rings to run round on every floor and two ways between the floors; no
+// gate deep in a dead end; no long straight views; somewhere to hide near every gate.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
+#include "engine/physics/Physics.hpp"
 #include "game/enemies/Chaser.hpp"
 #include "game/interaction/Door.hpp"
 #include "tests/game/scenes/HouseFixture.hpp"
@@ -70,6 +74,27 @@ class HouseLayoutTest : public HouseFixture {
     }
     return out;
   }
+
+  // The house opened up (OpenEverything) with nobody in it, and its floor as cells: `floor`
+  // marks the cells a player can walk to from the day-start bedroom.
+  const WalkGraph& Survey() {
+    OpenEverything();
+    for (const char* name : {"Vorla", "Tobrek", "NOS", "Quilleth", "Player"})
+      Get(name).SetActive(false);
+    graph = std::make_unique<WalkGraph>(nav());
+    start = graph->Nearest(At("PlayerStartPosition"));
+    floor = graph->Reach(start, [](int) { return true; });
+    return *graph;
+  }
+  // True when a walk from a to b exists through the cells `open` lets through.
+  bool Connected(Vec3 a, Vec3 b, const std::function<bool(Vec3)>& open) {
+    const int from = graph->Nearest(a), to = graph->Nearest(b);
+    if (from < 0 || to < 0) return false;
+    return graph->Reach(from, [&](int i) { return floor[i] && open(graph->nodes[i].p); })[to];
+  }
+  std::unique_ptr<WalkGraph> graph;
+  std::vector<bool> floor;
+  int start = -1;
 };
 
 // Every patrol ends parked at nav7. With all three there (standing round it), on Nightmare
@@ -134,6 +159,187 @@ TEST_F(HouseLayoutTest, ChasersParkedAtNavSevenLeaveEveryGateAWayOutOfTheirSight
                          if (c == i) return 'G';
                        return seen[i] ? 'o' : (reached[i] ? '.' : ',');
                      });
+  }
+}
+
+// A ring on every floor, to run round with a chaser behind: between two points, one way on
+// each side of a line (the two never meet but at the ends), and walls between them (no way
+// along the line).
+TEST_F(HouseLayoutTest, EveryFloorHasARingToRunRound) {
+  Frames(2);
+  Survey();
+  struct Ring {
+    const char* what;
+    Vec3 a, b;      // on the line
+    Vec3 on, side;  // a point of the line and its normal
+  } rings[] = {
+      {"hall, living room, dining room",
+       {-1.3f, 0.f, 0.2f},
+       {-6.f, 0.f, 0.f},
+       {0.f, 0.f, 0.1f},
+       {0.f, 0.f, 1.f}},
+      {"hall, corridor, back stair's foot, kitchen",
+       {1.3f, 0.f, 0.f},
+       {9.3f, 0.f, 0.2f},
+       {0.f, 0.f, 0.1f},
+       {0.f, 0.f, 1.f}},
+      {"landing, both bedrooms",
+       {-1.3f, 3.f, 0.f},
+       {-5.5f, 3.f, 0.f},
+       {0.f, 3.f, 0.f},
+       {0.f, 0.f, 1.f}},
+      {"the basement's two cellars, through both openings",
+       {6.3f, -2.4f, -1.f},
+       {6.3f, -2.4f, 2.5f},
+       {6.3f, -2.4f, 0.f},
+       {1.f, 0.f, 0.f}},
+  };
+  for (const Ring& r : rings) {
+    // Something stands between the two ways: none runs along the line itself.
+    EXPECT_FALSE(Connected(r.a, r.b,
+                           [&](Vec3 p) {
+                             return std::fabs(glm::dot(p - r.on, r.side)) <= 0.35f &&
+                                    std::fabs(p.y - r.a.y) < 1.f;
+                           }))
+        << r.what << ": open floor, no ring";
+    for (float sign : {1.f, -1.f})
+      EXPECT_TRUE(Connected(r.a, r.b,
+                            [&](Vec3 p) {
+                              return sign * glm::dot(p - r.on, r.side) >= -0.35f &&
+                                     std::fabs(p.y - r.a.y) < 1.f;
+                            }))
+          << r.what
+          << (sign > 0.f ? ": no way on the side the normal points to"
+                         : ": no way on the other side");
+  }
+}
+
+// Two ways between the ground floor and the upper floor, far apart: with either stair taken
+// away the other still joins them.
+TEST_F(HouseLayoutTest, TwoStairsFarApartJoinTheFloors) {
+  Frames(2);
+  Survey();
+  const Vec3 ramp{0.f, 1.5f, -1.5f}, backStair{9.3f, 1.5f, 3.5f};
+  EXPECT_GT(glm::distance(ramp, backStair), 8.f);
+  const Vec3 hall{1.3f, 0.f, -3.f}, landing{-1.3f, 3.f, 4.f}, study{5.f, 3.f, 3.5f};
+  for (Vec3 stair : {ramp, backStair})
+    for (Vec3 up : {landing, study})
+      EXPECT_TRUE(Connected(hall, up, [&](Vec3 p) { return glm::distance(p, stair) > 1.2f; }))
+          << "with the stair at (" << stair.x << "," << stair.z << ") shut, to (" << up.x << ","
+          << up.z << ")";
+}
+
+// No gate lies at the end of a dead end longer than one room: of the doorways and stairs,
+// at most one alone cuts it off from the hall.
+TEST_F(HouseLayoutTest, NoGateLiesDeeperThanOneRoomOffTheRings) {
+  Frames(2);
+  // The middle of each door's doorway, taken while the doors stand shut.
+  std::vector<std::pair<std::string, Vec3>> ways;
+  for (int n = 1; n <= 12; ++n) {
+    const Object& d = Get("Door" + std::to_string(n));
+    ways.push_back(
+        {d.name, d.transform.position() + d.transform.rotation() * Vec3(0.6f, 0.f, 0.f)});
+  }
+  ways.push_back({"the bedrooms' doorway", {-5.5f, 3.f, 0.f}});
+  ways.push_back({"the back stair's foot, corridor side", {9.3f, 0.f, 0.f}});
+  ways.push_back({"the back stair's foot, kitchen side", {8.6f, 0.f, 0.75f}});
+  ways.push_back({"the planks", {10.f, 0.f, -1.f}});
+  ways.push_back({"the hall ramp", {0.f, 1.5f, -1.5f}});
+  ways.push_back({"the back stair", {9.3f, 1.5f, 3.5f}});
+  Survey();
+  const Vec3 hall{1.3f, 0.f, -3.f};
+  for (const Gate& gate : kGates) {
+    const std::vector<int> cells = CellsAt(*graph, floor, At(gate.object));
+    ASSERT_FALSE(cells.empty()) << gate.what;
+    std::string cuts;
+    int n = 0;
+    for (const auto& [name, at] : ways) {
+      bool reached = false;
+      for (int c : cells)
+        reached = reached || Connected(hall, graph->nodes[c].p, [&, at = at](Vec3 p) {
+                    return glm::distance(p, at) > 0.9f;
+                  });
+      if (!reached) cuts += (n++ ? ", " : "") + name;
+    }
+    EXPECT_LE(n, 1) << gate.what << " is cut off by each of " << cuts;
+  }
+}
+
+// Corners, furniture and doors break the long views: indoors, between two places a player
+// stands on one floor, no clear level line at a chaser's eye height runs much over 12 m.
+TEST_F(HouseLayoutTest, NoLongStraightViewIndoors) {
+  Frames(2);
+  Survey();
+  constexpr float kLongest = 13.f;
+  std::vector<Vec3> spots;  // every cell inside the house and the garage
+  for (size_t i = 0; i < graph->nodes.size(); ++i) {
+    const auto& n = graph->nodes[i];
+    const Vec3 p = n.p;
+    const bool house = p.x > -10.f && p.x < 10.f && p.z > -7.f && p.z < 7.f;
+    const bool garage = p.x > 10.f && p.x < 18.f && p.z > -7.f && p.z < 0.f && p.y > -1.f;
+    if (floor[i] && (house || garage || p.y < -1.f)) spots.push_back(p);
+  }
+  struct View {
+    Vec3 a, b;
+    float length;
+  };
+  std::vector<View> clear;
+  const Vec3 eye{0.f, 1.f, 0.f};
+  for (size_t i = 0; i < spots.size(); ++i)
+    for (size_t j = i + 1; j < spots.size(); ++j) {
+      const Vec3 a = spots[i] + eye, b = spots[j] + eye;
+      const float len = glm::distance(a, b);
+      if (len <= kLongest || std::fabs(a.y - b.y) > 0.3f) continue;
+      if (!Physics::Raycast(scene(), a, (b - a) / len, len)) clear.push_back({a, b, len});
+    }
+  std::sort(clear.begin(), clear.end(),
+            [](const View& l, const View& r) { return l.length > r.length; });
+  // The longest few of each floor.
+  std::string worst;
+  for (float level : {-2.4f, 0.f, 3.f}) {
+    int shown = 0;
+    for (const View& v : clear)
+      if (std::fabs(v.a.y - 1.f - level) < 1.f && shown++ < 5)
+        worst += testing::PrintToString(v.length) + " m from (" + testing::PrintToString(v.a.x) +
+                 "," + testing::PrintToString(level) + "," + testing::PrintToString(v.a.z) +
+                 ") to (" + testing::PrintToString(v.b.x) + "," + testing::PrintToString(v.b.z) +
+                 ")\n";
+  }
+  EXPECT_TRUE(clear.empty()) << clear.size() << " clear lines over " << kLongest << " m:\n"
+                             << worst;
+}
+
+// A bed to hide under or a crouch-only place within a short run of every gate: the path from
+// where the gate is worked to the nearest of them.
+TEST_F(HouseLayoutTest, EveryGateHasAHidingPlaceWithinAShortRun) {
+  Frames(2);
+  Survey();
+  constexpr float kShortRun = 10.f;  // m
+  std::vector<std::pair<std::string, Vec3>> hides;
+  for (const char* name : {"Bed", "Bed2"}) hides.push_back({name, At(name) - Vec3(0.f, 0.6f, 0.f)});
+  for (int i = 1; i <= 5; ++i) {
+    const std::string name = "CrouchZone" + std::to_string(i);
+    hides.push_back({name, At(name.c_str()) - Vec3(0.f, 0.9f, 0.f)});
+  }
+  // Where a player steps in: the walkable floor nearest to it (tables, crawlspace and loft
+  // keep the mesh out of themselves).
+  for (auto& [name, at] : hides) {
+    const std::vector<int> by = CellsAt(*graph, floor, at + Vec3(0.f, 0.3f, 0.f));
+    ASSERT_FALSE(by.empty()) << name << ": no floor by it";
+    at = graph->nodes[by.front()].p;
+  }
+  for (const Gate& gate : kGates) {
+    const std::vector<int> cells = CellsAt(*graph, floor, At(gate.object));
+    ASSERT_FALSE(cells.empty()) << gate.what;
+    float best = 1e9f;
+    std::string nearest;
+    for (const auto& [name, at] : hides) {
+      std::vector<Vec3> path;
+      if (!nav().CalculatePath(graph->nodes[cells.front()].p, at, &path)) continue;
+      if (const float len = NavMesh::PathLength(path); len < best) best = len, nearest = name;
+    }
+    EXPECT_LE(best, kShortRun) << gate.what << ": the nearest hiding place, " << nearest << ", is "
+                               << best << " m away";
   }
 }
 

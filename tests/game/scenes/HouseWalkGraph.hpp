@@ -57,9 +57,18 @@ struct WalkGraph {
               if (c2 >= kCols || r2 < 0 || r2 >= kRows) continue;
               for (int j : at[c2 * kRows + r2]) {
                 const Vec3 a = nodes[i].p, b = nodes[j].p;
-                if (std::fabs(a.y - b.y) > 0.55f) continue;
+                const float rise = std::fabs(a.y - b.y);
+                if (rise > 0.8f) continue;
                 Vec3 mid;
-                if (!nav.SamplePosition((a + b) * 0.5f, 0.12f, &mid)) continue;
+                if (rise > 0.55f || !nav.SamplePosition((a + b) * 0.5f, 0.12f, &mid)) {
+                  // The mesh's heights on a slope are rough: ask for the path itself, which
+                  // must run straight across.
+                  std::vector<Vec3> path;
+                  if (!nav.CalculatePath(a, b, &path) || path.empty() ||
+                      glm::distance(path.back(), b) > 0.15f ||
+                      NavMesh::PathLength(path) > 1.3f * glm::distance(a, b) + 0.1f)
+                    continue;
+                }
                 nodes[i].next.push_back(j);
                 nodes[j].next.push_back(i);
               }
