@@ -68,6 +68,12 @@ bool OnASolid(const NavMeshObstacle& o) {
   return false;
 }
 
+// At a turning point of the path: near it and on its floor (a cellar runs under the corridor
+// above it: passing below a point is not being there).
+bool AtCorner(Vec3 at, Vec3 corner) {
+  return Flat(at, corner) < kCorner && std::abs(at.y - corner.y) < 1.f;
+}
+
 bool IsOwnPart(const Object* o, const Object& player) {
   for (; o; o = o->parent())
     if (o == &player) return true;
@@ -461,7 +467,7 @@ int WalkTo(WalkToRun& run, Object& player, Object& target, const std::string& ta
     const Vec3 at = player.transform.position();
     // Arrived: within reach and seeing it (not with the lock on the far side of its blocker),
     // or at the end of the path.
-    const bool atEnd = !stand || corners.empty() || Flat(at, corners.back()) < kCorner;
+    const bool atEnd = !stand || corners.empty() || AtCorner(at, corners.back());
     if (Flat(at, goal) <= kArrive && (atEnd || Sees(scene, player, at, target))) {
       in.SetKey("w", false);
       run.frames(1);
@@ -478,7 +484,7 @@ int WalkTo(WalkToRun& run, Object& player, Object& target, const std::string& ta
       else
         corners = had;  // no way round the new leaf: walk on and name what stops him
     }
-    while (next + 1 < corners.size() && Flat(at, corners[next]) < kCorner) ++next;
+    while (next + 1 < corners.size() && AtCorner(at, corners[next])) ++next;
     const Vec3 aim = closing || next >= corners.size() ? goal : corners[next];
     // Look level along the way: the eye at the corner's height plus a standing eye.
     run.face(Vec3(aim.x, at.y + kEye, aim.z));

@@ -42,7 +42,7 @@ Walk WalkIn(const std::string& before, const std::string& target, const std::str
   w.engine->LoadScene(0);
   std::string error;
   auto sc = app::Scenario::Parse(
-      std::string(kStart) + before + "frames 5\nwalk-to " + target + "\n", error);
+      std::string(kStart) + before + "frames 5\nwalk-to " + target + "\n" + after, error);
   EXPECT_TRUE(sc) << error;
   if (!sc) return w;
   w.status = sc->Run(*w.engine, kDt, w.message);
@@ -165,6 +165,9 @@ TEST(WalkTo, AClosedDoorIsNamedAndATrapHoldsHim) {
       // Doors 8 and 9 shut: out of the day-start bedroom, the shorter way by the second
       // bedroom.
       {"", "nav1", "walk-to nav1: blocked by Door9"},
+      // From the back cellar to door 10: on the way to door 4 the walk passes under the
+      // corridor spot it makes for, which is not being there.
+      {"place Player 5.5 -2.4 2.5\n", "Door10", "walk-to Door10: blocked by Door4"},
       // Standing in the corridor's trap: it holds him, nothing lies in his way.
       {"place Player 3.5 0 -0.6\n", "Door4", "walk-to Door4: the player does not move"},
   };
