@@ -22,8 +22,9 @@ TEST_F(HouseHeartbeatTest, TheVignetteBeatsWhileAChaserChasesHim) {
   game::Vorla& vorla = *scene().FindComponent<game::Vorla>();
   ASSERT_FALSE(vorla.chasing);
   EXPECT_EQ(RenderSettings::heartbeat, 0.f);
-  // Vorla at the south end of the hall, the player at the north end facing it.
-  ASSERT_TRUE(Steps("place Vorla 0 0.05 -5.8\nplace Player 0 0.05 5.5 180\nframes 2"));
+  // Vorla at the south end of the hall, the player at the north end facing it, both on the
+  // hall's east side (the cupboard under the ramp stands in the middle).
+  ASSERT_TRUE(Steps("place Vorla 1 0.05 -5\nplace Player 1 0.05 5 180\nframes 2"));
   for (int i = 0; i < 120 && !vorla.chasing; ++i) Frames(1);
   ASSERT_TRUE(vorla.chasing) << "Vorla did not see him";
   Run(0.6);
