@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "bench/render/HouseDrawn.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/RunWindowed.hpp"
 #include "engine/render/QualitySettings.hpp"
@@ -20,6 +22,21 @@
 #include "tests/engine/platform/Xvfb.hpp"
 
 int main(int argc, char** argv) {
+  bool houseDrawn = false, shadows = true;
+  for (int i = 1; i < argc; ++i) {
+    houseDrawn |= std::strcmp(argv[i], "--house-drawn") == 0;
+    shadows &= std::strcmp(argv[i], "--no-shadows") != 0;
+  }
+  if (houseDrawn) {
+    if (!std::getenv("DISPLAY")) {
+      std::string why;
+      if (!lh::test::Xvfb::Ensure(why)) {
+        std::fprintf(stderr, "no display: %s\n", why.c_str());
+        return 1;
+      }
+    }
+    return lh::bench::RunHouseDrawn(shadows);
+  }
   const int frames = argc > 1 ? std::max(60, std::atoi(argv[1])) : 400;
   const int props = argc > 2 ? std::max(0, std::atoi(argv[2])) : 300;
   const int sceneIndex = argc > 3 ? std::atoi(argv[3]) : -1;  // -1: the cluttered demo room

@@ -3,10 +3,10 @@
 //   0 Low     half resolution, 2 lights, no highlights, 30 m draw distance, 64 particles,
 //             no shadows
 //   1 Medium  3/4 resolution, 4 lights, highlights, 60 m draw distance, 256 particles,
-//             flashlight shadows with soft edges (1024 map, 4 filtered taps), vignette and
+//             flashlight shadows with soft edges (1024 map, one bilinear PCF tap), vignette and
 //             film grain
 //   2 High    full resolution with 4x multisampling, 8 lights, highlights, 150 m, 1024
-//             particles, softer shadows (1024 map, 9 filtered taps), vignette and grain
+//             particles, softer shadows (1024 map, four bilinear PCF taps), vignette and grain
 // The 3D view is drawn at that resolution and scaled up to the window; the UI is always
 // drawn at the window's full resolution.
 // (particle counts are per system)
@@ -24,7 +24,7 @@ struct QualityLevel {
   int msaaSamples;        // 0 or 4
   bool specular;          // surface highlights
   float detail;           // 0.5..2: how soon round meshes switch to coarser levels (higher: later)
-  int shadowFilter;   // spot light shadows: 0 none, 1 soft edges (4 filtered taps), 2 softer (9)
+  int shadowFilter;   // spot light shadows: 0 none, 1 soft edges (a 2x2 PCF tap), 2 softer (4 taps)
   int shadowMapSize;  // pixels on a side of the shadow map, 256..2048
   bool filmEffects;   // vignette and film grain (RenderSettings) over the 3D view
 };
@@ -40,6 +40,9 @@ struct QualitySettings {
   // Vertical sync: 0 off (as fast as possible), 1 every display refresh, 2 every second one.
   // Values outside 0..2 are clamped by the window.
   static inline int vSyncCount = 1;
+  // Above 0: the scale the 3D view is drawn at whatever the level says, 0.25..1 (benchmarks
+  // comparing the same pixels with another engine).
+  static inline float resolutionScaleOverride = 0.f;
 };
 
 }  // namespace lh

@@ -155,6 +155,7 @@ struct Renderer::Impl {
   // The materials: one layer per SurfaceMaterial, mipmapped, repeating.
   GLuint surfaceTex = 0;
   double materialsMs = 0;  // time to generate and upload them
+  double generateMs = 0;   // of which generating
   // The shadow map: a depth texture compared on lookup (filtered by the hardware).
   GLuint shadowFbo = 0, shadowTex = 0;
   int shadowSize = 0;
@@ -485,14 +486,19 @@ bool Renderer::Impl::BuildMaterials(std::string& error) {
         texels[size_t(i)] = GenerateSurface(static_cast<SurfaceMaterial>(i), kSize);
     });
   for (auto& t : workers) t.join();
+  generateMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   // One texel fetch a pixel instead of two: the four maps packed into one RGBA texel as
   // brightness of the base colour (its hue comes from the renderer's colour), roughness and
   // the normal's x and y (z follows from them).
-  std::vector<uint8_t> packed(size_t(kSize) * size_t(kSize) * 4);
+  // The mip chain is made here, by halving: the driver's own (glGenerateMipmap) draws every
+  // level of every layer and takes longer than making the textures.
+  int levels = 1;
+  while ((kSize >> levels) > 0) ++levels;
+  std::vector<uint8_t> packed(size_t(kSize) * size_t(kSize) * 4), half;
   glGenTextures(1, &surfaceTex);
   glBindTexture(GL_TEXTURE_2D_ARRAY, surfaceTex);
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSize, kSize, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               nullptr);
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels, GL_RGBA8, kSize, kSize, layers);
   for (int i = 0; i < layers; ++i) {
     const SurfaceTexels& t = texels[size_t(i)];
     for (size_t p = 0; p < packed.size(); p += 4) {
@@ -504,8 +510,25 @@ bool Renderer::Impl::BuildMaterials(std::string& error) {
     }
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, i, kSize, kSize, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                     packed.data());
+    std::vector<uint8_t> level = packed;
+    for (int l = 1, s = kSize / 2; l < levels; ++l, s /= 2) {
+      half.assign(size_t(s) * size_t(s) * 4, 0);
+      const size_t from = size_t(s) * 2;  // the larger level's width
+      for (int y = 0; y < s; ++y)
+        for (int x = 0; x < s; ++x)
+          for (int c = 0; c < 4; ++c) {
+            auto at = [&](int xx, int yy) {
+              return int(level[(size_t(yy) * from + size_t(xx)) * 4 + size_t(c)]);
+            };
+            const int sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) +
+                            at(2 * x + 1, 2 * y + 1);
+            half[(size_t(y) * size_t(s) + size_t(x)) * 4 + size_t(c)] = uint8_t((sum + 2) / 4);
+          }
+      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, l, 0, 0, i, s, s, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                      half.data());
+      level.swap(half);
+    }
   }
-  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -569,6 +592,7 @@ void Renderer::ShutdownGL() {
 
 bool Renderer::ready() const { return impl_->ready; }
 double Renderer::materialLoadMs() const { return impl_->materialsMs; }
+double Renderer::materialGenerateMs() const { return impl_->generateMs; }
 
 void Renderer::OnPhase(Phase phase, float) {
   if (phase == Phase::Draw && impl_->ready) DrawFrame();
@@ -615,7 +639,8 @@ void Renderer::DrawFrame() {
   }
   glBindVertexArray(0);
   FramePost post;
-  post.on = q.filmEffects && cam != nullptr;
+  post.on = q.filmEffects && cam != nullptr &&
+            (RenderSettings::vignette > 0.f || RenderSettings::filmGrain > 0.f);
   if (post.on) {
     const float t = float(engine_.time().unscaledTime);
     post.vignette =
@@ -637,13 +662,18 @@ FrameTarget Renderer::Impl::BeginTarget(int windowW, int windowH, const QualityL
   FrameTarget t;
   t.windowW = windowW;
   t.windowH = windowH;
-  const float scale = Clamp(q.resolutionScale, 0.25f, 1.f);
+  const float scale = Clamp(QualitySettings::resolutionScaleOverride > 0.f
+                                ? QualitySettings::resolutionScaleOverride
+                                : q.resolutionScale,
+                            0.25f, 1.f);
   const int rw = std::max(1, int(std::lround(float(windowW) * scale)));
   const int rh = std::max(1, int(std::lround(float(windowH) * scale)));
   // Multisampled blits cannot scale, so multisampling only applies at full resolution.
   const int samples = (rw == windowW && rh == windowH) ? q.msaaSamples : 0;
-  t.offscreen = (rw != windowW || rh != windowH || samples > 0 || q.filmEffects) &&
-                EnsureTarget(rw, rh, samples);
+  const bool film =
+      q.filmEffects && (RenderSettings::vignette > 0.f || RenderSettings::filmGrain > 0.f);
+  t.offscreen =
+      (rw != windowW || rh != windowH || samples > 0 || film) && EnsureTarget(rw, rh, samples);
   t.samples = t.offscreen ? samples : 0;
   t.w = t.offscreen ? rw : windowW;
   t.h = t.offscreen ? rh : windowH;

@@ -49,6 +49,7 @@ class Renderer : public EngineService {
   bool ready() const;
   // Milliseconds InitGL spent generating and uploading the material textures.
   double materialLoadMs() const;
+  double materialGenerateMs() const;  // of which generating them (the rest: upload, mipmaps)
 
   void OnPhase(Phase phase, float dt) override;
   // Draws one frame into the window's framebuffer (the Draw phase calls this).

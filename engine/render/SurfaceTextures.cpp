@@ -26,6 +26,7 @@ float Hash01(uint32_t x) { return float(Hash(x) >> 8) * (1.f / 16777216.f); }
 // between grid points; 0..1.
 class Noise {
  public:
+  // cells: a power of two.
   Noise(int cells, uint32_t seed) : n_(std::max(cells, 1)), v_(size_t(n_) * size_t(n_)) {
     for (size_t i = 0; i < v_.size(); ++i)
       v_[i] = Hash01(uint32_t(i) * 747796405U + seed * 2891336453U);
@@ -45,10 +46,7 @@ class Noise {
   }
 
  private:
-  int Wrap(int i) const {
-    i %= n_;
-    return i < 0 ? i + n_ : i;
-  }
+  int Wrap(int i) const { return i & (n_ - 1); }
   int n_;
   std::vector<float> v_;
 };
@@ -163,7 +161,7 @@ struct WallpaperGen : Generator {
 
 struct PlasterGen : Generator {
   Fbm low{4, 3, 41}, fine{64, 1, 42};
-  Noise crack{6, 43}, where{3, 44};
+  Noise crack{8, 43}, where{4, 44};
   PlasterGen() { bump = 0.8f; }
   Sample At(float u, float v) const override {
     const float l = low.At(u, v), f = fine.At(u, v);
@@ -254,7 +252,7 @@ struct FabricGen : Generator {
 
 struct MetalGen : Generator {
   Noise brush{8, 91};
-  Noise scratch{12, 92};
+  Noise scratch{16, 92};
   MetalGen() { bump = 0.3f; }
   Sample At(float u, float v) const override {
     const float b = brush.At(u, v * 32.f);
@@ -391,8 +389,9 @@ SurfaceTexels GenerateSurface(SurfaceMaterial material, int size) {
   const float k = gen->bump * float(size) / 256.f * 0.5f;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
+      const int mask = size - 1;
       auto h = [&](int xx, int yy) {
-        return height[size_t((yy + size) % size) * size_t(size) + size_t((xx + size) % size)];
+        return height[size_t(yy & mask) * size_t(size) + size_t(xx & mask)];
       };
       const float dx = (h(x + 1, y) - h(x - 1, y)) * k, dy = (h(x, y + 1) - h(x, y - 1)) * k;
       const Vec3 nrm = Normalized(Vec3(-dx, -dy, 1.f));

@@ -93,14 +93,11 @@ float Shadow() {
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
   float t = uShadowTexel;
 #if SHADOW == 1
+  return texture(uShadowMap, p);
+#else
   float s = texture(uShadowMap, p + vec3(-t, -t, 0.0)) + texture(uShadowMap, p + vec3(t, -t, 0.0)) +
             texture(uShadowMap, p + vec3(-t, t, 0.0)) + texture(uShadowMap, p + vec3(t, t, 0.0));
   return s * 0.25;
-#else
-  float s = 0.0;
-  for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x) s += texture(uShadowMap, p + vec3(float(x), float(y), 0.0) * (1.5 * t));
-  return s * (1.0 / 9.0);
 #endif
 }
 #endif
