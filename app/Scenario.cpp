@@ -21,6 +21,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/settings/Settings.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/HitTest.hpp"
 
 namespace lh::app {
 
@@ -131,18 +132,21 @@ std::optional<double> AsNumber(const FieldValue& v) {
 }
 
 // Compares a read value with an expected one; nullopt when they cannot be compared.
+constexpr double kTol = 1e-4;
+
+// a OP b for numbers, equal within kTol (every int compares exactly: a double holds it).
+bool Order(double a, const std::string& op, double b) {
+  if (op == "==") return std::abs(a - b) <= kTol;
+  if (op == "!=") return std::abs(a - b) > kTol;
+  if (op == "<") return a < b;
+  if (op == "<=") return a <= b + kTol;
+  if (op == ">") return a > b;
+  return a >= b - kTol;
+}
+
 std::optional<bool> Compare(const FieldValue& got, const std::string& op, const FieldValue& want) {
-  constexpr double kTol = 1e-4;
-  auto order = [&](double a, double b) -> bool {
-    if (op == "==") return std::abs(a - b) <= kTol;
-    if (op == "!=") return std::abs(a - b) > kTol;
-    if (op == "<") return a < b;
-    if (op == "<=") return a <= b + kTol;
-    if (op == ">") return a > b;
-    return a >= b - kTol;
-  };
   auto na = AsNumber(got), nb = AsNumber(want);
-  if (na && nb) return order(*na, *nb);
+  if (na && nb) return Order(*na, op, *nb);
   auto eqOnly = [&](bool equal) -> std::optional<bool> {
     if (op == "==") return equal;
     if (op == "!=") return !equal;
@@ -353,7 +357,7 @@ bool CheckStep(const Step& s, std::string& error) {
     }
     return true;
   }
-  if (v == "look-at" || v == "walk-to") return need(1, 1);
+  if (v == "look-at" || v == "walk-to" || v == "tap") return need(1, 1);
   if (v == "place") return need(4, 5) && checkNumbers(1, kMaxCoordinate, "-100000 to 100000");
   error = "unknown step '" + Shown(v) + "'";
   return false;
@@ -402,7 +406,7 @@ class Runner {
       bool ok = val.find_first_of(".eE") != std::string::npos
                     ? engine_.settings().SetFloat(key, std::stof(val))
                     : engine_.settings().SetInt(key, std::stoi(val));
-      if (!ok) return Bad(msg, "cannot store setting '" + key + "'");
+      if (!ok) return Bad(msg, "cannot store setting '" + Shown(key) + "'");
       return 0;
     }
     if (v == "press") {
@@ -422,7 +426,15 @@ class Runner {
       Component* c = nullptr;
       if (int rc = FindComponent(a, c, msg)) return rc;
       const FieldInfo& f = Registry::instance().find(a.cls)->fields.at(a.member);
-      auto coerced = Coerce(*ParseValue(s.args[1]), f.get(*c));
+      const FieldValue now = f.get(*c);
+      // An int field takes an int as written: 123456789.0 or -2147483649 would reach it only
+      // rounded (through a float) or clamped.
+      long whole = 0;
+      const bool exactInt =
+          !LooksFloat(s.args[1]) && ParseWhole(s.args[1], INT_MIN, INT_MAX, whole);
+      auto coerced = std::holds_alternative<int>(now) && !exactInt
+                         ? std::nullopt
+                         : Coerce(*ParseValue(s.args[1]), now);
       if (!coerced)
         return Bad(msg, "value " + Shown(s.args[1]) + " does not fit " + a.cls + "." + a.member);
       // A setter may run change handlers: the same containment as any other callback.
@@ -471,7 +483,8 @@ class Runner {
       return 0;
     }
     if (v == "walk-to") return WalkTo(s, msg);
-    return Bad(msg, "unknown step '" + v + "'");
+    if (v == "tap") return Tap(s, msg);
+    return Bad(msg, "unknown step '" + Shown(v) + "'");
   }
 
  private:
@@ -490,7 +503,7 @@ class Runner {
   int FindObject(const std::string& name, Object*& out, std::string& msg) {
     out = scene().Find(name);
     if (!out) out = scene().FindAny(name);
-    if (!out) return Bad(msg, "unknown object '" + name + "'");
+    if (!out) return Bad(msg, "unknown object '" + Shown(name) + "'");
     return 0;
   }
   int FindPlayer(Object*& out, std::string& msg) {
@@ -512,7 +525,7 @@ class Runner {
         out = c.get();
         return 0;
       }
-    return Bad(msg, "object '" + a.object + "' has no " + a.cls);
+    return Bad(msg, "object '" + Shown(a.object) + "' has no " + a.cls);
   }
   int Read(const std::string& text, FieldValue& out, std::string& msg) {
     auto a = *SplitAddress(text);
@@ -557,10 +570,10 @@ class Runner {
         FieldValue v;
         if (int rc = Read(x, v, msg)) return rc;
         auto* p = std::get_if<Object*>(&v);
-        if (!p) return Bad(msg, x + " is not a reference field");
+        if (!p) return Bad(msg, Shown(x, 80) + " is not a reference field");
         o = *p;
         if (!o) {
-          msg = "expect failed: " + x + " is missing";
+          msg = "expect failed: " + Shown(x, 80) + " is missing";
           return 1;
         }
       } else if (int rc = FindObject(x, o, msg)) {
@@ -568,7 +581,7 @@ class Runner {
       }
       const bool want = s.args[0] == "active";
       if (o->activeInHierarchy() != want) {
-        msg = "expect failed: " + x + " is " + (want ? "inactive" : "active");
+        msg = "expect failed: " + Shown(x, 80) + " is " + (want ? "inactive" : "active");
         return 1;
       }
       return 0;
@@ -578,12 +591,11 @@ class Runner {
       Settings& st = engine_.settings();
       const double want = std::stod(s.args[3]);
       // Read the slot the key holds, however the expected number is written (a key never
-      // written reads 0).
-      const FieldValue got = st.SlotOf(key) == Settings::Slot::Float ? FieldValue(st.GetFloat(key))
-                                                                     : FieldValue(st.GetInt(key));
-      auto r = Compare(got, s.args[2], FieldValue(static_cast<float>(want)));
-      if (!*r) {
-        msg = "expect failed: setting " + key + " is " + ToString(got);
+      // written reads 0); an int compares as an int, all of its digits.
+      const bool isFloat = st.SlotOf(key) == Settings::Slot::Float;
+      const FieldValue got = isFloat ? FieldValue(st.GetFloat(key)) : FieldValue(st.GetInt(key));
+      if (!Order(isFloat ? double(st.GetFloat(key)) : double(st.GetInt(key)), s.args[2], want)) {
+        msg = "expect failed: setting " + Shown(key) + " is " + ToString(got);
         return 1;
       }
       return 0;
@@ -592,9 +604,10 @@ class Runner {
     if (int rc = Read(s.args[0], got, msg)) return rc;
     auto r = Compare(got, s.args[1], *ParseValue(s.args[2]));
     if (!r)
-      return Bad(msg, "cannot compare " + s.args[0] + " (" + ToString(got) + ") with " + s.args[2]);
+      return Bad(msg, "cannot compare " + Shown(s.args[0], 80) + " (" + Shown(ToString(got), 80) +
+                          ") with " + Shown(s.args[2], 80));
     if (!*r) {
-      msg = "expect failed: " + s.args[0] + " is " + ToString(got);
+      msg = "expect failed: " + Shown(s.args[0], 80) + " is " + Shown(ToString(got), 80);
       return 1;
     }
     return 0;
@@ -629,7 +642,44 @@ class Runner {
     if (int rc = FindPlayer(player, msg)) return rc;
     // Along the navigation mesh with the player's own controls (app/WalkTo.hpp).
     WalkToRun run{engine_, dt_, [&](Vec3 p) { LookAt(*player, p); }, [&](long n) { Frames(n); }};
-    return lh::WalkTo(run, *player, *target, s.args[0], msg);
+    return lh::WalkTo(run, *player, *target, Shown(s.args[0]), msg);
+  }
+
+  // A finger on the centre of a control, down for one frame, then up, through the same
+  // pointer routing as the platform's touches.
+  int Tap(const Step& s, std::string& msg) {
+    const std::string name = Unquote(s.args[0]);
+    Object* o = nullptr;
+    if (int rc = FindObject(name, o, msg)) return rc;
+    EventSystem& events = engine_.service<EventSystem>();
+    const TapCheck t = CheckTap(events, *o);
+    const std::string what = "tap '" + Shown(name) + "': ";
+    if (!t.ok()) {
+      msg = what + Shown(t.Describe(), 200);
+      return 1;
+    }
+    Input& in = engine_.service<Input>();
+    const int id = FreeFinger(in, events);
+    in.PointerDown(id, t.point);
+    Frames(1);
+    Object* took = events.pressed(id);
+    in.PointerUp(id, t.point);
+    Frames(1);
+    if (took != t.control && !engine_.quitRequested()) {
+      msg = what + "the touch went to " + (took ? "'" + Shown(took->name) + "'" : "nothing");
+      return 1;
+    }
+    return 0;
+  }
+  // The lowest finger id that is neither down nor holding a press (a script's own `pointer`
+  // fingers stay as they are).
+  static int FreeFinger(const Input& in, const EventSystem& events) {
+    for (int id = 0; id < kMaxPointerId; ++id) {
+      bool down = events.pressed(id) != nullptr;
+      for (const Touch& t : in.touches()) down = down || t.id == id;
+      if (!down) return id;
+    }
+    return int(kMaxPointerId);
   }
 
   Engine& engine_;

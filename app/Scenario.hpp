@@ -18,6 +18,11 @@
 //                                            the UI lays out and the camera frames for them
 //   key NAME down|up                         "left_shift" or "left shift" (quoted)
 //   look-at OBJECT | walk-to OBJECT | place OBJECT X Y Z [YAW]
+//   tap OBJECT                               a finger on the centre of that control: down
+//                                            one frame, up the next, through the pointer
+//                                            routing; fails (1) saying what took the touch
+//                                            (covered by another control, off screen,
+//                                            inactive, not interactable)
 //
 // Values: numbers, true/false, "quoted strings", null, (x,y) and (x,y,z) vectors. The
 // pseudo-class Transform offers position, x, y, z and yaw of an object:
@@ -27,6 +32,7 @@
 // Numbers (a malformed line or a number outside its range fails before anything runs):
 //   every number, vector parts included: finite, and zero or between 1.2e-38 and 3.4e38 in
 //     size (what a float holds); an int field takes whole numbers -2147483648..2147483647
+//     written without a point or exponent (123456789.0 is refused, not rounded)
 //   wait SECONDS       0 to 600            frames N       0 to 1000000
 //   frame DT [X Y]     DT 0.0001 to 1 seconds (the window's frame times); X, Y -100000 to 100000
 //   pointer X Y [ID]   X, Y -100000 to 100000; ID -1 (the mouse) or 0 to 99

@@ -193,12 +193,15 @@ Graphic* EventSystem::RaycastGraphic(Vec2 screen) const {
 
 Object* EventSystem::ReceiverAt(Vec2 screen) const {
   Graphic* g = RaycastGraphic(screen);
-  if (!g) return nullptr;
+  return g ? ReceiverOf(g->object()) : nullptr;
+}
+
+Object* EventSystem::ReceiverOf(Object& from) {
   // Up to the root canvas, never beyond it.
   const Object* stop = nullptr;
-  for (const Object* o = &g->object(); o; o = o->parent())
+  for (const Object* o = &from; o; o = o->parent())
     if (o->GetComponent<Canvas>()) stop = o;
-  for (Object* o = &g->object(); o; o = o->parent()) {
+  for (Object* o = &from; o; o = o->parent()) {
     if (Receives(*o)) return o;
     if (o == stop) break;
   }

@@ -69,6 +69,9 @@ class EventSystem : public EngineService {
   Graphic* RaycastGraphic(Vec2 screen) const;
   // The object a press at screen would reach (see above), nullptr when none.
   Object* ReceiverAt(Vec2 screen) const;
+  // The object a press landing on a graphic of from would reach: from itself or the nearest
+  // parent up to its root canvas that holds anything but passive UI parts; nullptr when none.
+  static Object* ReceiverOf(Object& from);
   // The object holding pointer id's press, nullptr when it holds none.
   Object* pressed(int id) const;
 

@@ -15,6 +15,7 @@
 #include "engine/core/Registry.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/settings/Settings.hpp"
+#include "engine/ui/UiBuilder.hpp"
 
 namespace lh {
 
@@ -25,11 +26,13 @@ class ScriptProbe : public Component {
   Vec3 aim{0.f};
   float lastDt = 0.f;  // the frame time and the mouse as the last frame saw them
   Vec2 mouse{0.f};
+  std::string label;
   void Update() override {
     lastDt = time().unscaledDeltaTime;
     mouse = engine().service<Input>().mousePosition();
   }
   void Quit() { engine().Quit(); }
+  void Bump() { ++count; }
   // Loads and keeps using itself afterwards: freed at once, this would be a use after free.
   void Load() {
     engine().LoadScene(1);
@@ -49,7 +52,9 @@ LH_REGISTER_CLASS(ScriptProbe) {
   r.field("aim", &ScriptProbe::aim);
   r.field("lastDt", &ScriptProbe::lastDt);
   r.field("mouse", &ScriptProbe::mouse);
+  r.field("label", &ScriptProbe::label);
   r.op("Quit", &ScriptProbe::Quit);
+  r.op("Bump", &ScriptProbe::Bump);
   r.op("Load", &ScriptProbe::Load);
   r.routine("LoadFirst", &ScriptProbe::LoadFirst);
 }
@@ -72,9 +77,30 @@ class ScenarioTest : public ::testing::Test {
       hidden.SetActive(false);
       s.Create("Twin").transform.localPosition = Vec3(2.f, 0.f, 0.f);
       s.Create("OnlyHidden").SetActive(false);
+      Controls(s);
     });
     engine->AddScene(1, "Next", [](Scene& s) { s.Create("NextMarker"); });
     engine->LoadScene(0);
+  }
+  // Buttons that bump the probe: one a finger reaches, and one each for the ways a finger
+  // misses (on the 1280x720 headless screen, canvas units 1.5 per pixel).
+  static void Controls(Scene& s) {
+    Object& probe = *s.Find("Probe");
+    Canvas& canvas = ui::MakeCanvas(s, "Canvas");
+    Object& root = canvas.object();
+    auto button = [&](const char* name, Vec2 at) -> Button& {
+      Button& b = ui::MakeButton(root, name, ui::Place::Centre(at, {200, 100}), name);
+      b.onClick.AddCall(probe, "ScriptProbe", "Bump");
+      return b;
+    };
+    button("Go", {-600, 300});
+    button("Under", {0, 0});
+    ui::MakeButton(root, "Cover", ui::Place::Centre({20, 0}, {200, 100}), "");
+    button("Hidden", {300, 0}).object().SetActive(false);
+    button("Far", {1200, 0});
+    button("Greyed", {-300, 0}).interactable = false;
+    ui::MakeImage(root, "Plain", ui::Place::Centre({0, -300}, {200, 100}), Vec4(1.f));
+    ui::MakeDropdown(root, "Choice", ui::Place::Centre({600, 300}, {300, 80}), {"a", "b", "c"}, 0);
   }
   // Parses and runs text; returns the exit status and sets message.
   int Play(const std::string& text, std::string& message) {
@@ -107,6 +133,11 @@ TEST_F(ScenarioTest, ScriptsAreRunRefusedOrFailedNamingTheLine) {
       {"set ScriptProbe.count 1e10\n", 2, "does not fit"},
       {"set ScriptProbe.count -3e9\n", 2, "does not fit"},
       {"set ScriptProbe.count -2147483648\nexpect ScriptProbe.count == -2147483648\n", 0, ""},
+      // Nothing rounded on the way: a number an int cannot hold as written is refused.
+      {"set ScriptProbe.count -2147483649\n", 2, "line 1: value -2147483649 does not fit"},
+      {"set ScriptProbe.count 123456789.0\n", 2, "value 123456789.0 does not fit"},
+      {"set ScriptProbe.count 1.5\n", 2, "value 1.5 does not fit"},
+      {"set ScriptProbe.count 16777217\nexpect ScriptProbe.count == 16777217\n", 0, ""},
       // One rule for every number: vectors refuse nan and inf as scalars do, and a value
       // too small for a float is refused by every step alike.
       {"set ScriptProbe.aim (nan,0,0)\n", 2, "line 1: bad value '(nan,0,0)'"},
@@ -150,6 +181,11 @@ TEST_F(ScenarioTest, ScriptsAreRunRefusedOrFailedNamingTheLine) {
        "line 2: expect failed: setting sens is 0.75"},
       {"setting Difficulty 2\nexpect setting Difficulty == 2.0\n", 0, ""},
       {"expect setting Never == 0.0\n", 0, ""},
+      // Ints compare as ints, past what a float holds exactly.
+      {"setting k 16777217\nexpect setting k == 16777217\nexpect setting k > 16777216\n", 0, ""},
+      {"setting k 16777217\nexpect setting k == 16777216\n", 1,
+       "line 2: expect failed: setting k is 16777217"},
+      {"setting k 2147483647\nexpect setting k != 2147483646\n", 0, ""},
       // Messages that say what is wrong.
       {"expect active ScriptProbe.nosuch\n", 2, "line 1: unknown field ScriptProbe.nosuch"},
       {"fly\x01\x1b[2J away\n", 2, "unknown step 'fly\\x01\\x1B[2J'"},
@@ -174,6 +210,78 @@ TEST_F(ScenarioTest, ScriptsAreRunRefusedOrFailedNamingTheLine) {
   }
 }
 
+TEST_F(ScenarioTest, TapTouchesAControlLikeAFingerOrSaysWhatTookTheTouch) {
+  struct Case {
+    const char* script;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"tap Go\nexpect ScriptProbe.count == 1\ntap \"Go\"\nexpect ScriptProbe.count == 2\n", 0, ""},
+      // The list opens over everything; its items are controls of their own.
+      {"tap Choice\ntap \"Item 2\"\nexpect Choice.Dropdown.value == 2\n", 0, ""},
+      // A finger already holding the screen stays down; the tap uses another one.
+      {"pointer down 5 5 0\ntap Go\nexpect ScriptProbe.count == 1\n", 0, ""},
+      {"tap Under\n", 1, "line 1: tap 'Under': covered by 'Cover'"},
+      {"tap Hidden\n", 1, "line 1: tap 'Hidden': inactive ('Hidden' is switched off)"},
+      {"tap Far\n", 1, "tap 'Far': off screen: its centre (1440, 360) is outside the 1280x720"},
+      {"tap Greyed\n", 1, "tap 'Greyed': not interactable"},
+      {"tap Plain\n", 1, "tap 'Plain': not a control"},
+      {"tap Probe\n", 1, "tap 'Probe': not on a canvas"},
+      {"tap \"Item 2\"\n", 2, "unknown object 'Item 2'"},
+      {"tap\n", 2, "wrong number of arguments for 'tap'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    Fresh();
+    std::string message;
+    EXPECT_EQ(Play(c.script, message), c.status) << message;
+    if (*c.message) {
+      EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    }
+    // A tap that failed touched nothing.
+    if (c.status != 0) {
+      EXPECT_EQ(Play("expect ScriptProbe.count == 0\n", message), 0) << message;
+    }
+  }
+}
+
+// Names, keys and strings from the script or the scene reach the terminal quoted and cut:
+// no control bytes, no line of megabytes, nothing cut short by a NUL.
+TEST_F(ScenarioTest, ErrorsQuoteAndCutWhatTheyEcho) {
+  const std::string wild = std::string("o\x1b[2J\x07") + '\0' + "k";
+  const std::string huge(200000, 'n');
+  struct Case {
+    std::string script;
+    int status;
+    const char* shows;  // a part of the message
+  } cases[] = {
+      {"place \"" + wild + "\" 0 0 0\n", 2, "unknown object 'o\\x1B[2J\\x07\\x00k'"},
+      {"place " + huge + " 0 0 0\n", 2, "unknown object 'nnn"},
+      {"expect " + huge + ".ScriptProbe.count == 0\n", 2, "unknown object"},
+      {"expect Probe.ScriptProbe.count == \"" + huge + "\"\n", 2, "cannot compare"},
+      {"expect Twin.ScriptProbe.count == 0\n", 2, "object 'Twin' has no ScriptProbe"},
+      {"expect active \"" + wild + "\"\n", 2, "unknown object 'o\\x1B"},
+      {"expect active " + huge + "\n", 2, "unknown object"},
+      {"expect setting " + huge + " == 1\n", 1, "expect failed: setting nnn"},
+      {"expect setting \"" + wild + "\" == 1\n", 1, "expect failed: setting"},
+      {"set ScriptProbe.label \"" + wild + huge + "\"\nexpect ScriptProbe.label == \"x\"\n", 1,
+       "expect failed: ScriptProbe.label is \"o\\x1B[2J\\x07\\x00k"},
+      {"set ScriptProbe.label \"" + wild + "\"\nexpect ScriptProbe.label > 1\n", 2,
+       "cannot compare ScriptProbe.label (\"o\\x1B"},
+      {"walk-to \"" + wild + "\"\n", 2, "unknown object 'o\\x1B"},
+      {"tap " + huge + "\n", 2, "unknown object"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(app::Shown(c.script, 60));
+    Fresh();
+    std::string message;
+    EXPECT_EQ(Play(c.script, message), c.status) << message.substr(0, 300);
+    EXPECT_NE(message.find(c.shows), std::string::npos) << message.substr(0, 300);
+    EXPECT_LT(message.size(), 400u);
+    for (unsigned char ch : message) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << int(ch);
+  }
+}
+
 TEST_F(ScenarioTest, ANameMeansTheActiveObjectFirstThenAHiddenOne) {
   std::string msg;
   EXPECT_EQ(Play("expect Twin.Transform.x == 2\nexpect active Twin\n", msg), 0) << msg;
@@ -189,6 +297,8 @@ TEST_F(ScenarioTest, RefusedValuesLeaveWhatIsStored) {
   ASSERT_EQ(Play("set ScriptProbe.count 5\nsetting Difficulty 3\n", message), 0) << message;
   EXPECT_EQ(Play("set ScriptProbe.count 2147483648\n", message), 2);
   EXPECT_EQ(Play("setting Difficulty 1e99\n", message), 2);
+  EXPECT_EQ(Play("set ScriptProbe.count -2147483649\n", message), 2);
+  EXPECT_EQ(Play("set ScriptProbe.count 123456789.0\n", message), 2);
   EXPECT_EQ(Play("expect ScriptProbe.count == 5\nexpect setting Difficulty == 3\n", message), 0)
       << message;
 }

@@ -1,6 +1,7 @@
 // Pointer routing: which control takes a press, and that drags and the release follow it.
 #include <functional>
 
+#include "engine/ui/HitTest.hpp"
 #include "tests/engine/ui/UiFixture.hpp"
 
 namespace lh::test {
@@ -87,6 +88,41 @@ TEST_F(RoutingTest, TopmostRules) {
     input().PointerUp(3, Px({40, 0}));
     Frames();
   }
+}
+
+TEST_F(RoutingTest, HitsAtListsEveryTargetUnderAPointTopmostFirstWithWhatItReaches) {
+  Object& a = Control("A", {0, 0}, {400, 400}).object();
+  Object& b = Control("B", {50, 0}, {200, 200}).object();
+  ui::MakeImage(b, "Knob", ui::Place::Centre({0, 0}, {50, 50}), Vec4(1.f));
+  Image& glass = ui::MakeImage(root(), "Glass", ui::Place::Centre({50, 0}, {20, 20}), Vec4(0.f));
+  ui::MakeImage(root(), "Ghost", ui::Place::Centre({50, 0}, {20, 20}), Vec4(1.f)).raycastTarget =
+      false;
+  Frames();
+  struct Row {
+    std::string graphic;
+    Object* receiver;
+  };
+  auto rows = [&](Vec2 at) {
+    std::vector<Row> out;
+    for (const UiHit& h : HitsAt(events(), Px(at)))
+      out.push_back({h.graphic->object().name, h.receiver});
+    return out;
+  };
+  const auto under = rows({50, 0});
+  ASSERT_EQ(under.size(), 4u);
+  EXPECT_EQ(under[0].graphic, "Glass");  // drawn last; it takes the press and does nothing
+  EXPECT_EQ(under[0].receiver, nullptr);
+  EXPECT_EQ(under[1].graphic, "Knob");
+  EXPECT_EQ(under[1].receiver, &b);
+  EXPECT_EQ(under[2].graphic, "B");
+  EXPECT_EQ(under[3].receiver, &a);
+  // The first hit is what a real press reaches.
+  glass.raycastTarget = false;
+  input().PointerDown(0, Px({50, 0}));
+  Frames();
+  EXPECT_EQ(events().pressed(0), rows({50, 0}).front().receiver);
+  EXPECT_EQ(events().pressed(0), &b);
+  EXPECT_TRUE(rows({700, 0}).empty());
 }
 
 TEST_F(RoutingTest, TwoPointersAtOnceReachTwoControls) {
