@@ -5,33 +5,37 @@
 # box -> old key -> door 4; shotgun -> item panel -> lever -> jail;
 # screwdriver -> first plate -> battery; hammer -> planks; battery -> socket, lever -> garage
 # door; book -> bookshelf -> padlock key -> padlock; chain cutter -> rope; secret key -> car.
-# A fresh store has look speed 0.
+# Every control is tapped where a finger would touch it. A fresh store has look speed 0.
 setting sens 1
 setting randomNR 1
 frames 2
-press PlayButton.Button.Press
+tap PlayButton
 expect active Toggles
-set DifficultyDropdown.Dropdown.value 5
+tap DifficultyDropdown
+tap "Item 5"
 expect setting Difficulty == 4
 expect QuillethToggle.Toggle.isOn == true
-press QuillethToggle.Toggle.Click
+tap QuillethToggle
 expect setting Quilleth == 0
-press StartButton.Button.Press
+tap StartButton
 wait 2.1
 expect scene 1
 wait 1
-press SkipButton.Skip.skip
+tap SkipButton
 frames 1
 expect scene 2
 expect Presets.Presets.Preset1 == true
 wait 9.5
 # Out of the bedroom, along the landing to the study.
-look-at Door8
-press DoorInteraction.Door8
+walk-to Door8
+look-at Door8Leaf
+frames 2
+tap DoorButton8
 wait 1
 walk-to Door11
-look-at Door11
-press DoorInteraction.Door11
+look-at Door11Leaf
+frames 2
+tap DoorButton11
 wait 1
 # Round to the box's north side: the lid lifts on its south edge.
 walk-to nav9
@@ -39,37 +43,39 @@ walk-to StartBox
 look-at StartBox
 frames 2
 expect active BoxButt0on
-press BoxButt0on.Button.Press
+tap BoxButt0on
 wait 1.5
 look-at KeyObj
 frames 2
 expect active OldKeyButton
-press OldKeyButton.Button.Press
+tap OldKeyButton
 expect Interact.HasOldKey == true
 # Down the ramp to the hall and along the corridor to door 4: the old key opens it.
 walk-to Door7
-look-at Door7
-press DoorInteraction.Door7
+look-at Door7Leaf
+frames 2
+tap DoorButton7
 wait 1
 walk-to DoorlockedCol
 look-at DoorlockedCol
 frames 2
 expect active Lockedbut
-press Lockedbut.Button.Press
+tap Lockedbut
 expect Door4.Door.doorOpen == true
 expect Interact.HasOldKey == true
 wait 1
 
 # The shotgun from the living-room coffee table; the old key is put down in exchange.
 walk-to Door1
-look-at Door1
-press DoorInteraction.Door1
+look-at Door1Leaf
+frames 2
+tap DoorButton1
 wait 1
 walk-to GunObj
 look-at GunObj
 frames 2
 expect active ShotgunButton
-press ShotgunButton.Button.Press
+tap ShotgunButton
 expect Interact.HasShootgun == true
 expect Interact.HasOldKey == false
 
@@ -81,13 +87,15 @@ wait 1
 frames 2
 expect active PanelButton
 expect active ShootButton
+# The greyed "Reloading" twin ShootButtonX covers the shoot button and takes a finger's
+# tap: pressed in code until that is mended, then tapped like every other control.
 press ShootButton.Button.Press
 wait 2
 frames 1
 look-at LeverObj
 frames 2
 expect active LeverButton
-press LeverButton.Button.Press
+tap LeverButton
 expect Interact.HasLever == true
 expect Interact.HasShootgun == false
 
@@ -96,7 +104,7 @@ walk-to LeverPlace
 look-at LeverPlace
 frames 2
 expect active PlaceLeverButton
-press PlaceLeverButton.Button.Press
+tap PlaceLeverButton
 expect Locks.SetLever == true
 wait 12
 
@@ -105,17 +113,17 @@ walk-to ScrewdriverObj
 look-at ScrewdriverObj
 frames 2
 expect active screwbutton
-press screwbutton.Button.Press
+tap screwbutton
 expect Interact.HasScrew == true
 walk-to Screw1
 look-at Screw1
 frames 2
 expect active Screw1Button
-press Screw1Button.Button.Press
+tap Screw1Button
 look-at Screw2
 frames 2
 expect active Screw2Button
-press Screw2Button.Button.Press
+tap Screw2Button
 expect Locks.Screw1Removed == true
 expect Locks.Screw2Removed == true
 wait 2.5
@@ -126,7 +134,7 @@ walk-to HammerObj
 look-at HammerObj
 frames 2
 expect active HammerButton
-press HammerButton.Button.Press
+tap HammerButton
 expect Interact.HasHammer == true
 expect Interact.HasScrew == false
 
@@ -135,19 +143,19 @@ walk-to Plank1
 look-at Plank4
 frames 2
 expect active HammerButton4
-press HammerButton4.Button.Press
+tap HammerButton4
 look-at Plank3
 frames 2
 expect active HammerButton3
-press HammerButton3.Button.Press
+tap HammerButton3
 look-at Plank2
 frames 2
 expect active HammerButton2
-press HammerButton2.Button.Press
+tap HammerButton2
 look-at Plank1
 frames 2
 expect active HammerButton1
-press HammerButton1.Button.Press
+tap HammerButton1
 wait 2
 expect Plank4.Transform.y < 1
 
@@ -156,21 +164,21 @@ walk-to BatteryObj
 look-at BatteryObj
 frames 2
 expect active BatteryButton
-press BatteryButton.Button.Press
+tap BatteryButton
 expect Interact.HasBattery == true
 expect Interact.HasHammer == false
 walk-to BatteryTrigger
 look-at BatteryTrigger
 frames 2
 expect active BatterySocketButton
-press BatterySocketButton.Button.Press
+tap BatterySocketButton
 expect Interact.HasBattery == false
 expect active PlacedBattery
 walk-to GarageLever
 look-at GarageLever
 frames 2
 expect active GarageLeverButton
-press GarageLeverButton.Button.Press
+tap GarageLeverButton
 expect LeverUPGarageRoom.GarageOpened == true
 wait 4
 expect GarageDooooor.Transform.y > 2.5
@@ -181,17 +189,18 @@ walk-to BookObj
 look-at BookObj
 frames 2
 expect active TeddyButton
-press TeddyButton.Button.Press
+tap TeddyButton
 expect Interact.HasTeddy == true
 walk-to Door3
-look-at Door3
-press DoorInteraction.Door3
+look-at Door3Leaf
+frames 2
+tap DoorButton3
 wait 1
 walk-to BookPlace
 look-at BookPlace
 frames 2
 expect active BookButton
-press BookButton.Button.Press
+tap BookButton
 expect Locks.SetBook == true
 expect Interact.HasTeddy == false
 wait 2.5
@@ -199,7 +208,7 @@ walk-to PadlockKeyObj
 look-at PadlockKeyObj
 frames 2
 expect active PadlockButton
-press PadlockButton.Button.Press
+tap PadlockButton
 expect Interact.HasPadlock == true
 
 # Through the house to the garage (back through the living room: door 2 is shut): the
@@ -209,19 +218,20 @@ walk-to Padlock
 look-at Padlock
 frames 2
 expect active UnlockPadlockButton
-press UnlockPadlockButton.Button.Press
+tap UnlockPadlockButton
 expect Locks.RemovedBlocker == true
 
 # The chain cutter from the kitchen table.
 walk-to Door5
-look-at Door5
-press DoorInteraction.Door5
+look-at Door5Leaf
+frames 2
+tap DoorButton5
 wait 1
 walk-to ChainCutterObj
 look-at ChainCutterObj
 frames 2
 expect active ChainCutterButton
-press ChainCutterButton.Button.Press
+tap ChainCutterButton
 expect Interact.HasChainCutter == true
 
 # Back to the garage: the chain cutter cuts the rope and the car comes down.
@@ -229,7 +239,7 @@ walk-to Rope
 look-at Rope
 frames 2
 expect active RopeButton
-press RopeButton.Button.Press
+tap RopeButton
 expect Locks.CarOnGround == true
 wait 3
 expect Carel.Transform.y < 0.8
@@ -239,7 +249,7 @@ walk-to SecretkeyObj
 look-at SecretkeyObj
 frames 2
 expect active SecretKeyButton
-press SecretKeyButton.Button.Press
+tap SecretKeyButton
 expect Interact.HasSecretKey == true
 expect Interact.HasChainCutter == false
 
@@ -247,10 +257,10 @@ expect Interact.HasChainCutter == false
 walk-to CarSeat
 frames 2
 expect active HideButton3
-press HideButton3.Button.Press
+tap HideButton3
 frames 2
 expect active CarStartButton
-press CarStartButton.Button.Press
+tap CarStartButton
 expect inactive SettingsButton
 wait 8
 expect active EndingCam
