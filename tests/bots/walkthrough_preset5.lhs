@@ -87,9 +87,7 @@ wait 1
 frames 2
 expect active PanelButton
 expect active ShootButton
-# The greyed "Reloading" twin ShootButtonX covers the shoot button and takes a finger's
-# tap: pressed in code until that is mended, then tapped like every other control.
-press ShootButton.Button.Press
+tap ShootButton
 wait 2
 frames 1
 look-at LeverObj
