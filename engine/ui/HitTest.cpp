@@ -81,7 +81,8 @@ std::string TapCheck::Describe() const {
     case Result::NotInteractable:
       return "not interactable";
     case Result::OffScreen:
-      std::snprintf(buf, sizeof buf, "off screen: its centre (%.0f, %.0f) is outside the %.0fx%.0f screen",
+      std::snprintf(buf, sizeof buf,
+                    "off screen: its centre (%.0f, %.0f) is outside the %.0fx%.0f screen",
                     double(point.x), double(point.y), double(screen.x), double(screen.y));
       return buf;
     case Result::Covered:

@@ -42,7 +42,7 @@ struct TapCheck {
     NoTarget,         // no raycast target under the centre at all
   };
   Result result = Result::Reaches;
-  Vec2 point{0.f};           // the control's centre on screen (where the tap goes)
+  Vec2 point{0.f};            // the control's centre on screen (where the tap goes)
   Object* control = nullptr;  // what a press on the object reaches (itself or a parent)
   Object* by = nullptr;
   Vec2 screen{0.f};  // the screen size the check used
