@@ -34,6 +34,12 @@ inline constexpr float kSameTarget = 0.02f;
 inline constexpr float kPassQueryRange = 0.01f;
 // A neighbour this much beyond touching distance of an agent's path end stands on its goal.
 inline constexpr float kGoalTakenMargin = 0.1f;
+// Wall segments a crowd agent's local boundary keeps, the nearest ones (dtLocalBoundary's
+// MAX_LOCAL_SEGS, private to it).
+inline constexpr int kOutlineWalls = 8;
+// Up to this many agents, wall outlines are gathered ahead for those another agent nears
+// (a test of every pair each step).
+inline constexpr size_t kMaxWallPairsAgents = 16;
 
 inline Vec3 V(const float* p) { return {p[0], p[1], p[2]}; }
 
@@ -89,6 +95,9 @@ struct NavMesh::Impl {
   bool cacheDirty = false;  // obstacle requests sent outside UpdateObstacles
   uint64_t stepCount = 0;   // crowd steps so far (stamps cached agent values)
   double clock = 0.0;       // scene seconds stepped through the Agents phase (obstacle rest)
+  // By crowd index: the range (metres) the agent's wall outline was last gathered for
+  // (KeepWalls).
+  std::vector<float> wallRange;
 
   bool ready() const { return mesh && crowd && polys > 0; }
   const dtQueryFilter& Filter(NavAreas areas) const {
@@ -112,6 +121,18 @@ dtCrowdAgentParams AgentParams(const NavMeshAgent& a, float maxSpeed, void* user
 bool PlanPath(NavMesh::Impl& impl, int idx, dtPolyRef endRef, const float* endPos);
 // Length of what is left of the agent's corridor, metres.
 float CorridorLength(NavMesh::Impl& impl, const dtCrowdAgent& ag);
+// What an agent's wall outline (its crowd local boundary) must hold before this step.
+enum class WallNeed {
+  Near,  // not avoiding: only its own radius round it
+  Soon,  // not avoiding yet, another agent about to come in range: full when there is time
+  Now,   // avoiding this step: full (its collision query range) and fresh
+};
+// Gathers the agent's outline in full: its kOutlineWalls nearest walls within its collision
+// query range, searching no farther than needed to find them.
+void GatherWalls(NavMesh::Impl& impl, dtCrowdAgent& ag, const dtQueryFilter* filter);
+// Gathers the agent's wall outline before the crowd would, as need says; early lets it
+// gather in full ahead of need. Returns true when it gathered in full. See the definition.
+bool KeepWalls(NavMesh::Impl& impl, int idx, WallNeed need, bool early);
 
 // Builds tile cache layers for the soup and the mesh they make. Returns false on failure.
 bool BuildTiledMesh(NavMesh::Impl& impl, const std::vector<Vec3>& verts,

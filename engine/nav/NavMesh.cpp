@@ -171,6 +171,51 @@ bool PlanPath(NavMesh::Impl& impl, int idx, dtPolyRef endRef, const float* endPo
   return true;
 }
 
+// The outline holds the kOutlineWalls walls nearest the agent within its collision query
+// range. A search of a third (then two thirds) of the range that finds that many has found
+// those same walls, at a ninth (four ninths) of the cost, which grows with the square of
+// the reach; only a search that finds fewer goes on to the whole range.
+void GatherWalls(NavMesh::Impl& impl, dtCrowdAgent& ag, const dtQueryFilter* filter) {
+  const float range = ag.params.collisionQueryRange;
+  for (float part : {1.f / 3.f, 2.f / 3.f, 1.f}) {
+    ag.boundary.update(ag.corridor.getFirstPoly(), ag.npos, range * part, impl.query.get(), filter);
+    if (ag.boundary.getSegmentCount() >= kOutlineWalls) return;
+  }
+}
+
+// The crowd gathers an agent's wall outline afresh (a neighbourhood search out to its
+// collision query range: 15-35 us in a cluttered room, the dearest step of a frame) every
+// quarter of that range the agent walks, yet only obstacle avoidance reads it, and avoidance
+// is on only while other agents are near (StepAgents). So the outline is kept here, just
+// before the crowd's own test: while avoiding, in full; else only as far as the agent's own
+// radius (a poly or two), which moves the outline's centre along and so spares the crowd's
+// full search. An agent that another one nears gathers in full ahead of need, at most one a
+// frame (early), so that two agents meeting do not both pay in the frame they meet.
+bool KeepWalls(NavMesh::Impl& impl, int idx, WallNeed need, bool early) {
+  dtCrowdAgent* ag = impl.crowd->getEditableAgent(idx);
+  if (!ag || !ag->active || ag->state != DT_CROWDAGENT_STATE_WALKING) return false;
+  if (impl.wallRange.size() <= static_cast<size_t>(idx))
+    impl.wallRange.resize(static_cast<size_t>(idx) + 1, 0.f);
+  float& gathered = impl.wallRange[static_cast<size_t>(idx)];
+  const float range = ag->params.collisionQueryRange;
+  const dtQueryFilter* filter = impl.crowd->getFilter(ag->params.queryFilterType);
+  // The crowd's own test for a stale outline.
+  const bool stale = dtVdist2DSqr(ag->npos, ag->boundary.getCenter()) > dtSqr(range * 0.25f) ||
+                     !ag->boundary.isValid(impl.query.get(), filter);
+  const bool full = gathered >= range;
+  const bool gatherFull =
+      (need == WallNeed::Now || (need == WallNeed::Soon && early)) && (stale || !full);
+  if (!gatherFull && !stale) return false;
+  if (gatherFull) {
+    GatherWalls(impl, *ag, filter);
+  } else {
+    ag->boundary.update(ag->corridor.getFirstPoly(), ag->npos, std::min(range, ag->params.radius),
+                        impl.query.get(), filter);
+  }
+  gathered = gatherFull ? range : std::min(range, ag->params.radius);
+  return gatherFull;
+}
+
 // Length of what is left of the agent's corridor.
 float CorridorLength(NavMesh::Impl& impl, const dtCrowdAgent& ag) {
   const int n = ag.corridor.getPathCount();
@@ -592,6 +637,7 @@ void NavMesh::StepAgents(float dt) {
     }
     crowd->updateAgentParameters(a->crowdIndex_, &p);
   }
+  KeepAllWalls();
   if (dt > 0.f) crowd->update(dt, nullptr);
   ++impl_->stepCount;
 
@@ -618,6 +664,40 @@ void NavMesh::StepAgents(float dt) {
     }
   }
   if (dt > 0.f) UpdateHeldAgents(dt);
+}
+
+void NavMesh::KeepAllWalls() {
+  dtCrowd* crowd = impl_->crowd.get();
+  auto walking = [crowd](const NavMeshAgent* a) -> const dtCrowdAgent* {
+    if (a->crowdIndex_ < 0) return nullptr;
+    const dtCrowdAgent* ag = crowd->getAgent(a->crowdIndex_);
+    return ag->active && ag->state == DT_CROWDAGENT_STATE_WALKING ? ag : nullptr;
+  };
+  // Soon: another walking agent within a quarter range more than this one's query range
+  // (pairs are counted for up to kMaxWallPairsAgents agents; past that only Now and Near).
+  auto need = [&](const NavMeshAgent* a, const dtCrowdAgent& ag) {
+    if (ag.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) return WallNeed::Now;
+    if (agents_.size() > kMaxWallPairsAgents) return WallNeed::Near;
+    const float reach = ag.params.collisionQueryRange * 1.25f;
+    for (const NavMeshAgent* b : agents_) {
+      const dtCrowdAgent* bg = b == a ? nullptr : walking(b);
+      if (bg && dtVdist2DSqr(ag.npos, bg->npos) < reach * reach &&
+          std::abs(ag.npos[1] - bg->npos[1]) < ag.params.height)
+        return WallNeed::Soon;
+    }
+    return WallNeed::Near;
+  };
+  // Those avoiding now first; then at most one early full gather a frame, taken in turn.
+  bool gathered = false;
+  for (const NavMeshAgent* a : agents_)
+    if (const dtCrowdAgent* ag = walking(a); ag && need(a, *ag) == WallNeed::Now)
+      gathered |= KeepWalls(*impl_, a->crowdIndex_, WallNeed::Now, false);
+  const size_t n = agents_.size();
+  for (size_t k = 0; k < n; ++k) {
+    const NavMeshAgent* a = agents_[(k + impl_->stepCount) % n];
+    if (const dtCrowdAgent* ag = walking(a))
+      gathered |= KeepWalls(*impl_, a->crowdIndex_, need(a, *ag), !gathered);
+  }
 }
 
 namespace {

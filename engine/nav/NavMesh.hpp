@@ -112,6 +112,8 @@ class NavMesh : public SceneSystem {
   void ObstacleEnabled(NavMeshObstacle& o);
   void ObstacleDisabled(NavMeshObstacle& o);
   void StepAgents(float dt);
+  // Before a crowd step: the agents' wall outlines, as much as avoidance will read (KeepWalls).
+  void KeepAllWalls();
   // After a crowd step: tracks agents held up by others and their passes through them.
   void UpdateHeldAgents(float dt);
   bool BakeInternal(const std::vector<Vec3>& verts, const std::vector<int>& indices,

@@ -1,10 +1,13 @@
 // Agents among each other: they never hold one another up for good. Two rooms joined by a
 // passage one agent wide (too narrow to pass side by side): walkers meeting in it get
 // through, an idle agent in the way is walked through and left where it stood, and an agent
-// standing on a walker's goal is not walked into.
+// standing on a walker's goal is not walked into. Among the pillars of the house-frame world,
+// agents crossing each other's way steer round one another and the pillars and arrive.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "tests/engine/nav/HouseFrameWorld.hpp"
 #include "tests/engine/nav/NavFixture.hpp"
 
 namespace lh {
@@ -123,6 +126,47 @@ TEST_F(NavCrowd, AWalkerWhoseGoalIsTakenStopsBesideTheAgentOnIt) {
   EXPECT_LT(Flat(a.transform().position(), goal), 2.5f) << "did not come to its goal";
   EXPECT_GT(nearest, 2.f * kRadius - 0.1f) << "walked into the agent on its goal";
   EXPECT_FALSE(passed);
+}
+
+// Two pairs swap ends, one pair along a lane between pillar rows and one across it, so all four
+// meet near the middle among pillars and crates: each steers round the others (and, while it
+// does, round the walls it has gathered) and arrives in little more than its path's time.
+TEST_F(NavCrowd, AgentsCrossingAmongPillarsSteerRoundEachOtherAndArrive) {
+  Bake(test::HouseFrameSoup());
+  const float lane = test::GridZ(5) + 1.25f, street = test::GridX(7) + 1.25f;
+  struct Walk {
+    Vec3 from, to;
+  } walks[] = {
+      {{street - 8.f, 0, lane}, {street + 8.f, 0, lane}},
+      {{street + 8.f, 0, lane}, {street - 8.f, 0, lane}},
+      {{street, 0, lane - 7.5f}, {street, 0, lane + 7.5f}},
+      {{street, 0, lane + 7.5f}, {street, 0, lane - 7.5f}},
+  };
+  std::vector<NavMeshAgent*> agents;
+  for (const Walk& w : walks) agents.push_back(&Walker(w.from, 1.6f));
+  Frames(1);
+  for (size_t i = 0; i < agents.size(); ++i) ASSERT_TRUE(agents[i]->SetDestination(walks[i].to));
+  std::vector<int> arrived(agents.size(), -1);
+  float nearest = 9.f;
+  for (int f = 1; f <= 20 * 60; ++f) {
+    Frames(1);
+    for (size_t i = 0; i < agents.size(); ++i) {
+      if (arrived[i] < 0 && agents[i]->remainingDistance() < 0.05f) arrived[i] = f;
+      for (size_t j = i + 1; j < agents.size(); ++j)
+        if (!agents[i]->isPassingThrough() && !agents[j]->isPassingThrough())
+          nearest = std::min(
+              nearest, Flat(agents[i]->transform().position(), agents[j]->transform().position()));
+    }
+  }
+  for (size_t i = 0; i < agents.size(); ++i) {
+    // 16 m (15 m across) at 1.6 m/s is 10 s; a detour round the others costs a few more.
+    EXPECT_GT(arrived[i], 0) << "agent " << i << " held at (" << agents[i]->transform().position().x
+                             << "," << agents[i]->transform().position().z << ")";
+    EXPECT_LT(arrived[i], 15 * 60) << "agent " << i;
+    EXPECT_LT(Flat(agents[i]->transform().position(), walks[i].to), 0.1f) << "agent " << i;
+  }
+  EXPECT_GT(nearest, 2.f * kRadius - 0.1f) << "agents walked into each other";
+  EXPECT_LT(nearest, 1.5f) << "they never met: nothing was steered round";
 }
 
 }  // namespace
