@@ -57,7 +57,9 @@ void Build(Scene& s, World& w, bool shadows) {
         floor   ? SurfaceMaterial::FloorPlanks
         : crate ? SurfaceMaterial::Wood
                 : SurfaceMaterial::Plaster,
-        floor ? boards : crate ? wood : plaster);
+        floor   ? boards
+        : crate ? wood
+                : plaster);
   }
   for (int k = 0; k < 10; ++k)
     Box(s, {-16.f + 3.5f * float(k), 0.2f, 0.6f}, Vec3(0.4f), SurfaceMaterial::Wood, wood);
@@ -127,9 +129,9 @@ int RunHouseDrawn(bool shadows) {
     const auto t0 = std::chrono::steady_clock::now();
     engine.AddScene(0, "HouseDrawn", [&](Scene& s) { Build(s, world, shadows); });
     engine.LoadScene(0);
-    loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                 .count() +
-             engine.service<Renderer>().materialLoadMs();
+    loadMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() +
+        engine.service<Renderer>().materialLoadMs();
   };
   opt.beforeFrame = [&](float) {
     ++frame;
@@ -154,10 +156,10 @@ int RunHouseDrawn(bool shadows) {
       "cpu_ms_per_frame=%.2f shadows=%s frames=%d engine=lockhouse\n",
       loadMs, median, p90, 1e3 / median, cpuPerFrame, shadows ? "on" : "off", kCounted);
   const Renderer::Stats& st = engine.service<Renderer>().stats();
-  std::fprintf(stderr, "drawn %d, shadow casters %d, %d x %d, materials %.1f ms (%.1f generating)\n",
-               st.renderersDrawn, st.shadowCasters, st.width, st.height,
-               engine.service<Renderer>().materialLoadMs(),
-               engine.service<Renderer>().materialGenerateMs());
+  std::fprintf(
+      stderr, "drawn %d, shadow casters %d, %d x %d, materials %.1f ms (%.1f generating)\n",
+      st.renderersDrawn, st.shadowCasters, st.width, st.height,
+      engine.service<Renderer>().materialLoadMs(), engine.service<Renderer>().materialGenerateMs());
   return 0;
 }
 

@@ -19,6 +19,12 @@ Bounds MeshRenderer::bounds() const {
   return TransformBounds(transform().localToWorld(), Mesh::Primitive(mesh).bounds);
 }
 
+void MeshRenderer::Awake() {
+  static unsigned serial = 0;
+  depthRank_ = int(serial++ % 16u);
+  live_.Add(this);
+}
+
 void MeshRenderer::setMeshIndex(int i) {
   if (i >= 0 && i < kPrimitiveCount) mesh = static_cast<PrimitiveType>(i);
 }

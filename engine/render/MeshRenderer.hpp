@@ -36,8 +36,16 @@ class MeshRenderer : public Component {
   int meshIndex() const { return static_cast<int>(mesh); }
   void setMeshIndex(int i);
 
-  void Awake() override { live_.Add(this); }
+  // 0..15, fixed when awoken: where two renderers' faces lie in one plane (walls of two rooms
+  // built on one line), the renderer draws the higher rank a hair nearer, so one of them
+  // shows there from every view instead of stripes of both that flicker as the view moves.
+  int depthRank() const { return depthRank_; }
+
+  void Awake() override;
   LiveSet<MeshRenderer> live_;  // the renderer's list of every awoken renderer
+
+ private:
+  int depthRank_ = 0;
 };
 
 // Box around a local box under an affine transform.

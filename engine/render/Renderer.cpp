@@ -54,8 +54,9 @@ struct Instance {
   float color[4];
   float surface[2];  // highlight strength, material layer
   float anchor[3];
+  float nearer;  // clip-space depth pulled toward the camera, times w (coplanar faces)
 };
-static_assert(sizeof(Instance) == 30 * sizeof(float));
+static_assert(sizeof(Instance) == 31 * sizeof(float));
 
 struct ParticleVertex {
   float pos[3];
@@ -264,7 +265,7 @@ void PointInstances(size_t first) {
   glVertexAttribPointer(7, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, n) + 24));
   glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
   glVertexAttribPointer(9, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, surface)));
-  glVertexAttribPointer(12, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, anchor)));
+  glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, anchor)));
 }
 
 }  // namespace
@@ -813,6 +814,9 @@ Instance InstanceOf(MeshRenderer& r) {
   inst.surface[0] = Clamp01(r.specular);
   inst.surface[1] = float(std::clamp(int(r.material), 0, kSurfaceMaterialCount - 1));
   for (int a = 0; a < 3; ++a) inst.anchor[a] = r.textureAnchor[a];
+  // A few steps of a 24-bit depth buffer per rank: enough to beat rounding between two
+  // faces in one plane, too little to move anything visibly (a few millimetres at 10 m).
+  inst.nearer = float(r.depthRank()) * 4e-7f;
   return inst;
 }
 }  // namespace

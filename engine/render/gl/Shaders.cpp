@@ -17,7 +17,8 @@ layout(location = 8) in vec4 iColor;   // rgb, emission
 layout(location = 9) in vec2 iSurface;  // highlight strength, material layer
 layout(location = 10) in vec2 aUv;      // mesh units along the surface
 layout(location = 11) in vec4 aTangent;
-layout(location = 12) in vec3 iAnchor;  // the pattern's origin, metres along the object's axes
+layout(location = 12) in vec4 iAnchor;  // the pattern's origin (metres along the object's axes),
+                                        // and how much nearer to draw it (coplanar faces)
 uniform mat4 uViewProj;
 uniform vec3 uAmbient;
 uniform vec4 uDirDir[8];    // xyz direction the light travels
@@ -49,13 +50,14 @@ void main() {
   vec3 t = aTangent.xyz, b = cross(aNormal, t) * aTangent.w;
   vec3 tw = vec3(dot(iRow0.xyz, t), dot(iRow1.xyz, t), dot(iRow2.xyz, t));
   vec3 bw = vec3(dot(iRow0.xyz, b), dot(iRow1.xyz, b), dot(iRow2.xyz, b));
-  vUv = aUv * vec2(length(tw), length(bw)) + vec2(dot(iAnchor, t), dot(iAnchor, b));
+  vUv = aUv * vec2(length(tw), length(bw)) + vec2(dot(iAnchor.xyz, t), dot(iAnchor.xyz, b));
   vTangent = vec4(tw, aTangent.w);
 #if SHADOW
   // Looked up a little off the surface, so a face does not shadow itself.
   vShadow = uShadowVP * vec4(vPos + n * 0.03, 1.0);
 #endif
   gl_Position = uViewProj * vec4(vPos, 1.0);
+  gl_Position.z -= iAnchor.w * gl_Position.w;
 }
 )";
 

@@ -1,5 +1,5 @@
 // How the renderer draws a lit scene, read back from real frames under Xvfb: the spot light's
-// shadows and the film look over the view.
+// shadows, the film look over the view, and faces that share a plane.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -157,6 +157,48 @@ TEST_F(DrawingTest, FilmEffectsDarkenTheCornersAndAddGrainAtMediumAndHighOnly) {
       EXPECT_LT(stray, 1.0);
     }
   }
+}
+
+// Two boxes of different sizes whose front faces lie in one plane, seen at a slant: the
+// overlap shows one of them, not stripes of both (which flicker as the view moves).
+TEST_F(DrawingTest, FacesInOnePlaneShowOneOfThemNotStripes) {
+  Engine engine;
+  Camera* cam = nullptr;
+  engine.AddScene(0, "Coplanar", [&](Scene& s) {
+    RenderSettings::Reset();
+    RenderSettings::ambientLight = Vec3(0.f);
+    RenderSettings::vignette = 0.f;
+    RenderSettings::filmGrain = 0.f;
+    auto box = [&](Vec3 centre, Vec3 size, Vec3 colour) {
+      Object& o = s.Create("Box");
+      o.transform.localPosition = centre;
+      o.transform.localScale = size;
+      o.AddComponent<MeshRenderer>(PrimitiveType::Box, colour).emission = 1.f;
+    };
+    box({0.f, 0.f, 5.f}, {4.f, 4.f, 0.2f}, {0.8f, 0.f, 0.f});      // front face at z 4.9
+    box({0.5f, 0.3f, 5.05f}, {3.f, 3.f, 0.3f}, {0.f, 0.8f, 0.f});  // front face at z 4.9 too
+    Object& eye = s.Create("Eye");
+    eye.transform.localPosition = {-1.f, 0.5f, 0.f};
+    eye.transform.localRotation = Euler(5.f, 25.f, 0.f);
+    cam = &eye.AddComponent<Camera>();
+    cam->clearToSky = false;
+  });
+  ASSERT_TRUE(engine.LoadScene(0));
+  const test::Image img = Shoot(engine, "coplanar");
+  ASSERT_EQ(img.w, 1280);
+  // Pixels of the overlap (inside the green box's face, away from its edges).
+  int red = 0, green = 0;
+  for (float u = -1.2f; u <= 1.2f; u += 0.05f)
+    for (float v = -1.2f; v <= 1.2f; v += 0.05f) {
+      const Vec3 sp = cam->WorldToScreenPoint({0.5f + u, 0.3f + v, 4.9f});
+      const int x = int(sp.x), y = img.h - 1 - int(sp.y);
+      if (x < 0 || y < 0 || x >= img.w || y >= img.h) continue;
+      const uint8_t* p = img.at(x, y);
+      red += p[0] > 100 && p[1] < 60;
+      green += p[1] > 100 && p[0] < 60;
+    }
+  ASSERT_GT(red + green, 1500);
+  EXPECT_LT(std::min(red, green), (red + green) / 100) << red << " red, " << green << " green";
 }
 
 }  // namespace
