@@ -35,7 +35,13 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+#ifdef __EMSCRIPTEN__
+  // In a browser the frames run after main has returned (the page owns the loop), so the
+  // engine outlives it.
+  Engine& engine = *new Engine(opts->seed);
+#else
   Engine engine(opts->seed);
+#endif
   engine.headless = opts->headless;
   engine.setSettings(std::make_unique<Settings>(
       opts->settings.empty() ? Settings::DefaultPath() : opts->settings, &Log::Write));

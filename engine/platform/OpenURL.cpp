@@ -1,15 +1,20 @@
 #include "engine/platform/OpenURL.hpp"
 
+#ifndef __EMSCRIPTEN__
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cctype>
 #include <thread>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/platform/WebPage.hpp"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace lh {
 
@@ -57,6 +62,15 @@ bool OpenURL(const std::string& url) {
   Requests().push_back(url);
   const Engine* e = Engine::current();
   if (!e || e->headless) return true;
+#ifdef __EMSCRIPTEN__
+  // The tap that asked is still the page's last user gesture, so a phone's popup blocker
+  // lets the new tab through.
+  if (!WebPage::OpenTab(url.c_str())) {
+    Log::Write("OpenURL: the browser blocked the new tab");
+    return false;
+  }
+  return true;
+#else
 
   std::string prog = "xdg-open";
   std::string arg = url;
@@ -72,6 +86,7 @@ bool OpenURL(const std::string& url) {
     waitpid(pid, &status, 0);
   }).detach();
   return true;
+#endif
 }
 
 const std::vector<std::string>& OpenURLRequests() { return Requests(); }

@@ -7,16 +7,94 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/WebPage.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/EventSystem.hpp"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace lh {
 
 namespace {
-// The canvases' touch floor follows the display the window is on.
-void FeedScreenDpi(Engine& engine, const Window& window) {
-  engine.service<EventSystem>().setScreenDpi(window.dpi());
-}
+
+// One frame of the windowed loop at a time: the desktop calls Step() in a loop, the browser
+// once per animation frame (it owns the loop there).
+class WindowLoop {
+ public:
+  WindowLoop(Engine& engine, const WindowOptions& options, std::unique_ptr<Window> window)
+      : engine_(engine),
+        options_(options),
+        window_(std::move(window)),
+        renderer_(engine.service<Renderer>()),
+        screenshotRun_(options.seconds > 0.f && !options.screenshotPath.empty()),
+        freq_(double(SDL_GetPerformanceFrequency())),
+        last_(SDL_GetPerformanceCounter()) {}
+
+  // Runs one frame; false once the loop is over (rc() says how it ended).
+  bool Step() {
+    window_->PumpEvents(engine_);
+    FeedScreenDpi();
+    if (engine_.quitRequested()) return false;
+    if (window_->paused() && !screenshotRun_) {
+      // In the browser a hidden page gets no animation frames anyway; the desktop sleeps.
+      if (!WebPage::Active()) window_->WaitForEvent(100);
+      // The time spent paused is not game time.
+      last_ = SDL_GetPerformanceCounter();
+      return true;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    float dt = options_.fixedDt > 0.f ? options_.fixedDt : float(double(now - last_) / freq_);
+    if (options_.fixedDt <= 0.f) {
+      if (first_) dt = 1.f / 60.f;
+      // A floor as well: a frame of no time advances nothing, and a recorded run replays
+      // only frame times of at least the floor.
+      dt = std::clamp(dt, WindowOptions::kMinDt, std::max(options_.maxDt, 1e-3f));
+    }
+    last_ = now;
+    first_ = false;
+
+    if (options_.beforeFrame) options_.beforeFrame(dt);
+    engine_.Frame(dt);
+    if (options_.afterFrame) options_.afterFrame();
+    elapsed_ += dt;
+    const bool timeUp = options_.seconds > 0.f && elapsed_ >= double(options_.seconds);
+    if (timeUp && !options_.screenshotPath.empty() &&
+        !renderer_.SaveScreenshot(options_.screenshotPath)) {
+      std::fprintf(stderr, "lockhouse: cannot write the screenshot %s\n",
+                   options_.screenshotPath.c_str());
+      rc_ = 1;
+    }
+    window_->Present();
+    if (options_.frameTimes)
+      options_.frameTimes->push_back(float(double(SDL_GetPerformanceCounter() - now) / freq_));
+    return !timeUp && !engine_.quitRequested();
+  }
+
+  void Finish() {
+    renderer_.ShutdownGL();
+    window_.reset();
+  }
+
+  int rc() const { return rc_; }
+
+  // The canvases' touch floor follows the display the window is on.
+  void FeedScreenDpi() { engine_.service<EventSystem>().setScreenDpi(window_->dpi()); }
+
+ private:
+  Engine& engine_;
+  WindowOptions options_;
+  std::unique_ptr<Window> window_;
+  Renderer& renderer_;
+  const bool screenshotRun_;
+  const double freq_;
+  Uint64 last_;
+  double elapsed_ = 0.0;
+  bool first_ = true;
+  int rc_ = 0;
+};
+
 }  // namespace
 
 int RunWindowed(Engine& engine, const WindowOptions& options) {
@@ -32,64 +110,34 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
   }
   engine.headless = false;
   engine.service<Input>().setScreenSize(window->drawableSize());
-  FeedScreenDpi(engine, *window);
   Renderer& renderer = engine.service<Renderer>();
   if (!renderer.InitGL(&error)) {
     std::fprintf(stderr, "lockhouse: cannot start the renderer: %s\n", error.c_str());
     return 1;
   }
+  auto loop = std::make_unique<WindowLoop>(engine, options, std::move(window));
+  loop->FeedScreenDpi();
   if (options.onOpen) options.onOpen();
 
-  const bool screenshotRun = options.seconds > 0.f && !options.screenshotPath.empty();
-  const double freq = double(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
-  double elapsed = 0.0;
-  bool first = true;
-  int rc = 0;
-  while (true) {
-    window->PumpEvents(engine);
-    FeedScreenDpi(engine, *window);
-    if (engine.quitRequested()) break;
-    if (window->paused() && !screenshotRun) {
-      window->WaitForEvent(100);
-      // The time spent paused is not game time.
-      last = SDL_GetPerformanceCounter();
-      continue;
-    }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    float dt = options.fixedDt > 0.f ? options.fixedDt : float(double(now - last) / freq);
-    if (options.fixedDt <= 0.f) {
-      if (first) dt = 1.f / 60.f;
-      // A floor as well: a frame of no time advances nothing, and a recorded run replays
-      // only frame times of at least the floor.
-      dt = std::clamp(dt, WindowOptions::kMinDt, std::max(options.maxDt, 1e-3f));
-    }
-    last = now;
-    first = false;
-
-    if (options.beforeFrame) options.beforeFrame(dt);
-    engine.Frame(dt);
-    if (options.afterFrame) options.afterFrame();
-    elapsed += dt;
-    if (options.seconds > 0.f && elapsed >= double(options.seconds)) {
-      if (!options.screenshotPath.empty() && !renderer.SaveScreenshot(options.screenshotPath)) {
-        std::fprintf(stderr, "lockhouse: cannot write the screenshot %s\n",
-                     options.screenshotPath.c_str());
-        rc = 1;
-      }
-      window->Present();
-      if (options.frameTimes)
-        options.frameTimes->push_back(float(double(SDL_GetPerformanceCounter() - now) / freq));
-      break;
-    }
-    window->Present();
-    if (options.frameTimes)
-      options.frameTimes->push_back(float(double(SDL_GetPerformanceCounter() - now) / freq));
-    if (engine.quitRequested()) break;
+#ifdef __EMSCRIPTEN__
+  // The browser calls the loop once per animation frame from here on; it outlives main, which
+  // never returns.
+  emscripten_set_main_loop_arg(
+      [](void* arg) {
+        auto* l = static_cast<WindowLoop*>(arg);
+        if (l->Step()) return;
+        emscripten_cancel_main_loop();
+        l->Finish();
+        WebPage::ShowEnded();
+      },
+      loop.release(), 0, 1);
+  return 0;
+#else
+  while (loop->Step()) {
   }
-  renderer.ShutdownGL();
-  window.reset();
-  return rc;
+  loop->Finish();
+  return loop->rc();
+#endif
 }
 
 }  // namespace lh

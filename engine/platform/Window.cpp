@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/WebPage.hpp"
 #include "engine/render/QualitySettings.hpp"
 
 namespace lh {
@@ -97,7 +98,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     const char* v = std::getenv(name);
     return v && *v;
   };
-  if (!driverAsked && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+  if (!WebPage::Active() && !driverAsked && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
     error = std::string(kNoDisplay) + " (DISPLAY and WAYLAND_DISPLAY are unset)";
     return nullptr;
   }
@@ -164,6 +165,8 @@ void Window::PumpEvents(Engine& engine) {
       case SDL_WINDOWEVENT:
         switch (ev.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST:
+            // A page keeps playing while another element has the focus; hiding it pauses.
+            if (WebPage::Active()) break;
             m.focused = false;
             m.ReleaseAll(input);
             break;
@@ -171,6 +174,7 @@ void Window::PumpEvents(Engine& engine) {
             m.focused = true;
             break;
           case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
             m.minimized = true;
             m.ReleaseAll(input);
             break;
@@ -280,6 +284,8 @@ bool Window::paused() const {
 int Window::swapInterval() const { return impl_->swapInterval; }
 
 float Window::dpi() const {
+  // A browser reports no display DPI; a CSS pixel is 1/96 inch there.
+  if (WebPage::Active()) return 96.f * WebPage::DevicePixelRatio();
   SDL_Window* w = impl_->window;
   const int display = SDL_GetWindowDisplayIndex(w);
   float vdpi = 0.f;

@@ -1,0 +1,79 @@
+// The web build played by touch in headless Chromium: the menu draws, a difficulty is picked
+// and kept across a reload, the intro is skipped, the stick walks the player to the bedroom
+// door and its prompt opens it, a drag turns the view, pause and resume.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, openGame } from './browser.mjs';
+
+test('the web build plays by touch', { timeout: 480000 }, async (t) => {
+  const { browser, close } = await launch();
+  t.after(close);
+  const game = await openGame(browser);
+
+  await t.test('the menu draws with no GL error', async () => {
+    await game.frames(10);
+    assert.equal(await game.query('glerrors'), '0');
+    const shot = await game.page.screenshot({ encoding: 'base64', type: 'png' });
+    assert.ok(shot.length > 5000, 'the menu screenshot is empty');
+    assert.deepEqual(game.problems, []);
+  });
+
+  await t.test('PLAY, a difficulty by touch, START, Skip', async () => {
+    await game.tap('PlayButton');
+    await game.waitFor('active Toggles', 'true');
+    await game.tap('DifficultyDropdown');
+    await game.tap('DifficultyDropdown List/Options/Item 5');  // Practice: no chasers
+    await game.waitFor('setting Difficulty', '4');
+    await game.tap('StartButton');
+    await game.waitFor('scene', 'Intro', 30000);
+    await game.waitFor('active SkipButton', 'true', 30000);
+    await game.tap('SkipButton');
+    await game.waitFor('scene', 'House', 60000);
+  });
+
+  await t.test('the stick walks him to the bedroom door and its prompt opens it', async () => {
+    // The opening camera hands over the controls: the stick shows.
+    await game.waitFor('active Joystick', 'true', 90000);
+    await game.waitFor('Door8.Door.doorOpen', 'false');
+    // The look field's upper right, clear of the prompts beside the crosshair.
+    const field = await game.centre('TouchField', 0.8, 0.3);
+    await game.turnTowards('Door8', field);
+    const stick = await game.centre('Joystick');
+    await game.touch('touchStart', [{ ...stick, id: 1 }]);
+    await game.touch('touchMove', [{ x: stick.x, y: stick.y - 80, id: 1 }]);
+    // Hold the stick until the door's prompt shows (he is at the door and looks at it).
+    let shown = false;
+    for (let i = 0; i < 60 && !shown; ++i) {
+      await game.frames(1);
+      shown = (await game.query('active DoorButton8')) === 'true';
+    }
+    await game.touch('touchEnd', []);
+    assert.ok(shown, `no door prompt; he stands at ${await game.query('transform Player')}`);
+    await game.tap('DoorButton8');
+    await game.waitFor('Door8.Door.doorOpen', 'true');
+  });
+
+  await t.test('a drag on the look field turns the view', async () => {
+    const facing = async () => (await game.pose('Player')).angle.toFixed(2);
+    const pitch = () => game.query('Player.CharacterControl.rotationX');
+    const field = await game.centre('TouchField', 0.8, 0.3);
+    const [turn, tilt] = [await facing(), await pitch()];
+    await game.drag(field, -200, 0, 8);
+    assert.notEqual(await facing(), turn, 'a sideways drag did not turn him');
+    await game.drag(field, 0, 120, 8);
+    assert.notEqual(await pitch(), tilt, 'an upward drag did not tilt the view');
+  });
+
+  await t.test('pause and resume', async () => {
+    await game.tap('SettingsButton');
+    await game.waitFor('active PauseMenu', 'true');
+    await game.tap('ResumeButton');
+    await game.waitFor('active PauseMenu', 'false');
+  });
+
+  await t.test('the chosen difficulty is still there after a reload', async () => {
+    await game.reload();
+    assert.equal(await game.query('setting Difficulty'), '4');
+    assert.equal(await game.query('glerrors'), '0');
+  });
+});
