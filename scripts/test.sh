@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, checks the formatting, builds from scratch with AddressSanitizer and
 # UndefinedBehaviorSanitizer, runs every test (unit tests, headless scenarios, the window test
-# under Xvfb), then checks that a plain Release build (the compiler's defaults, as packagers
-# build) still compiles.
+# under Xvfb), checks that a plain Release build (the compiler's defaults, as packagers build)
+# still compiles, then builds the web version and runs its browser tests (scripts/web.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -24,3 +24,5 @@ if ! { cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLH_TESTS=O
   exit 1
 fi
 echo "release build: ok"
+# The web build, played by touch in headless Chromium.
+scripts/web.sh --test

@@ -54,6 +54,7 @@ std::string Query(const std::string& q) {
     const lh::Renderer* r = e->findService<lh::Renderer>();
     return r ? std::to_string(r->stats().glErrors) : "error: no renderer";
   }
+  if (q == "time") return std::to_string(e->time().time);
   if (q == "touches") {
     std::string out;
     for (const auto& t : e->service<lh::Input>().touches())

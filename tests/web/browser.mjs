@@ -21,7 +21,11 @@ export async function launch() {
     userDataDir: profile,
     args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
            '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required',
-           '--window-size=800,400'],
+           '--window-size=800,400',
+           // Nothing leaves the machine: every name but the local server's fails to resolve
+           // (a credits link opens its tab, which then loads nothing).
+           '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
+           '--disable-background-networking', '--disable-component-update', '--no-pings'],
     // A phone held sideways (SwiftShader at a desktop size is so slow that the browser stops
     // sending touch moves to a page that busy).
     defaultViewport: { width: 800, height: 400, deviceScaleFactor: 1, hasTouch: true,

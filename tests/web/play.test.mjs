@@ -3,7 +3,7 @@
 // door and its prompt opens it, a drag turns the view, pause and resume.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openGame } from './browser.mjs';
+import { launch, openGame, url } from './browser.mjs';
 
 test('the web build plays by touch', { timeout: 480000 }, async (t) => {
   const { browser, close } = await launch();
@@ -64,6 +64,39 @@ test('the web build plays by touch', { timeout: 480000 }, async (t) => {
     assert.notEqual(await pitch(), tilt, 'an upward drag did not tilt the view');
   });
 
+  await t.test('two fingers at once: he walks on the stick while a drag turns him', async () => {
+    const stick = await game.centre('Joystick');
+    const field = await game.centre('TouchField', 0.8, 0.3);
+    const start = await game.pose('Player');
+    await game.touch('touchStart', [{ ...stick, id: 1 }]);
+    await game.touch('touchMove', [{ x: stick.x + 70, y: stick.y, id: 1 }]);
+    await game.touch('touchStart', [{ x: stick.x + 70, y: stick.y, id: 1 }, { ...field, id: 0 }]);
+    for (let i = 1; i <= 8; ++i) {
+      await game.touch('touchMove',
+                       [{ x: stick.x + 70, y: stick.y, id: 1 }, { x: field.x - 10 * i, y: field.y, id: 0 }]);
+      await game.frames(1);
+    }
+    await game.touch('touchEnd', []);
+    const end = await game.pose('Player');
+    assert.ok(Math.hypot(end.x - start.x, end.z - start.z) > 0.2, 'the stick did not walk him');
+    assert.notEqual(end.angle.toFixed(1), start.angle.toFixed(1), 'the drag did not turn him');
+  });
+
+  await t.test('a hidden page stops the game and its sound', async () => {
+    const other = await game.page.browser().newPage();
+    await other.bringToFront();
+    await new Promise((r) => setTimeout(r, 1500));
+    const t0 = Number(await game.query('time'));
+    const states = await game.page.evaluate(() => lhPage.audioContexts().map((c) => c.state));
+    await new Promise((r) => setTimeout(r, 1500));
+    assert.equal(Number(await game.query('time')), t0, 'the game clock ran while hidden');
+    assert.ok(states.every((s) => s !== 'running'), `sound still ${states}`);
+    await other.close();
+    await game.page.bringToFront();
+    await game.frames(3);
+    assert.ok(Number(await game.query('time')) > t0, 'the game did not go on once shown');
+  });
+
   await t.test('pause and resume', async () => {
     await game.tap('SettingsButton');
     await game.waitFor('active PauseMenu', 'true');
@@ -75,5 +108,29 @@ test('the web build plays by touch', { timeout: 480000 }, async (t) => {
     await game.reload();
     assert.equal(await game.query('setting Difficulty'), '4');
     assert.equal(await game.query('glerrors'), '0');
+  });
+
+  await t.test('a credits link opens a tab from the tap', async () => {
+    await game.tap('CreditsButton');
+    const browser = game.page.browser();
+    const opened = browser.waitForTarget((t) => /^https?:/.test(t.url()) && !t.url().startsWith(url),
+                                         { timeout: 10000 });
+    // The new tab comes to the front and hides the game's page, whose frames stop: lift the
+    // finger without waiting for frames after it.
+    const link = await game.centre('ChannelButton');
+    await game.touch('touchStart', [link]);
+    await game.frames(2);
+    await game.touch('touchEnd', []);
+    await opened;
+    for (const p of await game.page.browser().pages()) if (p !== game.page) await p.close();
+    await game.page.bringToFront();
+    await game.tap('CloseButton');
+  });
+
+  await t.test('QUIT ends the game and says the tab can be closed', async () => {
+    await game.tap('QuitButton');
+    await game.page.waitForFunction(
+        () => /close this tab/.test(document.getElementById('note').textContent), { timeout: 10000 });
+    assert.equal(await game.page.evaluate(() => document.fullscreenElement), null);
   });
 });
