@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
+#include <system_error>
 #include <thread>
 #include <tuple>
 
@@ -481,11 +482,18 @@ bool Renderer::Impl::BuildMaterials(std::string& error) {
   // Generated side by side: each material is independent of the others.
   std::vector<std::thread> workers;
   const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-  for (unsigned w = 0; w < threads; ++w)
-    workers.emplace_back([&, w] {
+  for (unsigned w = 0; w < threads; ++w) {
+    auto work = [&, w] {
       for (int i = int(w); i < layers; i += int(threads))
         texels[size_t(i)] = GenerateSurface(static_cast<SurfaceMaterial>(i), kSize);
-    });
+    };
+    // Where no thread can be started (the web build has none) the share is made here.
+    try {
+      workers.emplace_back(work);
+    } catch (const std::system_error&) {
+      work();
+    }
+  }
   for (auto& t : workers) t.join();
   generateMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

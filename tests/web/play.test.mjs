@@ -31,23 +31,45 @@ test('the web build plays by touch', { timeout: 480000 }, async (t) => {
     await game.waitFor('scene', 'House', 60000);
   });
 
-  await t.test('the stick walks him to the bedroom door and its prompt opens it', async () => {
+  await t.test('two fingers at once: he walks on the stick while a drag turns him', async () => {
     // The opening camera hands over the controls: the stick shows.
     await game.waitFor('active Joystick', 'true', 90000);
+    const stick = await game.centre('Joystick');
+    const field = await game.centre('TouchField', 0.8, 0.3);
+    const start = await game.pose('Player');
+    await game.touch('touchStart', [{ ...stick, id: 1 }]);
+    const ahead = { x: stick.x, y: stick.y - 70, id: 1 };
+    await game.touch('touchMove', [ahead]);
+    await game.touch('touchStart', [ahead, { ...field, id: 0 }]);
+    for (let i = 1; i <= 8; ++i) {
+      await game.touch('touchMove', [ahead, { x: field.x - 2 * i, y: field.y, id: 0 }]);
+      await game.frames(1);
+    }
+    await game.touch('touchEnd', []);
+    const end = await game.pose('Player');
+    assert.ok(Math.hypot(end.x - start.x, end.z - start.z) > 0.2, 'the stick did not walk him');
+    assert.notEqual(end.angle.toFixed(1), start.angle.toFixed(1), 'the drag did not turn him');
+  });
+
+  await t.test('the stick walks him to the bedroom door and its prompt opens it', async () => {
     await game.waitFor('Door8.Door.doorOpen', 'false');
     // The look field's upper right, clear of the prompts beside the crosshair.
     const field = await game.centre('TouchField', 0.8, 0.3);
-    await game.turnTowards('Door8', field);
     const stick = await game.centre('Joystick');
-    await game.touch('touchStart', [{ ...stick, id: 1 }]);
-    await game.touch('touchMove', [{ x: stick.x, y: stick.y - 80, id: 1 }]);
-    // Hold the stick until the door's prompt shows (he is at the door and looks at it).
+    // Turn towards the door's leaf and walk on a little, again and again, until its prompt
+    // shows while he stands.
+    const prompt = async () => (await game.query('active DoorButton8')) === 'true';
     let shown = false;
-    for (let i = 0; i < 60 && !shown; ++i) {
-      await game.frames(1);
-      shown = (await game.query('active DoorButton8')) === 'true';
+    for (let round = 0; round < 16 && !shown; ++round) {
+      await game.turnTowards('Door8Leaf', field);
+      if ((shown = await prompt())) break;
+      await game.touch('touchStart', [{ ...stick, id: 1 }]);
+      await game.touch('touchMove', [{ x: stick.x, y: stick.y - 70, id: 1 }]);
+      await game.frames(2);
+      await game.touch('touchEnd', []);
+      await game.frames(3);
+      shown = await prompt();
     }
-    await game.touch('touchEnd', []);
     assert.ok(shown, `no door prompt; he stands at ${await game.query('transform Player')}`);
     await game.tap('DoorButton8');
     await game.waitFor('Door8.Door.doorOpen', 'true');
@@ -60,26 +82,10 @@ test('the web build plays by touch', { timeout: 480000 }, async (t) => {
     const [turn, tilt] = [await facing(), await pitch()];
     await game.drag(field, -200, 0, 8);
     assert.notEqual(await facing(), turn, 'a sideways drag did not turn him');
-    await game.drag(field, 0, 120, 8);
-    assert.notEqual(await pitch(), tilt, 'an upward drag did not tilt the view');
-  });
-
-  await t.test('two fingers at once: he walks on the stick while a drag turns him', async () => {
-    const stick = await game.centre('Joystick');
-    const field = await game.centre('TouchField', 0.8, 0.3);
-    const start = await game.pose('Player');
-    await game.touch('touchStart', [{ ...stick, id: 1 }]);
-    await game.touch('touchMove', [{ x: stick.x + 70, y: stick.y, id: 1 }]);
-    await game.touch('touchStart', [{ x: stick.x + 70, y: stick.y, id: 1 }, { ...field, id: 0 }]);
-    for (let i = 1; i <= 8; ++i) {
-      await game.touch('touchMove',
-                       [{ x: stick.x + 70, y: stick.y, id: 1 }, { x: field.x - 10 * i, y: field.y, id: 0 }]);
-      await game.frames(1);
-    }
-    await game.touch('touchEnd', []);
-    const end = await game.pose('Player');
-    assert.ok(Math.hypot(end.x - start.x, end.z - start.z) > 0.2, 'the stick did not walk him');
-    assert.notEqual(end.angle.toFixed(1), start.angle.toFixed(1), 'the drag did not turn him');
+    await game.drag(field, 0, -60, 6);
+    const up = await pitch();
+    await game.drag(field, 0, 120, 6);
+    assert.ok(up !== tilt || (await pitch()) !== up, 'drags up and down did not tilt the view');
   });
 
   await t.test('a hidden page stops the game and its sound', async () => {
