@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/anim/AnimationClipPlayer.hpp"
+#include "engine/audio/AudioListener.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/Synth.hpp"
 #include "engine/physics/CharacterController.hpp"
@@ -305,6 +306,7 @@ Object& HideCamera(HouseBuild& h, const std::string& name, const std::string& po
   Camera& c = cam.AddComponent<Camera>();
   c.fieldOfView = 70.f;
   c.nearClipPlane = 0.03f;
+  cam.AddComponent<AudioListener>();  // he hears from his hiding place while the player is away
   CharacterControllerHidePlayer& ctl = view.AddComponent<CharacterControllerHidePlayer>();
   ctl.playerCamera = Ref<Camera>(&c);
   ctl.characterController = Ref<CharacterController>(&body);
@@ -344,7 +346,9 @@ void WireZones(HouseBuild& h) {
     hp->stopHideButton = Ref<Object>(
         &h.Prompt("UnhideButton" + n, "Leave", *zone, "HidePlayer.UnHide", &hideGroup, HidePlace())
              .object());
-    hp->normalPlayer = Ref<Object>(Opt(h, "PlayerCamera"));
+    // Hiding swaps the whole walking player for the hidden view: his tagged capsule goes with
+    // him, out of the chasers' sight rays (a camera swap alone left him in plain view).
+    hp->normalPlayer = Ref<Object>(h.player);
     hp->hidingPlayer =
         Ref<Object>(&HideCamera(h, p.camName, p.camPoint, zone->transform.position()));
     hp->Joystick = Ref<Object>(Opt(h, "Joystick"));
