@@ -1,6 +1,8 @@
 // Every built scene, walked through the class registry: every reference field of every
 // component is set (but for the short list below), every button's operation resolves to a
-// component on its target, and the names the scenarios address find one object each.
+// component on its target, and the names the scenarios address find one object each. And
+// every control shown in a state of play can be tapped in that state: a touch at it reaches
+// it, as the event system routes it, and nothing drawn over it takes the touch.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,9 +15,12 @@
 #include "engine/settings/Settings.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Dropdown.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Selectable.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "game/scenes/SceneList.hpp"
+#include "tests/game/scenes/PlayerHands.hpp"
 
 namespace lh::test {
 namespace {
@@ -135,6 +140,155 @@ TEST_P(HouseNamesTest, AddressedNamesAreUniqueAndTheFirstControllerIsThePlayers)
 }
 
 INSTANTIATE_TEST_SUITE_P(House, HouseNamesTest, ::testing::Values(2));
+
+// --- every control shown can be tapped ------------------------------------------------------
+
+// A control: what a player touches to act. The buttons, toggles, sliders and dropdowns that
+// can react, and the game's own touch areas (the stick, the look field, the trap's hold).
+bool IsControl(const Object& o) {
+  for (const auto& c : o.components()) {
+    if (c->destroyed() || !c->isActiveAndEnabled()) continue;
+    if (auto* sel = dynamic_cast<const Selectable*>(c.get())) return sel->IsInteractable();
+    const std::string cls = ClassOf(*c);
+    if (cls == "JoyStick" || cls == "FixedTouchField" || cls == "BearTrap") return true;
+  }
+  return false;
+}
+
+// Every control drawn now (under `within`, when given: an open list is all a player can touch
+// until it closes) that a touch cannot reach, with what takes the touch instead. A
+// control covering a large part of the screen (the look field, a list's close-sheet) is an
+// area: prompts lie on it by design, so one reachable point of nine will do; any other is
+// touched at its centre, the way a player aims.
+std::vector<std::string> Untappable(Engine& engine, const std::string& state,
+                                    const Object* within = nullptr) {
+  EventSystem& events = engine.service<EventSystem>();
+  const Vec2 screen = engine.service<Input>().screenSize();
+  std::vector<std::string> bad;
+  std::set<const Object*> seen;
+  for (const EventSystem::DrawItem& d : events.DrawList()) {
+    const Object& o = d.graphic->object();
+    if (!seen.insert(&o).second || !IsControl(o)) continue;
+    bool inside = !within;
+    for (const Object* up = &o; up && !inside; up = up->parent()) inside = up == within;
+    if (!inside) continue;
+    const RectTransform* rt = o.GetComponent<RectTransform>();
+    if (!rt) continue;
+    const Rect r = rt->screenRect();
+    const Vec2 c = r.center();
+    const std::string where = state + ": " + o.name;
+    if (c.x < 0.f || c.y < 0.f || c.x > screen.x || c.y > screen.y) {
+      bad.push_back(where + " is off screen");
+      continue;
+    }
+    const bool area = r.width() * r.height() > 0.2f * screen.x * screen.y;
+    std::vector<Vec2> points = {c};
+    if (area)
+      for (float fx : {0.2f, 0.5f, 0.8f})
+        for (float fy : {0.2f, 0.5f, 0.8f})
+          points.push_back(r.min + (r.max - r.min) * Vec2(fx, fy));
+    Object* taker = nullptr;
+    bool reached = false;
+    for (Vec2 p : points) {
+      Object* got = events.ReceiverAt(p);
+      if (got == &o) reached = true;
+      if (!taker) taker = got;
+    }
+    if (!reached)
+      bad.push_back(where + (taker ? " is covered by " + taker->name : " takes no touch"));
+  }
+  return bad;
+}
+
+std::string Listed(const std::vector<std::string>& v) {
+  std::string out;
+  for (const std::string& s : v) out += "\n  " + s;
+  return out;
+}
+
+// The menu's pages and its open list, and the intro's skip button.
+TEST(SceneTapCheck, MenuAndIntroControlsCanBeTappedWhereTheyShow) {
+  Engine engine{3};
+  engine.setSettings(std::make_unique<Settings>(""));
+  game::RegisterScenes(engine);
+  ASSERT_TRUE(engine.LoadScene(0));
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) engine.Frame(1.f / 60.f);
+  };
+  auto tap = [&](const std::string& name) {
+    Object* o = engine.scene()->FindAny(name);
+    ASSERT_TRUE(o && o->activeInHierarchy()) << name;
+    const Vec2 at = o->GetComponent<RectTransform>()->screenRect().center();
+    engine.service<Input>().PointerDown(0, at);
+    frames(1);
+    engine.service<Input>().PointerUp(0, at);
+    frames(1);
+  };
+  frames(2);
+  std::vector<std::string> bad = Untappable(engine, "menu");
+  tap("PlayButton");
+  for (const auto& b : Untappable(engine, "options")) bad.push_back(b);
+  tap("DifficultyDropdown");
+  for (const auto& b :
+       Untappable(engine, "difficulty list open", engine.scene()->Find("DifficultyDropdown List")))
+    bad.push_back(b);
+  ASSERT_TRUE(engine.LoadScene(1));
+  frames(2);
+  for (const auto& b : Untappable(engine, "intro")) bad.push_back(b);
+  EXPECT_TRUE(bad.empty()) << Listed(bad);
+}
+
+class HouseTapCheck : public PlayerHands {
+ protected:
+  void Check(const std::string& state) {
+    const std::vector<std::string> bad = Untappable(engine, state);
+    EXPECT_TRUE(bad.empty()) << Listed(bad);
+  }
+};
+
+// The house through a day of play: the morning's controls, a door's prompt, an item's prompt,
+// the shotgun ready and reloading, caught in a trap and looking down at it, paused, beside the
+// bed and hidden under it.
+TEST_F(HouseTapCheck, EveryControlShownInAStateOfPlayCanBeTappedInIt) {
+  Load({{"Difficulty", 4}, {"Quilleth", 0}});
+  Run(9.5);
+  Check("the first morning");
+  ASSERT_TRUE(Steps("look-at Door8\nframes 2"));
+  Check("looking at the bedroom door");
+  ASSERT_TRUE(WalkTo("GunObj"));
+  ASSERT_TRUE(Steps("look-at GunObj\nframes 2"));
+  Check("looking at the shotgun");
+  ASSERT_EQ(Tap("ShotgunButton"), "ShotgunButton");
+  Frames(30);
+  Check("the shotgun ready");
+  ASSERT_EQ(Tap("ShootButton"), "ShootButton");
+  Check("the shotgun reloading");
+  ASSERT_EQ(Tap("DropShotgun"), "DropShotgun");
+  ASSERT_TRUE(WalkTo("BearTrap1"));
+  Object& mark = scene().Create("TapMark");
+  mark.transform.setPosition(Get("BearTrap1").transform.position());
+  ASSERT_TRUE(Steps("look-at TapMark\nkey w down\nwait 1\nkey w up\nframes 2"));
+  Check("caught in a trap");
+  mark.transform.setPosition(Get("BearTrap1").FindChild("Jaws")->transform.position());
+  ASSERT_TRUE(Steps("look-at TapMark\nframes 2"));
+  ASSERT_TRUE(Shown("Hold"));
+  Check("caught, looking down at the jaws");
+  ASSERT_EQ(Hold("Hold", 3.0), "Hold");
+  ASSERT_EQ(Tap("SettingsButton"), "SettingsButton");
+  ASSERT_TRUE(Shown("PauseMenu"));
+  Check("paused");
+  ASSERT_EQ(Tap("ResumeButton"), "ResumeButton");
+  const Vec3 bed = Get("Bed").transform.position();
+  const float floor = Get("PlayerStartPosition").transform.position().y;
+  ASSERT_TRUE(Steps("place Player " + std::to_string(bed.x + 2.5f) + " " + std::to_string(floor) +
+                    " " + std::to_string(bed.z) +
+                    "\nlook-at Bed\nkey w down\nwait 1\nkey w up\nframes 2"));
+  ASSERT_TRUE(Shown("HideButton1"));
+  Check("beside the bed");
+  ASSERT_EQ(Tap("HideButton1"), "HideButton1");
+  Check("under the bed");
+  ASSERT_EQ(Tap("UnhideButton1"), "UnhideButton1");
+}
 
 }  // namespace
 }  // namespace lh::test
