@@ -1,5 +1,6 @@
-// Hiding in the real house's hiding places, as a player hides: walk up to a bed, tap Hide. While he is hidden a chaser standing in the room does not see him; once he
-// leaves the hiding place it does.
+// Hiding in the real house's hiding places, as a player hides: walk up to a bed, tap Hide. While he
+// is hidden a chaser standing in the room does not see him; once he leaves the hiding place it
+// does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,9 +19,8 @@ class HouseHidingTest : public PlayerHands {
   void UpToTheBed(const std::string& bed, const std::string& hide) {
     const Vec3 at = Get(bed).transform.position();
     const float floor = Get("PlayerStartPosition").transform.position().y;
-    ASSERT_TRUE(Steps("place Player " + std::to_string(at.x + 2.5f) + " " +
-                      std::to_string(floor) + " " + std::to_string(at.z) + "\nlook-at " + bed +
-                      "\nkey w down"));
+    ASSERT_TRUE(Steps("place Player " + std::to_string(at.x + 2.5f) + " " + std::to_string(floor) +
+                      " " + std::to_string(at.z) + "\nlook-at " + bed + "\nkey w down"));
     for (int i = 0; i < 120 && !Shown(hide); ++i) Frames(1);
     ASSERT_TRUE(Steps("key w up\nframes 2"));
     ASSERT_TRUE(Shown(hide));

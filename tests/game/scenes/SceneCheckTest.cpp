@@ -162,6 +162,7 @@ bool IsControl(const Object& o) {
 // touched at its centre, the way a player aims.
 std::vector<std::string> Untappable(Engine& engine, const std::string& state,
                                     const Object* within = nullptr) {
+  int checked = 0;
   EventSystem& events = engine.service<EventSystem>();
   const Vec2 screen = engine.service<Input>().screenSize();
   std::vector<std::string> bad;
@@ -174,6 +175,7 @@ std::vector<std::string> Untappable(Engine& engine, const std::string& state,
     if (!inside) continue;
     const RectTransform* rt = o.GetComponent<RectTransform>();
     if (!rt) continue;
+    ++checked;
     const Rect r = rt->screenRect();
     const Vec2 c = r.center();
     const std::string where = state + ": " + o.name;
@@ -197,6 +199,7 @@ std::vector<std::string> Untappable(Engine& engine, const std::string& state,
     if (!reached)
       bad.push_back(where + (taker ? " is covered by " + taker->name : " takes no touch"));
   }
+  if (checked == 0) bad.push_back(state + ": no control is shown at all");
   return bad;
 }
 
