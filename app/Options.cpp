@@ -58,7 +58,7 @@ const char* Usage() {
          "  --frames      0 to 10000000\n"
          "  --fixed-dt    0.0001 to 1 seconds (default 1/60)\n"
          "  --seed        0 to 18446744073709551615\n"
-         "  --script      a scenario file (steps in app/Scenario.hpp), at most 256 MiB\n"
+         "  --script      a scenario file (steps below), at most 256 MiB\n"
          "  --record      write this window run to FILE as a scenario that replays it:\n"
          "                lockhouse --headless --seed N --settings NEW_FILE --script FILE\n"
          "  --window      window size in pixels, 16x16 to 16384x16384 (default 1280x720)\n";

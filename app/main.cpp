@@ -8,6 +8,7 @@
 #include "app/Options.hpp"
 #include "app/Recorder.hpp"
 #include "app/Scenario.hpp"
+#include "app/ScenarioSteps.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/settings/Settings.hpp"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   if (!opts) return Fail(2, error + " (see --help)");
   if (opts->help) {
     std::fputs(app::Usage(), stdout);
+    std::fputs(("\n" + app::StepHelp()).c_str(), stdout);
     return 0;
   }
 

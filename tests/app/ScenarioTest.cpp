@@ -11,6 +11,7 @@
 
 #include "app/Options.hpp"
 #include "app/Scenario.hpp"
+#include "app/ScenarioSteps.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/input/Input.hpp"
@@ -166,7 +167,7 @@ TEST_F(ScenarioTest, ScriptsAreRunRefusedOrFailedNamingTheLine) {
       {"frame 1.5\n", 2, "bad frame time"},
       {"frame nan\n", 2, "bad frame time"},
       {"frame -0.01\n", 2, "bad frame time"},
-      {"frame 0.01 5\n", 2, "frame wants DT, or DT X Y"},
+      {"frame 0.01 5\n", 2, "wrong number of arguments for 'frame' (frame DT [X Y])"},
       {"frame 0.01 5 2e5\n", 2, "bad number '2e5' (-100000 to 100000)"},
       {"frame\n", 2, "wrong number of arguments for 'frame'"},
       {"press ScriptProbe.Quit\nframe 0.5\n", 1, "line 2: not reached"},
@@ -188,6 +189,8 @@ TEST_F(ScenarioTest, ScriptsAreRunRefusedOrFailedNamingTheLine) {
       {"setting k 2147483647\nexpect setting k != 2147483646\n", 0, ""},
       // Messages that say what is wrong.
       {"expect active ScriptProbe.nosuch\n", 2, "line 1: unknown field ScriptProbe.nosuch"},
+      // Transform is read-only to set: place moves an object.
+      {"set Probe.Transform.x 5\n", 2, "line 1: field Transform.x cannot be set (use place)"},
       {"fly\x01\x1b[2J away\n", 2, "unknown step 'fly\\x01\\x1B[2J'"},
       {"\xEF\xBB\xBFwait 0.1\r\nexpect ScriptProbe.count == 0\r\n", 0, ""},
       // After the game quits, steps not reached fail naming their line.
@@ -279,6 +282,83 @@ TEST_F(ScenarioTest, ErrorsQuoteAndCutWhatTheyEcho) {
     EXPECT_NE(message.find(c.shows), std::string::npos) << message.substr(0, 300);
     EXPECT_LT(message.size(), 400u);
     for (unsigned char ch : message) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << int(ch);
+  }
+}
+
+// The parser takes every step of the table at the bounds its help shows, refuses a number
+// past them quoting that range, and the handler takes whatever the parser let through.
+TEST_F(ScenarioTest, EveryStepTakesTheRangesItsHelpShowsAndNothingBeyond) {
+  std::string help;  // as one line: the help wraps at word ends
+  for (char ch : app::StepHelp())
+    if (!(ch == ' ' || ch == '\n') || help.empty() || help.back() != ' ')
+      help += ch == '\n' ? ' ' : ch;
+  auto sample = [](const app::StepArg& a, bool high) -> std::string {
+    char buf[40];
+    switch (a.kind) {
+      case app::ArgKind::Number:
+      case app::ArgKind::Whole:
+        std::snprintf(buf, sizeof buf, "%.17g", high ? a.hi : a.lo);
+        return buf;
+      case app::ArgKind::Word: {
+        const std::string w = a.words;
+        return w.substr(0, w.find('|'));
+      }
+      case app::ArgKind::Op:
+        return "==";
+      case app::ArgKind::Value:
+      case app::ArgKind::SetValue:
+        return "1";
+      case app::ArgKind::Operation:
+        return "ScriptProbe.Bump";
+      case app::ArgKind::Field:
+      case app::ArgKind::SetField:
+        return "ScriptProbe.count";
+      default:
+        return "Probe";
+    }
+  };
+  for (const app::StepDef& d : app::StepTable()) {
+    SCOPED_TRACE(d.verb);
+    EXPECT_NE(app::StepHelp().find("\n  " + std::string(d.verb)), std::string::npos);
+    auto line = [&](size_t count, bool high, size_t beyond, double past) {
+      std::string l = d.verb;
+      for (size_t i = 0; i < count; ++i) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.17g", past);
+        l += " " + (i == beyond ? std::string(buf) : sample(d.args[i], high));
+      }
+      return l;
+    };
+    size_t required = 0;
+    for (const app::StepArg& a : d.args) required += a.optional ? 0 : 1;
+    std::string message;
+    for (size_t count : {required, d.args.size()}) {
+      for (bool high : {false, true}) {
+        const std::string text = line(count, high, size_t(-1), 0) + "\n";
+        EXPECT_TRUE(app::Scenario::Parse(text, message).has_value()) << text << message;
+      }
+      // Run at the low bounds: a handler never fails to read what the parser accepted.
+      Fresh();
+      Play(line(count, false, size_t(-1), 0) + "\n", message);
+      EXPECT_EQ(message.find("bad value:"), std::string::npos) << message;
+    }
+    if (d.args.empty() || d.args.back().kind != app::ArgKind::Text) {
+      const std::string text = line(d.args.size(), false, size_t(-1), 0) + " 1\n";
+      EXPECT_FALSE(app::Scenario::Parse(text, message).has_value()) << text;
+    }
+    for (size_t i = 0; i < d.args.size(); ++i) {
+      const app::StepArg& a = d.args[i];
+      if (a.kind != app::ArgKind::Number && a.kind != app::ArgKind::Whole) continue;
+      const std::string range = "(" + app::RangeText(a) + ")";
+      EXPECT_NE(help.find(std::string(a.name) + ": " + app::RangeText(a)), std::string::npos)
+          << range;
+      for (double past :
+           {a.hi + std::max(1.0, std::abs(a.hi)), a.lo - std::max(1.0, std::abs(a.lo))}) {
+        const std::string text = line(d.args.size(), false, i, past) + "\n";
+        EXPECT_FALSE(app::Scenario::Parse(text, message).has_value()) << text;
+        EXPECT_NE(message.find(range), std::string::npos) << text << message;
+      }
+    }
   }
 }
 
