@@ -162,9 +162,8 @@ TEST(WalkTo, AClosedDoorIsNamedAndATrapHoldsHim) {
       {"look-at Door7\npress DoorInteraction.Door7\nwait 1.5\nplace Player 1 0 -2\n", "nav6",
        "walk-to nav6: blocked by Door10"},
       {"place Player 5 0 -3.5\n", "Door7", "walk-to Door7: blocked by Door10"},
-      // Doors 8 and 9 shut: out of the day-start bedroom, the shorter way by the second
-      // bedroom.
-      {"", "nav1", "walk-to nav1: blocked by Door9"},
+      // Door 8 shut: out of the day-start bedroom.
+      {"", "nav1", "walk-to nav1: blocked by Door8"},
       // From the back cellar to door 10: on the way to door 4 the walk passes under the
       // corridor spot it makes for, which is not being there.
       {"place Player 5.5 -2.4 2.5\n", "Door10", "walk-to Door10: blocked by Door4"},

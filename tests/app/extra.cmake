@@ -9,7 +9,7 @@ add_test(NAME app.house_walk
   COMMAND $<TARGET_FILE:lockhouse> --headless --scene 2
           --settings ${CMAKE_CURRENT_BINARY_DIR}/cfg/house_walk.cfg
           --script ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/house_walk.lhs)
-lh_expect_run(app.house_walk_blocked 1 "line 11: walk-to nav1: blocked by Door9" --headless --scene 2
+lh_expect_run(app.house_walk_blocked 1 "line 11: walk-to nav1: blocked by Door8" --headless --scene 2
   --settings ${CFG}/house_blocked.cfg --script ${SC}/house_walk_blocked.lhs)
 
 # The menu on a fresh settings file, then twice more on the same file.

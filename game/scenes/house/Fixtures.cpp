@@ -35,7 +35,7 @@ constexpr PointSpec kNavPoints[] = {
     {"nav3", {-4.5f, 0.f, 1.5f}, 0.f},  // dining room
     {"nav4", {5.f, 0.f, 5.5f}, 0.f},    // kitchen
     {"nav6", {5.f, 0.f, -3.5f}, 0.f},   // bathroom
-    {"nav8", {-5.f, 3.f, 3.5f}, 0.f},   // second bedroom
+    {"nav8", {-5.f, 3.f, 5.2f}, 0.f},   // second bedroom, nearer door 9 than the doorway
     {"nav9", {5.f, 3.f, 4.8f}, 0.f},    // study
 };
 

@@ -81,7 +81,9 @@ void BuildUpstairs(HouseBuild& h) {
   bedAPlan.wallMaterial = SurfaceMaterial::Wallpaper;
   bedAPlan.skipEast = true;
   bedAPlan.west = {{3.5f, 1.4f, 1.f, 2.1f}};
-  bedAPlan.north = {{4.5f, 1.2f}};  // a doorway without a leaf through to the second bedroom
+  // A doorway without a leaf through to the second bedroom, at its east end: out of the line
+  // from where the player wakes to the second bedroom's patrol point.
+  bedAPlan.north = {{6.8f, 1.2f}};
   Object& bedA = Room(h, bedAPlan);
   Bed(s, &bedA, "Bed", {2.f, 0.f, 2.f}, 0.f, {0.3f, 0.1f, 0.1f});
   Point(s, &bedA, "PlayerStartPosition", {4.f, 0.05f, 2.6f}, 90.f);

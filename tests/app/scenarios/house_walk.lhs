@@ -16,7 +16,6 @@ expect Player.Transform.x < -2
 look-at Door8
 press DoorInteraction.Door8
 wait 1
-walk-to Door8
 walk-to nav1
 expect Player.Transform.y > 2.9
 walk-to Door11

@@ -185,7 +185,7 @@ TEST_F(HouseLayoutTest, EveryFloorHasARingToRunRound) {
        {0.f, 0.f, 1.f}},
       {"landing, both bedrooms",
        {-1.3f, 3.f, 0.f},
-       {-5.5f, 3.f, 0.f},
+       {-3.2f, 3.f, 0.f},
        {0.f, 3.f, 0.f},
        {0.f, 0.f, 1.f}},
       {"the basement's two cellars, through both openings",
@@ -240,7 +240,7 @@ TEST_F(HouseLayoutTest, NoGateLiesDeeperThanOneRoomOffTheRings) {
     ways.push_back(
         {d.name, d.transform.position() + d.transform.rotation() * Vec3(0.6f, 0.f, 0.f)});
   }
-  ways.push_back({"the bedrooms' doorway", {-5.5f, 3.f, 0.f}});
+  ways.push_back({"the bedrooms' doorway", {-3.2f, 3.f, 0.f}});
   ways.push_back({"the back stair's foot, corridor side", {9.3f, 0.f, 0.f}});
   ways.push_back({"the back stair's foot, kitchen side", {8.6f, 0.f, 0.75f}});
   ways.push_back({"the planks", {10.f, 0.f, -1.f}});
@@ -340,6 +340,44 @@ TEST_F(HouseLayoutTest, EveryGateHasAHidingPlaceWithinAShortRun) {
     }
     EXPECT_LE(best, kShortRun) << gate.what << ": the nearest hiding place, " << nearest << ", is "
                                << best << " m away";
+  }
+}
+
+// Where the player wakes stays out of the patrols' way: no patrol point sees the day-start
+// spot (every door open), and no chaser's walk from its day-start point to a patrol point, or
+// from one patrol point to the next, runs through the day-start bedroom (the doorway to the
+// second bedroom made that the short way to nav8).
+TEST_F(HouseLayoutTest, ThePatrolsKeepOutOfTheDayStartBedroom) {
+  Frames(2);
+  std::vector<const char*> points = {"RespawnPointVorla", "RespawnPointTobrek", "RespawnPointNOS"};
+  const char* navs[] = {"nav1", "nav2", "nav3", "nav4", "nav5", "nav6", "nav7", "nav8", "nav9"};
+  auto inBedroom = [](Vec3 p) {
+    return p.x > -10.f && p.x < -2.f && p.z > -7.f && p.z < 0.f && p.y > 2.5f && p.y < 4.f;
+  };
+  std::vector<std::pair<const char*, const char*>> walks;
+  for (const char* from : points)
+    for (const char* to : navs) walks.push_back({from, to});
+  // The patrols' successors (nav7 has none: it is where they park).
+  const std::pair<const char*, const char*> next[] = {
+      {"nav1", "nav2"}, {"nav2", "nav3"}, {"nav3", "nav4"}, {"nav4", "nav5"}, {"nav5", "nav6"},
+      {"nav6", "nav7"}, {"nav8", "nav1"}, {"nav8", "nav9"}, {"nav9", "nav1"}};
+  walks.insert(walks.end(), std::begin(next), std::end(next));
+  for (const auto& [from, to] : walks) {
+    std::vector<Vec3> path;
+    ASSERT_TRUE(nav().CalculatePath(At(from), At(to), &path)) << from << " -> " << to;
+    bool through = false;
+    for (size_t i = 0; i + 1 < path.size() && !through; ++i)
+      for (int k = 0; k <= 10; ++k)
+        through = through || inBedroom(glm::mix(path[i], path[i + 1], k / 10.f));
+    EXPECT_FALSE(through) << from << " -> " << to << " walks through the day-start bedroom";
+  }
+  Survey();  // every door open, nobody in the way
+  const Vec3 wake = At("PlayerStartPosition");
+  for (const char* from : navs) {
+    Vec3 stand;
+    ASSERT_TRUE(nav().SamplePosition(At(from), 0.5f, &stand)) << from;
+    EXPECT_FALSE(ChaserSees(scene(), stand + Vec3(0.f, 1.f, 0.f), wake, 70.f, ~256u))
+        << from << " sees where the player wakes";
   }
 }
 
