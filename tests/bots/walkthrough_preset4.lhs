@@ -178,8 +178,6 @@ expect GarageDooooor.Transform.y > 2.5
 
 # The book from the storage-room floor onto the dining-room bookshelf (through the living
 # room); the shelf slides away from the hidden room with the padlock key.
-# Up the stairs first: from the garage the nearest spot by Door12 is under it.
-walk-to nav1
 walk-to Door12
 look-at Door12Leaf
 frames 2

@@ -189,8 +189,6 @@ frames 2
 expect active TeddyButton
 tap TeddyButton
 expect Interact.HasTeddy == true
-# Down to the hall first: from the bedroom the nearest spot by Door1 is above it.
-walk-to nav4
 walk-to Door1
 look-at Door1Leaf
 frames 2
