@@ -73,7 +73,8 @@ int Runner::Print(const Step& s, std::string&) {
 int Runner::Load(const Step& s, std::string& msg) {
   const std::string name = Unquote(s.args[0]);
   const int index = ResolveScene(name, engine_);
-  if (index < 0 || !engine_.LoadScene(index)) return Bad(msg, "unknown scene '" + Shown(name) + "'");
+  if (index < 0 || !engine_.LoadScene(index))
+    return Bad(msg, "unknown scene '" + Shown(name) + "'");
   return 0;
 }
 

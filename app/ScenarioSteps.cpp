@@ -82,7 +82,9 @@ const std::vector<StepDef>& StepTable() {
        "X is inactive (or X names no active object)",
        &Runner::ExpectActive},
       {"expect",
-       {Word("setting"), Of("KEY", K::Name), Of("OP", K::Op),
+       {Word("setting"),
+        Of("KEY", K::Name),
+        Of("OP", K::Op),
         {"VALUE", K::Number, -double(FLT_MAX), double(FLT_MAX), nullptr, nullptr, nullptr,
          "any number"}},
        "compares with what the key holds, int or float, however VALUE is written (a key never "

@@ -30,12 +30,12 @@ enum class ArgKind {
 struct StepArg {
   const char* name;  // as the help shows it
   ArgKind kind;
-  double lo = 0, hi = 0;         // Number and Whole
-  const char* words = nullptr;   // Word: the choices, '|' between them
-  const char* what = nullptr;    // what a refusal calls it ("bad wait '-5'"); default "number"
-  const char* unit = nullptr;    // after the range: "seconds", "pixels"
-  const char* range = nullptr;   // the range in words, when lo and hi do not say it all
-  bool optional = false;         // optional arguments come last; all of them or none
+  double lo = 0, hi = 0;        // Number and Whole
+  const char* words = nullptr;  // Word: the choices, '|' between them
+  const char* what = nullptr;   // what a refusal calls it ("bad wait '-5'"); default "number"
+  const char* unit = nullptr;   // after the range: "seconds", "pixels"
+  const char* range = nullptr;  // the range in words, when lo and hi do not say it all
+  bool optional = false;        // optional arguments come last; all of them or none
 };
 
 struct StepDef {

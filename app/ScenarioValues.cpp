@@ -15,7 +15,6 @@ std::string Unquote(const std::string& s) {
   return s;
 }
 
-
 std::optional<Address> SplitAddress(const std::string& quoted) {
   std::string s;  // quotes only group an object name that has spaces
   for (char ch : quoted)
