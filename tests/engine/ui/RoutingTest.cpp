@@ -125,6 +125,70 @@ TEST_F(RoutingTest, HitsAtListsEveryTargetUnderAPointTopmostFirstWithWhatItReach
   EXPECT_TRUE(rows({700, 0}).empty());
 }
 
+TEST_F(RoutingTest, CheckTapSaysWhyAFingerOnAControlsCentreWouldMissIt) {
+  using R = TapCheck::Result;
+  struct Case {
+    const char* name;
+    std::function<void(UiFixture&, Object& control)> change;
+    R result;
+    const char* by;  // the object named, "" for none
+  } cases[] = {
+      {"a free control", [](UiFixture&, Object&) {}, R::Reaches, ""},
+      {"its label reaches it",
+       [](UiFixture&, Object& c) {
+         ui::MakeImage(c, "Label", ui::Place::Centre({0, 0}, {50, 50}), Vec4(1.f));
+       },
+       R::Reaches, ""},
+      {"a parent switched off",
+       [](UiFixture& f, Object& c) {
+         Object& group = ui::MakeRect(f.root(), "Group", ui::Place::Fill()).object();
+         c.SetParent(&group, false);
+         group.SetActive(false);
+       },
+       R::Inactive, "Group"},
+      {"its canvas disabled", [](UiFixture& f, Object&) { f.canvas->setEnabled(false); },
+       R::NotOnCanvas, "Canvas"},
+      {"no control on it",
+       [](UiFixture&, Object& c) { c.GetComponent<PointerProbe>()->setEnabled(false); },
+       R::NotAControl, ""},
+      {"off the right edge",
+       [](UiFixture&, Object& c) { c.GetComponent<RectTransform>()->anchoredPosition.x = 1000; },
+       R::OffScreen, ""},
+      {"a glass pane over it",
+       [](UiFixture& f, Object&) {
+         ui::MakeImage(f.root(), "Glass", ui::Place::Fill(), Vec4(0.f));
+       },
+       R::Covered, "Glass"},
+      {"a control over it",
+       [](UiFixture& f, Object&) {
+         f.Control("Over", {20, 0}, {100, 100});
+       },
+       R::Covered, "Over"},
+      {"nothing takes touches there",
+       [](UiFixture&, Object& c) { c.GetComponent<Image>()->raycastTarget = false; }, R::NoTarget,
+       ""},
+  };
+  for (const Case& c : cases) {
+    for (auto& o : scene().objects()) scene().Destroy(*o);
+    Frames();
+    canvas = &ui::MakeCanvas(scene(), "Canvas");
+    Object& control = Control("C", {0, 0}, {200, 200}).object();
+    c.change(*this, control);
+    Frames();
+    const TapCheck t = CheckTap(events(), control);
+    EXPECT_EQ(int(t.result), int(c.result)) << c.name << ": " << t.Describe();
+    EXPECT_EQ(t.by ? t.by->name : std::string(), c.by) << c.name;
+    if (t.ok()) {
+      // Where the check says a finger reaches it, a real press does.
+      input().PointerDown(0, t.point);
+      Frames();
+      EXPECT_EQ(events().pressed(0), &control) << c.name;
+      input().PointerUp(0, t.point);
+      Frames();
+    }
+  }
+}
+
 TEST_F(RoutingTest, TwoPointersAtOnceReachTwoControls) {
   PointerProbe& left = Control("Left", {-400, 0}, {200, 200});
   PointerProbe& right = Control("Right", {400, 0}, {200, 200});
