@@ -56,6 +56,7 @@ class Bot {
     double age = 0.0;                // s since then
     bool inView = false;             // seen this frame
     bool after = false;              // he takes it to be after him
+    bool assumed = false;            // not perceived: where the patrols end up
   };
   struct Sighting {
     Vec3 at{0.f};
@@ -114,9 +115,11 @@ class Bot {
   float Loudness(const AudioSource* s);
   bool Hears(const AudioSource* s);
   bool InView(const Object& target, float height);
-  int ChasersInGame();  // chosen and not seen knocked down
+  bool Chosen(const game::Chaser* c);  // in this game, as chosen in the menu
+  int ChasersInGame();                 // chosen and not seen knocked down
   void SawKnockDown(game::Chaser& target);
   void ForgetEnemies();  // a new day: everyone elsewhere
+  void LookAround();     // a quick look round before setting off
 
   // --- Danger.cpp: chasers and the ghost -------------------------------------------------
   const Threat* Chaser();  // the chaser he takes to be after him, if any
@@ -194,7 +197,9 @@ class Bot {
   float audible_ = 0.1f;  // loudness from which a caption shows
   game::ChaseTheme* theme_ = nullptr;
   std::vector<game::DoorSound*> doorSounds_;
-  bool gaze_ = false;  // the ghost holds his gaze: the static swells
+  double lookedAround_ = -1e9;
+  double dayStart_ = 8.6;  // when this day's controls came (come) back
+  bool gaze_ = false;      // the ghost holds his gaze: the static swells
   float staticAlpha_ = 0.f;
   int hides_ = 0;
   game::QuillethAI* ghost_ = nullptr;

@@ -92,7 +92,8 @@ float Bot::NearestChaser() {
 float Bot::NearestChaserRoute() {
   float d = 1e9f;
   const Vec3 me = player_->transform.position();
-  for (const Threat& t : threats_) d = std::min(d, RouteLength(me, t.at));
+  for (const Threat& t : threats_)
+    if (!t.assumed) d = std::min(d, RouteLength(me, t.at));
   return d;
 }
 
@@ -355,6 +356,7 @@ void Bot::Hunt() {
   std::vector<Vec3> way;
   const Vec3 me = player_->transform.position();
   for (const Threat& t : threats_) {
+    if (t.assumed) continue;  // only one he knows of
     std::vector<Vec3> r = Route(me, t.at);
     const float d = r.empty() ? 1e9f : NavMesh::PathLength(r);
     if (d < best) best = d, target = &t, way = std::move(r);

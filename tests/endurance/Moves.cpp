@@ -191,6 +191,8 @@ bool Bot::Walk(Vec3 p, const std::string& what, double maxSeconds) {
     // After half a minute of that (two chasers can hold each other up for good at the top
     // of the ramp) he goes anyway and takes the chase.
     bool careful = !fleeing_ && !hunting_ && !dashing_ && !Has(kGun);
+    // Before he sets off without a chase on: who is about.
+    if (!fleeing_ && !hunting_) LookAround();
     if (careful && waitingSince_ >= 0.0 && t_ - waitingSince_ > kPatience) {
       Log("walk to " + what + ": waited long enough, going anyway");
       careful = false;

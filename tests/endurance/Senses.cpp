@@ -39,6 +39,10 @@ constexpr double kMemory = 12.0;      // s a sighting counts for; older, he has 
 constexpr double kDoorMemory = 4.0;   // s a door heard opening stands for a chaser there
 constexpr double kAfterWindow = 3.0;  // s: with the music on, who he perceived this lately
 constexpr float kAfterRange = 25.f;   // m: ... and this near counts as after him
+constexpr double kLookAroundEvery = 4.0;  // s between looks round
+// s into a day after which a chaser he has not perceived lately is taken to stand where
+// every patrol ends up (nav7), as a player who has played the house expects
+constexpr double kParkedAfter = 100.0;
 }  // namespace
 
 // How loud the listener hears the source now, as the captions measure it (its volume and
@@ -92,16 +96,22 @@ bool Bot::InView(const Object& target, float height) {
   return false;
 }
 
-int Bot::ChasersInGame() {
-  // As chosen in the menu: Practice has none; "VorlaSelector" 0 both, 1 Vorla, 2 Tobrek.
+// As chosen in the menu: Practice has none; "VorlaSelector" 0 both, 1 Vorla, 2 Tobrek;
+// NOS with "Nos" 1, and always on Extreme and Nightmare.
+bool Bot::Chosen(const game::Chaser* c) {
   Settings& st = e_.settings();
-  if (st.GetInt("Difficulty") == 4) return 0;
-  const int pick = st.GetInt("VorlaSelector");
-  int n = pick == 0 ? 2 : 1;
-  if (st.GetInt("Nos") == 1 || st.GetInt("Difficulty") == 3 || st.GetInt("Difficulty") == 5) ++n;
-  int down = 0;
-  for (const Sighting& s : sightings_) down += s.downUntil > t_;
-  return std::max(0, n - down);
+  const int level = st.GetInt("Difficulty"), pick = st.GetInt("VorlaSelector");
+  if (level == 4) return false;
+  if (dynamic_cast<const game::NOS*>(c)) return st.GetInt("Nos") == 1 || level == 3 || level == 5;
+  if (dynamic_cast<const game::Tobrek*>(c)) return pick == 0 || pick == 2;
+  return pick == 0 || pick == 1;
+}
+
+int Bot::ChasersInGame() {
+  int n = 0;
+  for (size_t i = 0; i < chasers_.size(); ++i)
+    n += Chosen(chasers_[i]) && !(i < sightings_.size() && sightings_[i].downUntil > t_);
+  return n;
 }
 
 void Bot::Sense() {
@@ -157,7 +167,8 @@ void Bot::Sense() {
 
   // Doors that open by themselves: a chaser is there.
   for (game::DoorSound* d : doorSounds_) {
-    if (d->destroyed() || !d->Creak || !d->object().activeInHierarchy() || !Hears(d->Creak.get())) continue;
+    if (d->destroyed() || !d->Creak || !d->object().activeInHierarchy() || !Hears(d->Creak.get()))
+      continue;
     const Object* door = d->DoorScript ? &d->DoorScript->object() : &d->object();
     if (door->name == "Door" + lastDoor_ && now - lastDoorAt_ < 2.0) continue;  // his own
     const Vec3 at = d->Creak->transform().position();
@@ -184,6 +195,21 @@ void Bot::Sense() {
               (music && t.age < kAfterWindow && glm::length(t.at - me) < kAfterRange);
     threats_.push_back(t);
   }
+  // Those he has lost track of, late enough in the day: at the patrols' parking place.
+  Object* park = scene().FindAny("nav7");
+  if (park && now - dayStart_ > kParkedAfter)
+    for (size_t i = 0; i < sightings_.size(); ++i) {
+      const Sighting& s = sightings_[i];
+      if (!Chosen(chasers_[i])) continue;
+      if (s.downUntil > now || (s.when >= 0.0 && now - s.when <= kMemory)) continue;
+      Threat t;
+      t.chaser = chasers_[i];
+      t.index = int(i);
+      t.at = park->transform.position();
+      t.age = kMemory;
+      t.assumed = true;
+      threats_.push_back(t);
+    }
   for (const DoorNoise& n : doorNoises_) {
     Threat t;
     t.at = n.at - Vec3(0.f, 1.f, 0.f);
@@ -192,9 +218,8 @@ void Bot::Sense() {
     threats_.push_back(t);
   }
   // The music with nobody to put it on: whoever he perceived last is the likeliest.
-  if (music && std::none_of(threats_.begin(), threats_.end(), [](const Threat& t) {
-        return t.after;
-      })) {
+  if (music &&
+      std::none_of(threats_.begin(), threats_.end(), [](const Threat& t) { return t.after; })) {
     Threat* last = nullptr;
     for (Threat& t : threats_)
       if (!last || t.age < last->age) last = &t;
@@ -228,7 +253,25 @@ void Bot::SawKnockDown(game::Chaser& target) {
     }
 }
 
+// A look round before he sets off: a quarter turn at a time, a moment each, back to where
+// he faced. At most every few seconds.
+void Bot::LookAround() {
+  if (t_ - lookedAround_ < kLookAroundEvery || !ControlsOn()) return;
+  lookedAround_ = t_;
+  ReleaseKeys();
+  Object* camObj = ObjectField(control_, "playerCamera");
+  const Vec3 fwd = player_->transform.forward();
+  const float yaw = std::atan2(fwd.x, fwd.z);
+  for (int k = 1; k <= 4; ++k) {
+    const float a = yaw + glm::radians(90.f * float(k));
+    const Vec3 eye = camObj ? camObj->transform.position() : player_->transform.position();
+    Face(Vec3(eye.x + std::sin(a) * 3.f, eye.y, eye.z + std::cos(a) * 3.f));
+    Wait(0.1);
+  }
+}
+
 void Bot::ForgetEnemies() {
+  dayStart_ = t_ + 18.6;  // the controls come back then
   for (Sighting& s : sightings_) {
     const double down = s.downUntil, at = s.downAt;
     s = Sighting{};
