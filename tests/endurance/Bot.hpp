@@ -1,6 +1,7 @@
 #pragma once
-// The endurance bot: plays the real house on Easy with every enemy on, through the player's
-// own controls, until the ending or the game-over screen.
+// The endurance bot: plays the real house with every enemy chosen, through the player's own
+// controls and knowing of the enemies only what he sees and hears, until the ending or the
+// game-over screen.
 //
 //   Bot.cpp     frames, reading the game, the player's controls (press, look, keys, pointer)
 //   Moves.cpp   walking along the mesh: paths round armed traps, doors in the way, the

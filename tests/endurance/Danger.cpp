@@ -1,11 +1,13 @@
-// Reacting to the enemies as a player would. On Easy a chaser runs at 1.5 m/s and the player
-// at 3.5, a chase lasts 15 s from the last sighting and nobody sees through walls. Unarmed, he
-// keeps out of their sight (a careful walk waits for a clear way, then goes anyway), runs for
-// the shotgun or the next step when he gets there well before them, and else runs for the
-// spot he reaches with the widest lead, re-planning every second and a half. With the
-// shotgun in hand he stands and knocks down any chaser he sees from far enough away (the
-// blast would catch him too close), backing off while the gun swings onto it, and runs while
-// it reloads. The ghost holds him only while it is in view: a look away sends it back.
+// Reacting to the enemies as a player would, from what he perceives of them (Senses.cpp). A
+// chaser runs at the difficulty's chase speed (1.5 m/s on Easy, 3.5 on Hard, 7 on Nightmare)
+// and the player at 3.5, a chase lasts 15 s from the last sighting and nobody sees through
+// walls. Unarmed, he keeps out of their sight (a careful walk waits for a clear way, then
+// goes anyway), runs for the shotgun or the next step when he gets there well before them,
+// and else runs for the spot he reaches with the widest lead, re-planning every second and a
+// half. With the shotgun in hand he stands and knocks down any chaser he sees from far
+// enough away (the blast would catch him too close), backing off while the gun swings onto
+// it, and runs while it reloads. The ghost holds him only while it is in view: a look away
+// sends it back.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -296,6 +298,7 @@ bool Bot::RouteClear(const std::vector<Vec3>& route, size_t from) {
   }
   if (!route.empty() && along < 15.f) spots.push_back(route.back());
   for (const Threat& t : threats_) {
+    if (t.assumed) continue;  // a guess stops no walk: he goes and looks
     const Vec3 p = t.at;
     for (const Vec3& s : spots) {
       const float d = glm::length(s - p);

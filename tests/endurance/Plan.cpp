@@ -14,9 +14,8 @@
 namespace lh::endurance {
 
 namespace {
-constexpr float kKeepGun = 12.f;   // m (walked): with a chaser this near he keeps the gun
-constexpr float kGunNear = 30.f;   // m (walked): a shotgun lying this near is picked up again
-constexpr double kSettle = 100.0;  // s into a day he waits for the patrols to settle
+constexpr float kKeepGun = 12.f;  // m (walked): with a chaser this near he keeps the gun
+constexpr float kGunNear = 30.f;  // m (walked): a shotgun lying this near is picked up again
 }  // namespace
 
 // The item's house object where it lies now: the original, or the copy a drop or a capture
@@ -156,14 +155,6 @@ void Bot::Think() {
   if (game::EnterBearTrap* trap = CaughtIn()) FreeFromTrap(*trap);
   if (BoolField(control_, "Crouching") && !InCrouchZone()) Tap("StandButton");
   Object* gun = Has(kGun) ? nullptr : Where(kGun);
-  // Early in a day the patrols still roam the house; later they stand where they end up.
-  // Unarmed he lets them settle first, keeping a look out where he woke.
-  if (!Chaser() && !Has(kGun) && ChasersInGame() > 0 && t_ - dayStart_ < kSettle) {
-    doing_ = "wait for the patrols to settle";
-    LookAround();
-    Wait(1.0);
-    return;
-  }
   if (const Threat* c = Chaser()) {
     // Armed, he stands and lets a chaser come into the clear (the shot goes off by itself,
     // see TryShoot, backing off from one that is close) and runs while the gun reloads;

@@ -1,8 +1,9 @@
-// lh_endurance: plays the real house headless on Easy with every enemy on (Vorla, Tobrek,
-// NOS and the ghost), as a player would, until the ending or the game-over screen. The bot
-// (Bot.hpp) drives the player only through his own controls (the stick along the mesh,
-// looking, the prompts that show, the shotgun's fire button, the trap's hold control) and
-// reacts to what the game does; every frame the soak invariants are checked (at most one
+// lh_endurance: plays the real house headless with every enemy chosen (Vorla, Tobrek, NOS
+// and the ghost; Easy unless --difficulty says otherwise), as a player would, until the
+// ending or the game-over screen. The bot (Bot.hpp) drives the player only through his own
+// controls (the stick along the mesh, looking, taps on the prompts that show, the shotgun's
+// fire button, the trap's hold control) and knows of the enemies only what he sees and
+// hears (Senses.cpp); every frame the soak invariants are checked (at most one
 // held-item flag, sound volumes in 0..1, the day counter never falling), and a run that
 // stops making progress is "stuck".
 //
