@@ -2,11 +2,12 @@
 # at it, see its prompt, press it. Items are put in the hand with `set` (the walk is not the
 # point here); each lock's flags and what moved are checked.
 # Run: lockhouse --headless --scene House --settings /tmp/locks.cfg --script house_locks.lhs
+# Practice: no chaser walks (the patrol passes the study, and a capture would end the day in
+# the middle of the round). The speeds are held at 0 as well, should one be switched on.
+setting Difficulty 4
 setting VorlaSelector 1
 load House
 wait 9.5
-# The chasers stand still where they are and Tobrek, who walks the ground floor, is left
-# out: a capture would end the day in the middle of the round.
 set Vorla.Vorla.walkSpeed 0
 set Vorla.Vorla.chaseSpeed 0
 set NOS.NOS.walkSpeed 0
