@@ -125,6 +125,7 @@ int RunHouseDrawn(bool shadows) {
   opt.fixedDt = 1.f / 60.f;
   opt.seconds = float(kWarmUp + kCounted + 1) / 60.f;
   opt.frameTimes = &times;
+  opt.pauseWhenInactive = false;  // another window on the display must not stop the count
   opt.onOpen = [&] {
     const auto t0 = std::chrono::steady_clock::now();
     engine.AddScene(0, "HouseDrawn", [&](Scene& s) { Build(s, world, shadows); });

@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     opt.fixedDt = 1.f / 60.f;
     opt.seconds = float(frames + 30) / 60.f;
     opt.frameTimes = &times;
+    opt.pauseWhenInactive = false;
     if (lh::RunWindowed(engine, opt) != 0) return 1;
     getrusage(RUSAGE_SELF, &after);
     auto secs = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
