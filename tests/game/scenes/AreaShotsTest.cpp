@@ -111,7 +111,7 @@ TEST_F(AreaShots, AChaserCloseUp) {
   Get("Tobrek").SetActive(false);
   Get("NOS").SetActive(false);
   Object& vorla = Get("Vorla");
-  const Vec3 feet{0.f, 0.05f, -4.f}, there{0.f, 0.05f, -1.8f};
+  const Vec3 feet{0.f, 0.05f, -4.f}, there{0.f, 0.05f, -1.2f};
   vorla.GetComponent<NavMeshAgent>()->Warp(there);
   vorla.GetComponent<NavMeshAgent>()->isStopped = true;
   Look(feet, there, -4.f);
