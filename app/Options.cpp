@@ -76,6 +76,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       out = argv[++i];
       return true;
     };
+    // An empty file name would quietly mean "none" (or the default settings file).
+    auto named = [&](const char* text) {
+      if (*text) return true;
+      error = "option " + a + " needs a file name";
+      return false;
+    };
     const char* v = nullptr;
     if (a == "--headless") {
       o.headless = true;
@@ -118,13 +124,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       }
       o.seed = s;
     } else if (a == "--script") {
-      if (!value(v)) return std::nullopt;
+      if (!value(v) || !named(v)) return std::nullopt;
       o.script = v;
     } else if (a == "--screenshot") {
-      if (!value(v)) return std::nullopt;
+      if (!value(v) || !named(v)) return std::nullopt;
       o.screenshot = v;
     } else if (a == "--settings") {
-      if (!value(v)) return std::nullopt;
+      if (!value(v) || !named(v)) return std::nullopt;
       o.settings = v;
     } else if (a == "--window") {
       if (!value(v)) return std::nullopt;
@@ -136,14 +142,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         error = "bad value for --window (WxH, 16 to 16384 each): " + Shown(v);
         return std::nullopt;
       }
+      o.windowGiven = true;
       o.windowWidth = int(w);
       o.windowHeight = int(h);
     } else if (a == "--record") {
-      if (!value(v)) return std::nullopt;
-      if (!*v) {
-        error = "option --record needs a file name";
-        return std::nullopt;
-      }
+      if (!value(v) || !named(v)) return std::nullopt;
       o.record = v;
     } else {
       error = "unknown option: " + Shown(a);
@@ -155,6 +158,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             (o.headless ? "--headless" : "--script");
     return std::nullopt;
   }
+  // Options that only a window run uses would do nothing at all in a headless one.
+  for (auto [given, name] :
+       {std::pair{!o.screenshot.empty(), "--screenshot"}, std::pair{o.windowGiven, "--window"}})
+    if (o.headless && given) {
+      error = std::string(name) + " is for a window run; it does not go with --headless";
+      return std::nullopt;
+    }
   if (o.headless && o.seconds && !o.frames && *o.seconds / double(o.fixedDt) > double(kMaxFrames)) {
     std::ostringstream line;
     line << "--seconds " << *o.seconds << " at --fixed-dt " << o.fixedDt

@@ -9,6 +9,8 @@
 //   --seed N            0 <= N < 2^64
 //   --record FILE       a window run only (not with --headless or --script)
 //   --window WxH        16 <= W, H <= 16384 pixels, a window run only
+//   --screenshot PATH   a window run only
+//   --script, --settings, --screenshot and --record need a file name (not empty text)
 // A headless run of --seconds S at --fixed-dt DT may not exceed kMaxFrames frames.
 #include <cstdint>
 #include <optional>
@@ -36,7 +38,8 @@ struct Options {
   std::string script;
   std::string screenshot;
   std::string settings;
-  std::string record;      // write the window run there as a scenario (app/Recorder.hpp)
+  std::string record;  // write the window run there as a scenario (app/Recorder.hpp)
+  bool windowGiven = false;
   int windowWidth = 1280;  // --window
   int windowHeight = 720;
   bool help = false;

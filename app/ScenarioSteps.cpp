@@ -10,6 +10,7 @@
 #include "app/ScenarioRunner.hpp"
 #include "app/ScenarioValues.hpp"
 #include "engine/core/Registry.hpp"
+#include "engine/input/Input.hpp"
 
 namespace lh::app {
 
@@ -109,7 +110,7 @@ const std::vector<StepDef>& StepTable() {
        "1280x720 and no DPI until a step sets them",
        &Runner::Screen},
       {"key",
-       {Of("NAME", K::Name), Word("down|up")},
+       {Of("NAME", K::Key), Word("down|up")},
        "a key by name: \"left_shift\" or \"left shift\" (quoted), \"escape\", \"w\", ...",
        &Runner::Key},
       {"look-at",
@@ -250,6 +251,14 @@ bool CheckArg(const StepDef& d, const StepArg& a, const std::string& tok, std::s
     case K::Name:
     case K::Text:
       return true;
+    case K::Key: {
+      std::string name = Unquote(tok);
+      for (char& ch : name)
+        if (ch == '_') ch = ' ';
+      if (Input::IsKeyName(name)) return true;
+      error = "unknown key '" + Shown(tok) + "'";
+      return false;
+    }
     case K::Number:
       return (ParseDouble(tok, d0) && d0 >= a.lo && d0 <= a.hi) || refuse("number");
     case K::Whole:

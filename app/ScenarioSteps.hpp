@@ -14,6 +14,7 @@ class Runner;
 
 enum class ArgKind {
   Name,       // any token: an object, a key or a scene; "quoted" keeps spaces
+  Key,        // a key name the window reports ('_' for a space, or "quoted")
   Number,     // a number within lo..hi
   Whole,      // a whole number within lo..hi, written in digits
   Word,       // one of words

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "app/Options.hpp"
 #include "app/Recorder.hpp"
@@ -11,6 +12,7 @@
 #include "app/ScenarioSteps.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/FontFile.hpp"
 #include "engine/settings/Settings.hpp"
 #include "game/scenes/SceneList.hpp"
 #ifdef LH_HAVE_WINDOW
@@ -45,8 +47,12 @@ int main(int argc, char** argv) {
   Engine engine(opts->seed);
 #endif
   engine.headless = opts->headless;
-  engine.setSettings(std::make_unique<Settings>(
-      opts->settings.empty() ? Settings::DefaultPath() : opts->settings, &Log::Write));
+  const std::string settingsPath =
+      opts->settings.empty() ? Settings::DefaultPath() : opts->settings;
+  // A device node or FIFO there would be read without end or replaced by the first save.
+  if (std::string why; !Settings::CheckPath(settingsPath, why))
+    return Fail(2, "settings file '" + app::Shown(settingsPath, 200) + "' is " + why);
+  engine.setSettings(std::make_unique<Settings>(settingsPath, &Log::Write));
   game::RegisterScenes(engine);
 
   int index = 0;
@@ -63,6 +69,13 @@ int main(int argc, char** argv) {
 
   if (!opts->headless) {
 #ifdef LH_HAVE_WINDOW
+    // A font chosen by hand that cannot be used is named now, rather than a menu without text.
+    if (UiFontFromEnvironment()) {
+      std::vector<unsigned char> font;
+      const std::string path = UiFontPath();
+      if (!ReadFontFile(path, font, error) || !CheckTrueType(font, kUiGlyphRanges, 2, error))
+        return Fail(2, "LH_FONT '" + app::Shown(path, 200) + "': " + error);
+    }
     std::unique_ptr<app::Recorder> recorder;
     if (!opts->record.empty()) {
       recorder = std::make_unique<app::Recorder>(engine);

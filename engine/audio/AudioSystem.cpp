@@ -2,9 +2,13 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "engine/audio/AudioListener.hpp"
@@ -35,6 +39,25 @@ Vec3 ToAl(Vec3 v) { return {v.x, v.y, -v.z}; }
 class AlBackend final : public AudioSystem::Backend {
  public:
   static std::unique_ptr<AlBackend> Open(std::string& name) {
+    // Without a sound device OpenAL Soft and the sound servers behind it (ALSA, PulseAudio,
+    // JACK) print 9 to 13 lines of their own; we say it once ourselves. A player who sets
+    // ALSOFT_LOGLEVEL to see why still sees all of it.
+    static const bool userAsked = std::getenv("ALSOFT_LOGLEVEL") != nullptr;
+    if (userAsked) return OpenDevice(name);
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    auto backend = OpenDevice(name);
+    std::fflush(stderr);
+    if (saved >= 0 && null >= 0) ::dup2(saved, STDERR_FILENO);
+    if (saved >= 0) ::close(saved);
+    if (null >= 0) ::close(null);
+    return backend;
+  }
+
+  static std::unique_ptr<AlBackend> OpenDevice(std::string& name) {
     ALCdevice* dev = alcOpenDevice(nullptr);
     if (!dev) return nullptr;
     ALCcontext* ctx = alcCreateContext(dev, nullptr);
@@ -175,7 +198,10 @@ AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {
     backend_ = AlBackend::Open(deviceName_);
     if (!backend_) {
       deviceName_ = "null";
-      Log::Write("sound: no audio device could be opened; playing silently");
+      // The one line a player without sound needs, on the console as well as in the log.
+      const char* line = "sound: no audio device could be opened; the game runs silent";
+      Log::Write(line);
+      std::fprintf(stderr, "lockhouse: %s\n", line);
     }
   }
 }

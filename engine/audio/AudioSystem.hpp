@@ -4,7 +4,9 @@
 // It owns every playing voice and is the one truth about what plays: positions advance by
 // the unscaled frame time times the source's pitch. Output goes to an OpenAL device when
 // the engine is not headless and a device opens; otherwise (headless runs, CI, a failed
-// open) a null device keeps exactly the same state without output.
+// open) a null device keeps exactly the same state without output. A failed open says so in
+// one line on standard error; the sound libraries' own lines are kept off the console unless
+// ALSOFT_LOGLEVEL asks for them.
 //
 // The offline mixer renders the mixed mono output of the scene's voices (volume, master
 // volume, distance fall-off) to a 16-bit 44100 Hz WAV file, headless or not.

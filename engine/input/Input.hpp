@@ -10,7 +10,9 @@
 // still down becomes primary; when the last one lifts, the mouse stays where it lifted.
 // (Code that falls back to the mouse for a finger no longer in the list so reads a finger
 // that is really down, not a stale point.)
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,7 +50,23 @@ class Input : public EngineService {
   const std::vector<Touch>& touches() const { return touches_; }
   Vec2 mousePosition() const { return mouse_; }
   // Keys by SDL-style lower-case name: "left shift", "w", "a", "s", "d", "c", "escape", ...
-  bool GetKey(const std::string& name) const { return keys_.count(name) > 0; }
+  // A key reads down while held, and also through the end of the frame after it went down:
+  // a tap pressed and released between two frames (quicker than one frame) still counts
+  // once, as one frame held down.
+  bool GetKey(const std::string& name) const {
+    return keys_.count(name) > 0 || tapped_.count(name) > 0;
+  }
+  // How many times name went down since the engine started (a key pressed again while held
+  // is not a new press). Edge readers compare it with what they saw last: two taps in two
+  // frames in a row are two presses even when the key reads down in both frames.
+  uint64_t KeyPresses(const std::string& name) const {
+    auto it = presses_.find(name);
+    return it == presses_.end() ? 0 : it->second;
+  }
+  // Whether name is a key name the platform layer can report: a named key ("left shift",
+  // "escape", "keypad enter", "f1" ... "f24", see Input.cpp) or one printable character
+  // (a letter, digit or sign of the keyboard's layout, in lower case).
+  static bool IsKeyName(const std::string& name);
   bool leftShift() const { return GetKey("left shift"); }
 
   // Screen size in pixels (the window's drawable size; 1280x720 headless by default).
@@ -67,11 +85,15 @@ class Input : public EngineService {
   // Pointer events not yet routed; the UI takes them in the Events phase.
   std::deque<PointerInput>& pending() { return pending_; }
 
+  void OnPhase(Phase phase, float dt) override;
+
  private:
   void FollowPrimaryTouch();
   std::vector<Touch> touches_;
   std::deque<PointerInput> pending_;
   std::set<std::string> keys_;
+  std::set<std::string> tapped_;  // went down since the last frame ended
+  std::map<std::string, uint64_t> presses_;
   Vec2 mouse_{0};
   InputListener* listener_ = nullptr;
   Vec2 screen_{1280, 720};

@@ -1,15 +1,17 @@
 #include "engine/settings/Settings.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -61,6 +63,37 @@ bool WriteAll(int fd, const std::string& data) {
 Settings::Settings(std::string path, Reporter report)
     : path_(std::move(path)), report_(std::move(report)) {
   Reload();
+  if (!path_.empty() && !unreadable_) RemoveStaleTemps();
+}
+
+void Settings::RemoveStaleTemps() {
+  const auto slash = path_.find_last_of('/');
+  const std::string prefix =
+      (slash == std::string::npos ? path_ : path_.substr(slash + 1)) + ".tmp.";
+  DIR* d = ::opendir(Dir(path_).c_str());
+  if (!d) return;
+  int removed = 0;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view name(e->d_name);
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+    const std::string_view digits = name.substr(prefix.size());
+    long pid = 0;
+    auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (ec != std::errc() || p != digits.data() + digits.size() || pid <= 0 || pid > INT_MAX ||
+        pid == ::getpid())
+      continue;
+    // Only a writer that no longer runs leaves its file for good (one that runs is mid-write;
+    // EPERM means it runs under another user).
+    if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+    const std::string full = Dir(path_) + "/" + std::string(name);
+    struct stat st {};
+    if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(full.c_str()) == 0)
+      ++removed;
+  }
+  ::closedir(d);
+  if (removed > 0)
+    Report("settings: removed " + std::to_string(removed) + " temporary file(s) left by " +
+           "runs killed while saving " + path_);
 }
 
 void Settings::Report(const std::string& line) const {
@@ -76,21 +109,63 @@ std::string Settings::DefaultPath() {
   return "lockhouse-settings.cfg";
 }
 
+bool Settings::CheckPath(const std::string& path, std::string& why) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return true;  // not there yet (or open will say why)
+  if (S_ISREG(st.st_mode)) return true;
+  why = S_ISFIFO(st.st_mode)   ? "a FIFO"
+        : S_ISCHR(st.st_mode)  ? "a character device"
+        : S_ISBLK(st.st_mode)  ? "a block device"
+        : S_ISDIR(st.st_mode)  ? "a directory"
+        : S_ISSOCK(st.st_mode) ? "a socket"
+                               : "not a file";
+  why += ", not a regular file";
+  return false;
+}
+
 void Settings::Reload() {
   values_.clear();
   unreadable_ = false;
   if (path_.empty()) return;
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
-    if (errno != ENOENT) {
-      // There is a file we cannot read: keep changes in memory rather than replace it.
-      unreadable_ = true;
-      if (!reportedReadFailure_)
-        Report("settings: cannot read " + path_ + ": " + std::strerror(errno));
-      reportedReadFailure_ = true;
-    }
+  auto refuse = [&](const std::string& why) {
+    // There is something there we cannot use: keep changes in memory rather than replace it.
+    unreadable_ = true;
+    if (!reportedReadFailure_) Report("settings: cannot read " + path_ + ": " + why);
+    reportedReadFailure_ = true;
+  };
+  std::string why;
+  if (!CheckPath(path_, why)) return refuse(why);
+  // Non-blocking, so a FIFO put there after the check cannot hold the game in open().
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) refuse(std::strerror(errno));
     return;
   }
+  std::string text;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return refuse("not a regular file");
+  }
+  // Read at most one byte past the limit, so a file that grows while we read still ends.
+  char buf[8192];
+  while (text.size() <= kMaxFileBytes) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = std::strerror(errno);
+      break;
+    }
+    if (n == 0) break;
+    text.append(buf, size_t(n));
+  }
+  ::close(fd);
+  if (!why.empty()) return refuse(why);
+  if (text.size() > kMaxFileBytes)
+    return refuse("larger than " + std::to_string(kMaxFileBytes) + " bytes");
+  // A byte-order mark left by an editor is not part of the first entry.
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  std::istringstream in(text);
   std::string line;
   int bad = 0;
   while (std::getline(in, line)) {
@@ -192,12 +267,19 @@ bool Settings::Write() {
       data += "f " + key + " " + std::string(buf, r.ptr) + "\n";
     }
   }
+  // Only a regular file (or none) is ever replaced: renaming over a device node or a FIFO
+  // put there since the file was read would replace the node itself.
+  if (std::string why; !CheckPath(path_, why)) {
+    Report("settings: not saving " + path_ + ": " + why);
+    return false;
+  }
   const std::string dir = Dir(path_);
   MakeDirs(dir);
   // Write a temporary file beside the real one, flush it to disk, then rename over: a kill or
   // power cut at any point leaves either the old file or the new one.
   const std::string tmp = path_ + ".tmp." + std::to_string(::getpid());
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // (Non-blocking: a FIFO left at that name fails the open rather than holding the game.)
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd < 0) {
     Report("settings: cannot write " + tmp + ": " + std::strerror(errno));
     return false;

@@ -10,15 +10,21 @@ namespace lh {
 
 void KeyButton::OnEnable() {
   engine().service<EventSystem>().AddKeyButton(*this);
-  wasDown_.value = !key.empty() && engine().service<Input>().GetKey(key);
+  Baseline(engine().service<Input>());
+}
+
+void KeyButton::Baseline(const Input& in) {
+  seenKey_.value = key;
+  seen_.value = key.empty() ? 0 : in.KeyPresses(key);
 }
 
 void KeyButton::OnDisable() { engine().service<EventSystem>().RemoveKeyButton(*this); }
 
 void KeyButton::Poll(const Input& in) {
-  const bool down = !key.empty() && in.GetKey(key);
-  const bool pressedNow = down && !wasDown_.value;
-  wasDown_.value = down;
+  if (key != seenKey_.value) return Baseline(in);  // a new key counts from now on
+  const uint64_t presses = key.empty() ? 0 : in.KeyPresses(key);
+  const bool pressedNow = presses != seen_.value;
+  seen_.value = presses;
   if (!pressedNow) return;
   Button* b = button ? button.get() : object().GetComponent<Button>();
   if (b) b->Press();

@@ -27,12 +27,11 @@ Dropdown* OpenDropdown(const Scene& s) {
 void MenuKeys::Start() {
   // A key already held when the menu opens (the one that loaded it) does not act here.
   const Input& input = engine().service<Input>();
-  for (const char* k : kKeys)
-    if (input.GetKey(k)) wasDown_.insert(k);
+  for (const char* k : kKeys) seen_[k] = input.KeyPresses(k);
   lastMouse_ = input.mousePosition();
 }
 
-bool MenuKeys::Pressed(const char* key) const { return down_.count(key) && !wasDown_.count(key); }
+bool MenuKeys::Pressed(const char* key) const { return pressed_.count(key) > 0; }
 
 // What the keys can reach now: the items of an open list, else every control that a player
 // could press at this moment, in the order the scene built them.
@@ -100,9 +99,14 @@ void MenuKeys::Escape() {
 
 void MenuKeys::Update() {
   const Input& input = engine().service<Input>();
-  down_.clear();
-  for (const char* k : kKeys)
-    if (input.GetKey(k)) down_.insert(k);
+  // Presses rather than held keys: a tap quicker than a frame, or taps in two frames in a
+  // row, still count once each.
+  pressed_.clear();
+  for (const char* k : kKeys) {
+    const uint64_t n = input.KeyPresses(k);
+    if (n != seen_[k]) pressed_.insert(k);
+    seen_[k] = n;
+  }
 
   // The pointer took over: no frame until the next key.
   if (input.mousePosition() != lastMouse_ || input.touches().size() > lastTouches_)
@@ -118,7 +122,6 @@ void MenuKeys::Update() {
   int side = Pressed("right") ? 1 : Pressed("left") ? -1 : 0;
   const bool activate = Pressed("return") || Pressed("space") || Pressed("keypad enter");
   const bool escape = Pressed("escape");
-  wasDown_ = down_;
   if (!move && !side && !activate && !escape) return;
 
   // The first key only shows where the focus is (or puts it on the first control).

@@ -5,6 +5,8 @@
 // are then stepped through the same way), escape closes an open list or presses the page's
 // back or close button. A frame marks the focused control while the keyboard is in use; a
 // mouse move or a touch hides it.
+#include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,8 +39,9 @@ class MenuKeys : public Component {
   void Escape();
   bool Pressed(const char* key) const;
   Ref<Selectable> focus_;
-  Ref<Selectable> listOwner_;  // the dropdown whose list the keys opened
-  std::set<std::string> down_, wasDown_;
+  Ref<Selectable> listOwner_;             // the dropdown whose list the keys opened
+  std::set<std::string> pressed_;         // keys pressed since the last frame
+  std::map<std::string, uint64_t> seen_;  // press counts (Input::KeyPresses) seen so far
   bool keyboard_ = false;
   Vec2 lastMouse_{0.f};
   size_t lastTouches_ = 0;

@@ -1,7 +1,17 @@
-# Runs BIN with ARGS and checks its exit status and that standard error matches REGEX.
+# Runs BIN with ARGS (joined by "|"; an empty element stays an empty argument) and checks its
+# exit status and that standard error matches REGEX.
 string(REPLACE "|" ";" _args "${ARGS}")
 string(REPLACE "|" " " _shown "${ARGS}")
-execute_process(COMMAND ${BIN} ${_args} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
+# Built as code so that empty arguments ("--script ''") reach the program too.
+set(_run "execute_process(COMMAND \"${BIN}\"")
+foreach(_a IN LISTS _args)
+  string(REPLACE "\\" "\\\\" _a "${_a}")
+  string(REPLACE "\"" "\\\"" _a "${_a}")
+  string(REPLACE "$" "\\$" _a "${_a}")
+  string(APPEND _run " \"${_a}\"")
+endforeach()
+string(APPEND _run " RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)")
+cmake_language(EVAL CODE "${_run}")
 if(NOT rc EQUAL STATUS)
   message(FATAL_ERROR "exit status ${rc}, wanted ${STATUS}\nargs: ${_shown}\nstderr: ${err}\nstdout: ${out}")
 endif()

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/FontFile.hpp"
 #include "engine/render/gl/Gl.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -15,32 +16,12 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#endif
-#define STBRP_STATIC
-#define STB_RECT_PACK_IMPLEMENTATION
-#include <stb/stb_rect_pack.h>
-#define STBTT_STATIC
-#define STB_TRUETYPE_IMPLEMENTATION
-#include <stb/stb_truetype.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
-
 namespace lh::gl {
 
 namespace {
 
-constexpr int kAtlasSize = 1024;
-constexpr float kBakePx = 40.f;  // glyph height (ascent to descent) in the atlas
-// Latin-1: ASCII and the accented letters of the western European languages.
-constexpr int kFirstA = 32, kCountA = 95, kFirstB = 160, kCountB = 96;
+constexpr int kAtlasSize = FontAtlas::kSize;
+constexpr float kBakePx = FontAtlas::kPixelHeight;
 
 const char* kUiVS = R"(#version 300 es
 layout(location = 0) in vec2 aPos;
@@ -154,11 +135,6 @@ uint32_t NextCodepoint(const std::string& s, size_t& i) {
 
 }  // namespace
 
-std::string UiFontPath() {
-  if (const char* p = std::getenv("LH_FONT"); p && *p) return p;
-  return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-}
-
 // Which program draws a quad of a mode.
 int ProgramOf(int mode) { return mode == kSolid ? 0 : mode == kGlyph ? 1 : 2; }
 
@@ -169,15 +145,7 @@ struct UiPass::Impl {
   StreamBuffer vbo;
   std::vector<UiVertex> verts;
   bool haveFont = false;
-  stbtt_packedchar glyphsA[kCountA];
-  stbtt_packedchar glyphsB[kCountB];
-  float ascent = 0.8f;  // fraction of the glyph height above the baseline
-
-  const stbtt_packedchar* Glyph(uint32_t cp) const {
-    if (cp >= uint32_t(kFirstA) && cp < uint32_t(kFirstA + kCountA)) return &glyphsA[cp - kFirstA];
-    if (cp >= uint32_t(kFirstB) && cp < uint32_t(kFirstB + kCountB)) return &glyphsB[cp - kFirstB];
-    return &glyphsA['?' - kFirstA];
-  }
+  FontAtlas font;  // pixels dropped once uploaded
 
   bool LoadFont();
   void Quad(const Rect& r, Vec4 color, float radius, Mode mode);
@@ -186,51 +154,18 @@ struct UiPass::Impl {
 
 bool UiPass::Impl::LoadFont() {
   const std::string path = UiFontPath();
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    Log::Write("ui font missing: " + path);
-    return false;
-  }
   std::vector<unsigned char> ttf;
-  unsigned char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) ttf.insert(ttf.end(), buf, buf + n);
-  std::fclose(f);
-
-  stbtt_fontinfo info;
-  if (ttf.empty() ||
-      !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
-    Log::Write("ui font unreadable: " + path);
-    return false;
-  }
-  int asc = 0, desc = 0, gap = 0;
-  stbtt_GetFontVMetrics(&info, &asc, &desc, &gap);
-  if (asc - desc > 0) ascent = float(asc) / float(asc - desc);
-
-  std::vector<unsigned char> pixels(size_t(kAtlasSize) * kAtlasSize);
-  stbtt_pack_context pc;
-  if (!stbtt_PackBegin(&pc, pixels.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr)) return false;
-  stbtt_PackSetOversampling(&pc, 2, 2);
-  stbtt_pack_range ranges[2] = {};
-  ranges[0].font_size = kBakePx;
-  ranges[0].first_unicode_codepoint_in_range = kFirstA;
-  ranges[0].num_chars = kCountA;
-  ranges[0].chardata_for_range = glyphsA;
-  ranges[1].font_size = kBakePx;
-  ranges[1].first_unicode_codepoint_in_range = kFirstB;
-  ranges[1].num_chars = kCountB;
-  ranges[1].chardata_for_range = glyphsB;
-  const int ok = stbtt_PackFontRanges(&pc, ttf.data(), 0, ranges, 2);
-  stbtt_PackEnd(&pc);
-  if (!ok) {
-    Log::Write("ui font: glyphs do not fit the atlas");
+  std::string why;
+  if (!ReadFontFile(path, ttf, why) || !BakeFont(ttf, font, why)) {
+    Log::Write("ui font " + path + ": " + why + "; texts are not drawn");
     return false;
   }
   glGenTextures(1, &atlas);
   glBindTexture(GL_TEXTURE_2D, atlas);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-               pixels.data());
+               font.pixels.data());
+  font.pixels = {};
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -265,7 +200,7 @@ void UiPass::Impl::DrawText(const Text& t, const Rect& r, float scale) {
   // Lay out lines of code points, wrapping at spaces when the width runs out.
   std::vector<std::vector<uint32_t>> lines(1);
   std::vector<float> widths(1, 0.f);
-  auto advance = [&](uint32_t cp) { return Glyph(cp)->xadvance * s; };
+  auto advance = [&](uint32_t cp) { return font.Glyph(cp)->xadvance * s; };
   size_t i = 0;
   std::vector<uint32_t> word;
   float wordW = 0.f;
@@ -321,11 +256,11 @@ void UiPass::Impl::DrawText(const Text& t, const Rect& r, float scale) {
   }
   const int h = int(t.alignment) % 3;  // 0 left, 1 centre, 2 right
   for (size_t li = 0; li < lines.size(); ++li) {
-    const float baseline = std::round(top - px * ascent - lineH * float(li));
+    const float baseline = std::round(top - px * font.ascent - lineH * float(li));
     float pen = h == 0 ? r.min.x : h == 1 ? r.center().x - widths[li] * 0.5f : r.max.x - widths[li];
     pen = std::round(pen);
     for (uint32_t cp : lines[li]) {
-      const stbtt_packedchar* g = Glyph(cp);
+      const BakedGlyph* g = font.Glyph(cp);
       if (cp != ' ') {
         const float x0 = pen + g->xoff * s, x1 = pen + g->xoff2 * s;
         const float y0 = baseline - g->yoff2 * s, y1 = baseline - g->yoff * s;

@@ -31,7 +31,4 @@ class UiPass {
   std::unique_ptr<Impl> impl_;
 };
 
-// Path of the UI font: $LH_FONT when set, else DejaVu Sans.
-std::string UiFontPath();
-
 }  // namespace lh::gl

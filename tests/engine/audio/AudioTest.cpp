@@ -348,5 +348,23 @@ TEST(SynthTest, EverySoundIsMadeOnceAndIsUsable) {
   }
 }
 
+// A window run on a machine without a sound device: one plain line on the console, where the
+// sound libraries print 9 to 13 of their own.
+TEST(AudioDeviceTest, NoSoundDeviceIsOnePlainLine) {
+  // (An earlier device open in this process sets it to 0 itself.)
+  if (const char* level = std::getenv("ALSOFT_LOGLEVEL"); level && std::strcmp(level, "0") != 0)
+    GTEST_SKIP() << "ALSOFT_LOGLEVEL asks for OpenAL's lines";
+  bool device = false;
+  ::testing::internal::CaptureStderr();
+  {
+    Engine engine;
+    engine.headless = false;
+    device = engine.service<AudioSystem>().hasDevice();
+  }
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  if (device) GTEST_SKIP() << "this machine has a sound device";
+  EXPECT_EQ(err, "lockhouse: sound: no audio device could be opened; the game runs silent\n");
+}
+
 }  // namespace
 }  // namespace lh

@@ -1,10 +1,69 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Object.hpp"
 #include "engine/input/Input.hpp"
+#include "tests/engine/core/Fixture.hpp"
 
 namespace lh {
 namespace {
+
+// Reads a key every frame in Update and after movement, as the game's components do.
+class KeyWatcher : public Component {
+ public:
+  std::string key;
+  std::vector<int> update, late;  // 1 for each frame it read down
+  void Update() override { update.push_back(engine().service<Input>().GetKey(key)); }
+  void LateUpdate() override { late.push_back(engine().service<Input>().GetKey(key)); }
+};
+
+using InputFrameTest = test::EngineFixture;
+
+// The platform reports what happened between two frames all at once: a tap quicker than one
+// frame arrives as a press and a release together.
+TEST_F(InputFrameTest, ATapBetweenTwoFramesReadsDownForOneWholeFrame) {
+  KeyWatcher& w = scene().Create("W").AddComponent<KeyWatcher>();
+  w.key = "escape";
+  Input& in = engine.service<Input>();
+  Frames(1);
+  struct Step {
+    std::vector<int> between;  // 1 press, 0 release, before the frame
+    int reads;                 // what the frame's Update and LateUpdate read
+  } steps[] = {
+      {{1, 0}, 1},                  // a quick tap
+      {{}, 0},                      // and not again
+      {{1, 0, 1, 0}, 1},            // two taps in one frame are one frame down
+      {{1}, 1},                     // held
+      {{}, 1},           {{0}, 0},  // released
+      {{0, 1}, 1},                  // released and pressed again: still down
+      {{0}, 0},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    for (int d : steps[i].between) in.SetKey("escape", d == 1);
+    Frames(1);
+    EXPECT_EQ(w.update.back(), steps[i].reads) << "step " << i;
+    EXPECT_EQ(w.late.back(), steps[i].reads) << "step " << i;
+  }
+  // Edge readers count presses: every press above, but not a second "down" while held.
+  EXPECT_EQ(in.KeyPresses("escape"), 5u);
+  in.SetKey("escape", true);
+  in.SetKey("escape", true);
+  EXPECT_EQ(in.KeyPresses("escape"), 6u);
+  EXPECT_EQ(in.KeyPresses("tab"), 0u);
+}
+
+TEST(InputTest, KeyNamesAreThePlatformsNamedKeysOrOneCharacter) {
+  for (const char* good :
+       {"left shift", "escape", "tab", "keypad enter", "f11", "w", "7", "-", "/", "\xC3\xA9"})
+    EXPECT_TRUE(Input::IsKeyName(good)) << good;
+  for (const char* bad : {"lft shift", "", "W", "left  shift", "ww", " ", "\x01", "\xC3",
+                          "\xC3\xA9\xC3\xA9", "Escape"})
+    EXPECT_FALSE(Input::IsKeyName(bad)) << bad;
+}
 
 // The look field's rule: the finger it was pressed with, as an index into the current
 // touches, else the mouse position.

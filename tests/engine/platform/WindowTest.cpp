@@ -190,7 +190,12 @@ TEST_F(WindowTest, EventsReachInputWithBottomLeftOrigin) {
   win->PumpEvents(engine);
   EXPECT_TRUE(in.leftShift());
   EXPECT_TRUE(in.GetKey("w"));
+  // Escape went down and up between two frames: the next frame still sees the tap, once.
+  EXPECT_TRUE(in.GetKey("escape"));
+  EXPECT_EQ(in.KeyPresses("escape"), 1u);
+  engine.Frame(1.f / 60.f);
   EXPECT_FALSE(in.GetKey("escape"));
+  EXPECT_TRUE(in.leftShift());
   EXPECT_FALSE(win->paused());
 
   auto windowEvent = [&](Uint8 what) {

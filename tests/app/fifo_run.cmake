@@ -1,0 +1,30 @@
+# Puts a FIFO at FIFO (nothing ever writes into it), runs BIN with ARGS ("|"-joined; <fifo>
+# stands for its path) and, when VAR is set, with the environment variable VAR naming it.
+# Checks the exit status, that standard error matches REGEX, and that the FIFO is still there
+# (not replaced by a file). A run that opens the FIFO blocks, and the test's timeout fails it.
+file(REMOVE ${FIFO})
+get_filename_component(_dir ${FIFO} DIRECTORY)
+file(MAKE_DIRECTORY ${_dir})
+execute_process(COMMAND mkfifo ${FIFO} RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "mkfifo ${FIFO} failed")
+endif()
+string(REPLACE "|" ";" _args "${ARGS}")
+string(REPLACE "<fifo>" "${FIFO}" _args "${_args}")
+set(_env)
+if(VAR)
+  set(_env ${CMAKE_COMMAND} -E env ${VAR}=${FIFO})
+endif()
+execute_process(COMMAND ${_env} ${BIN} ${_args} RESULT_VARIABLE rc ERROR_VARIABLE err
+                OUTPUT_VARIABLE out TIMEOUT 15)
+execute_process(COMMAND test -p ${FIFO} RESULT_VARIABLE still)
+file(REMOVE ${FIFO})
+if(NOT rc EQUAL STATUS)
+  message(FATAL_ERROR "exit status ${rc}, wanted ${STATUS}\nstderr: ${err}\nstdout: ${out}")
+endif()
+if(NOT err MATCHES "${REGEX}")
+  message(FATAL_ERROR "stderr does not match '${REGEX}':\n${err}")
+endif()
+if(NOT still EQUAL 0)
+  message(FATAL_ERROR "the FIFO was replaced")
+endif()
