@@ -305,6 +305,8 @@ TEST_F(ScenarioTest, EveryStepTakesTheRangesItsHelpShowsAndNothingBeyond) {
       }
       case app::ArgKind::Op:
         return "==";
+      case app::ArgKind::Key:
+        return "left_shift";
       case app::ArgKind::Value:
       case app::ArgKind::SetValue:
         return "1";
