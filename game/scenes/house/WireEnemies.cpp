@@ -187,11 +187,12 @@ std::shared_ptr<AnimatorController> ChaserPoses(const Look& l) {
   }
   AnimatorState& scare = c->AddState("Jumpscare", 0.5f, false);
   {
-    // Lunges at the camera, arms up, head thrown forward.
+    // Lunges at the camera, arms thrown wide to grab, head thrown forward: the arms open
+    // round the face instead of crossing in front of it.
     TransformTrack m(model), al(armL), ar(armR), hd(head);
     m.Pose(0.f, Vec3(0.f), Vec3(0.f)).Pose(0.25f, {0.f, 0.f, 0.35f}, {20.f, 0.f, 0.f});
-    al.Rotation(0.f, Vec3(0.f)).Rotation(0.2f, {-150.f, 0.f, 25.f});
-    ar.Rotation(0.f, Vec3(0.f)).Rotation(0.2f, {-150.f, 0.f, -25.f});
+    al.Rotation(0.f, Vec3(0.f)).Rotation(0.2f, {-110.f, 0.f, 70.f});
+    ar.Rotation(0.f, Vec3(0.f)).Rotation(0.2f, {-110.f, 0.f, -70.f});
     hd.Rotation(0.f, Vec3(0.f))
         .Rotation(0.25f, {-15.f, 0.f, 8.f})
         .Rotation(0.5f, {-10.f, 0.f, -8.f});
@@ -286,9 +287,10 @@ Object& JumpscareCamera(Scene& s, Object& parent, const std::string& name, float
   Object& cam = s.Create(name, &parent);
   cam.layer = kUnseen;
   // Far enough out that the "Jumpscare" lunge (the head comes about a metre forward) ends
-  // with the face filling the view, half a metre off, instead of inside the camera.
-  cam.transform.localPosition = {0.f, eye - 0.05f, 1.55f};
-  cam.transform.localRotation = Euler(4.f, 180.f, 0.f);
+  // with the face filling the view, half a metre off, instead of inside the camera; a little
+  // below the eyes, looking up into them past the hair.
+  cam.transform.localPosition = {0.f, eye - 0.17f, 1.55f};
+  cam.transform.localRotation = Euler(-10.f, 180.f, 0.f);
   auto& c = cam.AddComponent<Camera>();
   c.depth = 20.f;
   c.fieldOfView = 55.f;

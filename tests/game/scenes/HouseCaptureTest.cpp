@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/anim/Animator.hpp"
@@ -14,6 +15,7 @@
 #include "game/enemies/Tobrek.hpp"
 #include "game/enemies/Vorla.hpp"
 #include "game/flow/DaysManager.hpp"
+#include "tests/game/OneFrameShot.hpp"
 #include "tests/game/scenes/PlayerHands.hpp"
 
 namespace lh::test {
@@ -117,6 +119,20 @@ TEST_F(HouseCaptureTest, TheNextMorningNothingShowsThroughTheBlackAndTheRedIsGon
   for (const auto& item : events().DrawList())
     EXPECT_EQ(item.graphic->object().name.find("Caught"), std::string::npos)
         << item.graphic->object().name << " is drawn";
+}
+
+// What a player sees LH_CAPTURE_SHOT_AT seconds (0.3 by default) after Vorla catches him in
+// the hall: the jump-scare and the black coming over it. By hand under Xvfb with
+// LH_CAPTURE_SHOT=<png path>.
+TEST_F(HouseCaptureTest, ScreenshotOfTheJumpScare) {
+  const char* path = std::getenv("LH_CAPTURE_SHOT");
+  if (!path) GTEST_SKIP() << "set LH_CAPTURE_SHOT to a png path";
+  Load({{"Difficulty", 0}, {"VorlaSelector", 1}, {"Quilleth", 0}});
+  Run(9.5);
+  CaughtInTheHall();
+  const char* at = std::getenv("LH_CAPTURE_SHOT_AT");
+  Run(at ? std::atof(at) : 0.3);
+  ShootOneFrame(engine, path);
 }
 
 }  // namespace
