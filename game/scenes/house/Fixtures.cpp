@@ -28,7 +28,7 @@ struct PointSpec {
   float yaw;
 };
 
-// nav7 (where the patrols park) is placed with the living room, the basement's nav5 with it.
+// nav7 (where the patrols park) is placed with the yard, the basement's nav5 with it.
 constexpr PointSpec kNavPoints[] = {
     {"nav1", {0.5f, 3.f, 4.5f}, 0.f},   // landing, north
     {"nav2", {-6.f, 0.f, -3.f}, 0.f},   // living room

@@ -121,10 +121,6 @@ void BuildGroundFloor(HouseBuild& h) {
   Chest(h, &living, "LivingChest", {7.4f, 0.f, 2.8f}, -90.f,
         {{"Drawer1", "lodaoldinne"}, {"Drawer2", "lodaoldinne2"}}, {0.35f, 0.22f, 0.12f});
   Lamp(s, &living, "LivingLamp", {7.4f, 1.4f, 6.6f}, {1.f, 0.6f, 0.35f}, 6.f, 0.8f);
-  // Where every patrol ends up waiting: against the hall wall, south of door 1. From there a
-  // chaser watches the living room and its doorways; the hall, the ramp and the ways on to the
-  // gates lie out of its sight (door 1 shows it only a strip of the hall's north end).
-  Point(s, &living, "nav7", {7.f, 0.f, 3.8f});
 
   // --- dining room: x -10..-2, z 0..7; the hidden room behind the bookshelf (x -10..-8) ---
   RoomPlan diningPlan{"DiningRoom", {-10.f, 0.f, 0.f}, {8.f, 7.f}};

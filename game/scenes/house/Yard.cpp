@@ -75,6 +75,11 @@ void BuildYard(HouseBuild& h) {
           {0.07f, 0.14f, 0.07f});
   }
   Point(s, &yard, "QuillethRespawn", {-16.f, 0.f, -6.f});
+  // Where every patrol ends up waiting: on the lawn beside the garage, where the back garden
+  // meets the drive. A chaser there watches that corner of the yard; every room, every gate
+  // and every spot where a preset leaves an item lies out of its sight (a chaser parked in a
+  // room watched the item on its table).
+  Point(s, &yard, "nav7", {14.f, 0.f, 3.f});
 
   Object& moon = s.Create("Moonlight");
   moon.transform.localRotation = Euler(35.f, -150.f, 0.f);

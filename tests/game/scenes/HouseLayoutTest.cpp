@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.hpp"
 #include "game/enemies/Chaser.hpp"
 #include "game/interaction/Door.hpp"
+#include "game/scenes/house/HousePresets.hpp"
 #include "tests/game/scenes/HouseFixture.hpp"
 #include "tests/game/scenes/HouseWalkGraph.hpp"
 
@@ -70,7 +71,14 @@ class HouseLayoutTest : public HouseFixture {
             p.y >= gate.y - 2.8f)
           out.push_back(static_cast<int>(i));
       }
-      if (!out.empty()) break;
+      if (out.empty()) continue;
+      // Only the highest of them: the bathroom's floor, not the cellar below it.
+      float top = -1e9f;
+      for (int i : out) top = std::max(top, g.nodes[i].p.y);
+      out.erase(std::remove_if(out.begin(), out.end(),
+                               [&](int i) { return g.nodes[i].p.y < top - 0.6f; }),
+                out.end());
+      break;
     }
     return out;
   }
@@ -141,8 +149,21 @@ TEST_F(HouseLayoutTest, ChasersParkedAtNavSevenLeaveEveryGateAWayOutOfTheirSight
   const std::vector<bool> reached = g.Reach(start, [&](int i) { return !seen[i]; });
   const std::vector<bool> floor = g.Reach(start, [](int) { return true; });
 
-  for (const Gate& gate : kGates) {
-    const Vec3 at = At(gate.object);
+  // The gates, and every spot where a preset group leaves a free item (a chaser parked by
+  // the shotgun seals the item panel as surely as one parked at the panel).
+  struct Target {
+    std::string what;
+    Vec3 at;
+  };
+  std::vector<Target> targets;
+  for (const Gate& gate : kGates) targets.push_back({gate.what, At(gate.object)});
+  for (size_t group = 0; group < game::kItemSpots.size(); ++group)
+    for (size_t item : {1u, 4u, 6u, 8u})
+      targets.push_back(
+          {std::string(game::kItems[item].object) + " of group " + std::to_string(group + 1),
+           game::kItemSpots[group][item]});
+  for (const Target& gate : targets) {
+    const Vec3 at = gate.at;
     const std::vector<int> cells = CellsAt(g, floor, at);
     ASSERT_FALSE(cells.empty()) << gate.what << ": no floor within reach of it";
     bool ok = false;
@@ -151,8 +172,8 @@ TEST_F(HouseLayoutTest, ChasersParkedAtNavSevenLeaveEveryGateAWayOutOfTheirSight
     // The floor the gate stands on, drawn: o in sight, . out of sight and reached, , out of
     // sight but cut off, G where the gate is worked from, S the start.
     const float y = g.nodes[cells.front()].p.y;
-    ADD_FAILURE() << gate.what << " (" << gate.object << ") has no way to it out of sight of nav7 ("
-                  << park.x << "," << park.y << "," << park.z << "):\n"
+    ADD_FAILURE() << gate.what << " has no way to it out of sight of nav7 (" << park.x << ","
+                  << park.y << "," << park.z << "):\n"
                   << g.Map(y - 1.2f, y + 1.2f, [&](int i) {
                        if (i == start) return 'S';
                        for (int c : cells)
