@@ -20,7 +20,9 @@ export async function launch() {
     headless: true,
     userDataDir: profile,
     args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-           '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required',
+           // A phone's rule: no sound before a gesture. (Puppeteer's evaluate counts as one,
+           // so the tests cannot see the silence before the first tap, only the sound after.)
+           '--ignore-gpu-blocklist', '--autoplay-policy=user-gesture-required',
            '--window-size=800,400',
            // Nothing leaves the machine: every name but the local server's fails to resolve
            // (a credits link opens its tab, which then loads nothing).

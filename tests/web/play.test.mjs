@@ -20,6 +20,10 @@ test('the web build plays by touch', { timeout: 480000 }, async (t) => {
 
   await t.test('PLAY, a difficulty by touch, START, Skip', async () => {
     await game.tap('PlayButton');
+    // The first tap took the page to full screen and let the sound start.
+    assert.notEqual(await game.page.evaluate(() => document.fullscreenElement), null);
+    const sound = await game.page.evaluate(() => lhPage.audioContexts().map((c) => c.state));
+    assert.ok(sound.length > 0 && sound.every((s) => s === 'running'), `sound is ${sound}`);
     await game.waitFor('active Toggles', 'true');
     await game.tap('DifficultyDropdown');
     await game.tap('DifficultyDropdown List/Options/Item 5');  // Practice: no chasers
@@ -114,6 +118,22 @@ test('the web build plays by touch', { timeout: 480000 }, async (t) => {
     await game.reload();
     assert.equal(await game.query('setting Difficulty'), '4');
     assert.equal(await game.query('glerrors'), '0');
+  });
+
+  await t.test('installed, it plays offline', async () => {
+    const installable = await game.page.evaluate(async () => {
+      const reg = await navigator.serviceWorker.ready;
+      const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+      return Boolean(reg.active) && manifest.display === 'fullscreen' && manifest.icons.length > 0;
+    });
+    assert.ok(installable, 'no active offline worker or no manifest');
+    await game.page.setOfflineMode(true);
+    try {
+      await game.reload();
+      assert.equal(await game.query('setting Difficulty'), '4');
+    } finally {
+      await game.page.setOfflineMode(false);
+    }
   });
 
   await t.test('a credits link opens a tab from the tap', async () => {
