@@ -79,8 +79,10 @@ void EnterBearTrap::OnTriggerEnter(Collider& other) {
   if (tag == "Player") {
     caught_ = Ref<Object>(&other.object());
     Stucked();
-  } else if (IsHandItem(tag)) {
-    // An item falling in springs the trap harmlessly; it is gone for good after a while.
+  } else if (IsHandItem(tag) && !PlayerStucked) {
+    // An item falling in springs an armed trap harmlessly; it is gone for good after a
+    // while. Closed on the player, the trap is no longer armed: an item dropped in beside
+    // him changes nothing, or the hold control would never come back to free him.
     BearTrapAnim->Play("Beartrap");
     TrapCol->setEnabled(false);
     TrapRig->isKinematic = true;
