@@ -2,6 +2,9 @@
 // Collision shapes. A collider on an object with a Rigidbody (on it or a parent) moves with
 // that body; one without is static and follows its object's transform at each physics step.
 // A trigger collider reports overlaps (OnTriggerEnter / OnTriggerExit) and blocks nothing.
+// Two triggers meet only when one of them sits on an object that carries a Rigidbody (a
+// spawned blast with its kinematic body meets the sensor volumes it covers); two plain zones
+// never report each other.
 //
 // Shape sizes are read when the collider becomes live; after changing them (or the object's
 // scale) call Refresh().

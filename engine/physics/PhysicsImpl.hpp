@@ -13,14 +13,18 @@
 
 namespace lh {
 
-// Collision filter groups: statics never meet statics, triggers meet everything but
+// Collision filter groups: statics never meet statics, triggers meet everything but plain
 // triggers, kinematic movers only meet bodies and triggers; the controller's sweeps do
-// their own filtering.
+// their own filtering. A trigger on an object with a Rigidbody (a blast, a carried sensor
+// volume) is a body trigger: it meets every trigger too, so two volumes meeting are
+// reported when one of them moves as a body; two plain zones never are.
 enum PhysicsGroup : int {
   kGroupStatic = 1,
   kGroupDynamic = 2,
   kGroupKinematic = 4,
   kGroupTrigger = 8,
+  kGroupBodyTrigger = 16,
+  kGroupAnyTrigger = kGroupTrigger | kGroupBodyTrigger,
 };
 
 // What a Bullet collision object stands for.
@@ -42,6 +46,7 @@ struct ColliderRec {
   std::unique_ptr<btCollisionObject> obj;
   Vec3 lastPos{0};
   Quat lastRot = Identity();
+  bool bodyTrigger = false;  // a trigger on an object with a Rigidbody: always awake
 };
 
 struct Rigidbody::Backend {

@@ -130,11 +130,20 @@ void AddStatic(PhysicsWorld::Impl& im, Collider& c, Object& o) {
   rec->obj->setActivationState(ISLAND_SLEEPING);
   // Triggers also meet static colliders, so a moving volume (a bullet's, a carried zone)
   // reports the walls and floors it enters; two still objects are never tested together.
-  if (c.isTrigger)
+  // A body trigger stays awake, so one spawned where a still volume stands (a blast over
+  // a player standing still) reports it at its first step.
+  const Rigidbody* rb = o.GetComponent<Rigidbody>();
+  rec->bodyTrigger = c.isTrigger && rb && rb->isActiveAndEnabled();
+  if (rec->bodyTrigger) {
+    rec->obj->setActivationState(DISABLE_DEACTIVATION);
+    im.world.addCollisionObject(rec->obj.get(), kGroupBodyTrigger,
+                                kGroupDynamic | kGroupKinematic | kGroupStatic | kGroupAnyTrigger);
+  } else if (c.isTrigger) {
     im.world.addCollisionObject(rec->obj.get(), kGroupTrigger,
-                                kGroupDynamic | kGroupKinematic | kGroupStatic);
-  else
-    im.world.addCollisionObject(rec->obj.get(), kGroupStatic, kGroupDynamic | kGroupTrigger);
+                                kGroupDynamic | kGroupKinematic | kGroupStatic | kGroupBodyTrigger);
+  } else {
+    im.world.addCollisionObject(rec->obj.get(), kGroupStatic, kGroupDynamic | kGroupAnyTrigger);
+  }
   im.colliders.push_back(std::move(rec));
 }
 
@@ -192,10 +201,10 @@ void AddBody(PhysicsWorld::Impl& im, Rigidbody& rb, Object& o, const std::vector
     b->body->setCollisionFlags(b->body->getCollisionFlags() |
                                btCollisionObject::CF_KINEMATIC_OBJECT);
     b->body->setActivationState(DISABLE_DEACTIVATION);
-    im.world.addRigidBody(b->body.get(), kGroupKinematic, kGroupDynamic | kGroupTrigger);
+    im.world.addRigidBody(b->body.get(), kGroupKinematic, kGroupDynamic | kGroupAnyTrigger);
   } else {
     im.world.addRigidBody(b->body.get(), kGroupDynamic,
-                          kGroupStatic | kGroupDynamic | kGroupKinematic | kGroupTrigger);
+                          kGroupStatic | kGroupDynamic | kGroupKinematic | kGroupAnyTrigger);
   }
   // Velocity and pushes asked for before the body existed.
   auto& p = rb.pending();
@@ -307,7 +316,7 @@ void PhysicsWorld::ControllerChanged(CharacterController& cc, bool live) {
       btTransform(btQuaternion::getIdentity(), ToBt(o.transform.TransformPoint(cc.center))));
   r->obj->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
   r->obj->setActivationState(DISABLE_DEACTIVATION);
-  im.world.addCollisionObject(r->obj.get(), kGroupKinematic, kGroupDynamic | kGroupTrigger);
+  im.world.addCollisionObject(r->obj.get(), kGroupKinematic, kGroupDynamic | kGroupAnyTrigger);
   cc.backend = r.get();
   im.controllers.push_back(std::move(r));
 }
@@ -323,12 +332,13 @@ void PhysicsWorld::SyncTransforms() {
     const Quat q = o.transform.rotation();
     if (p == r->lastPos && q == r->lastRot) {
       // A trigger that came to rest sleeps again: its overlaps hold until it moves.
-      if (r->collider->isTrigger && r->obj->getActivationState() != ISLAND_SLEEPING)
+      if (r->collider->isTrigger && !r->bodyTrigger &&
+          r->obj->getActivationState() != ISLAND_SLEEPING)
         r->obj->setActivationState(ISLAND_SLEEPING);
       continue;
     }
     // A moving trigger is awake for this step, so it is tested against still colliders.
-    if (r->collider->isTrigger) r->obj->setActivationState(ACTIVE_TAG);
+    if (r->collider->isTrigger && !r->bodyTrigger) r->obj->setActivationState(ACTIVE_TAG);
     r->lastPos = p;
     r->lastRot = q;
     r->obj->setWorldTransform(btTransform(ToBt(q), ToBt(p)));

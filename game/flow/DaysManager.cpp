@@ -130,12 +130,14 @@ void DaysManager::DayStart(int day) {
   Settings->SetActive(false);
   CrouchStandController->SetActive(false);
   Reset->ResetAll();
-  for (Ref<lh::Rigidbody>* rig : {&Jumpscare1Rig, &Jumpscare2Rig, &Jumpscare3Rig, &Jumpscare4Rig})
+  for (Ref<lh::Rigidbody>* rig :
+       {&Jumpscare1Rig, &Jumpscare2Rig, &Jumpscare3Rig, &Jumpscare4Rig, &Jumpscare5Rig})
     (*rig)->isKinematic = true;
   PlaceAt(*JumpscareCam1, *JsTrans1);
   PlaceAt(*JumpscareCam2, *JsTrans2);
   PlaceAt(*JumpscareCam3, *JsTrans3);
   PlaceAt(*JumpscareCam4, *JsTrans4);
+  PlaceAt(*JumpscareCam5, *JsTrans5);
   PlayerAnim1->setEnabled(true);
   PlayerAnim2->setEnabled(true);
   Ref<Object>* titles[] = {&Day2Text, &Day3Text, &Day4Text, &Day5Text};
@@ -155,6 +157,7 @@ void DaysManager::DayStart(int day) {
   JumpscareCam2->SetActive(false);
   JumpscareCam3->SetActive(false);
   JumpscareCam4->SetActive(false);
+  JumpscareCam5->SetActive(false);
   Joystick->setEnabled(true);
   MobileInputScript->setEnabled(true);
   TouchScreen->setEnabled(true);
@@ -349,14 +352,17 @@ LH_REGISTER_CLASS(DaysManager) {
   r.field("JumpscareCam2", &C::JumpscareCam2);
   r.field("JumpscareCam3", &C::JumpscareCam3);
   r.field("JumpscareCam4", &C::JumpscareCam4);
+  r.field("JumpscareCam5", &C::JumpscareCam5);
   r.field("Jumpscare1Rig", &C::Jumpscare1Rig);
   r.field("Jumpscare2Rig", &C::Jumpscare2Rig);
   r.field("Jumpscare3Rig", &C::Jumpscare3Rig);
   r.field("Jumpscare4Rig", &C::Jumpscare4Rig);
+  r.field("Jumpscare5Rig", &C::Jumpscare5Rig);
   r.field("JsTrans1", &C::JsTrans1);
   r.field("JsTrans2", &C::JsTrans2);
   r.field("JsTrans3", &C::JsTrans3);
   r.field("JsTrans4", &C::JsTrans4);
+  r.field("JsTrans5", &C::JsTrans5);
   r.field("FloorBlood", &C::FloorBlood);
   r.field("Day4Blood", &C::Day4Blood);
   r.field("QuillethBlood", &C::QuillethBlood);

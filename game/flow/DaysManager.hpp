@@ -99,6 +99,11 @@ class DaysManager : public Component {
   Ref<Object> JumpscareCam1, JumpscareCam2, JumpscareCam3, JumpscareCam4;
   Ref<lh::Rigidbody> Jumpscare1Rig, Jumpscare2Rig, Jumpscare3Rig, Jumpscare4Rig;
   Ref<Object> JsTrans1, JsTrans2, JsTrans3, JsTrans4;
+  // The blast's camera (it tumbles when a cosmic explosion captures the player): put back
+  // like the four above at every day start.
+  Ref<Object> JumpscareCam5;
+  Ref<lh::Rigidbody> Jumpscare5Rig;
+  Ref<Object> JsTrans5;
   Ref<Object> FloorBlood;
   Ref<Object> Day4Blood;
   Ref<lh::Image> QuillethBlood;

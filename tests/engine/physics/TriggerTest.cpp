@@ -80,5 +80,33 @@ TEST_F(TriggerTest, DisablingAColliderInsideEndsTheOverlapOnce) {
   EXPECT_EQ(ears.count("enter:Player"), 2);
 }
 
+// Two volumes meet when one of them moves as a body: a blast (a trigger sphere with a
+// kinematic body) spawned over a still sensor volume and a zone reports both at its first
+// step and both report it; when it goes, both report the exit. Two plain zones that overlap
+// never report each other.
+TEST_F(TriggerTest, ABodysTriggerMeetsStillTriggersAndPlainZonesIgnoreEachOther) {
+  Floor();
+  Object& sensor = Box("Sensor", Vec3(0, 1, 0), Vec3(1.4f), 8, true);
+  auto& sensorEars = sensor.AddComponent<test::Listener>();
+  Object& zone = Box("Zone", Vec3(0.5f, 1, 0), Vec3(3, 2, 3), 8, true);
+  auto& zoneEars = zone.AddComponent<test::Listener>();
+  Frames(30);  // both at rest, asleep
+  Object& blast = Box("Blast", Vec3(1.2f, 1, 0), Vec3(2.5f), 8, true);
+  blast.AddComponent<Rigidbody>().isKinematic = true;
+  auto& blastEars = blast.AddComponent<test::Listener>();
+  Frames(1);
+  EXPECT_EQ(sensorEars.count("enter:Blast"), 1);
+  EXPECT_EQ(zoneEars.count("enter:Blast"), 1);
+  EXPECT_EQ(blastEars.count("enter:Sensor"), 1);
+  EXPECT_EQ(blastEars.count("enter:Zone"), 1);
+  EXPECT_EQ(sensorEars.count("enter:Zone") + zoneEars.count("enter:Sensor"), 0);
+  Frames(30);
+  EXPECT_EQ(sensorEars.count("enter:Blast"), 1) << "the overlap holds without a new enter";
+  scene().Destroy(blast);
+  Frames(2);
+  EXPECT_EQ(sensorEars.count("exit:Blast"), 1);
+  EXPECT_EQ(zoneEars.count("exit:Blast"), 1);
+}
+
 }  // namespace
 }  // namespace lh

@@ -27,6 +27,8 @@ class DaysCycle : public DaysRig {
     player->transform.setPosition({-3.f, 0.1f, 2.f});
     for (Object* c : jsCam) c->transform.setPosition({70.f, 30.f, 70.f});
     jsRig[0]->isKinematic = false;
+    jsRig[4]->isKinematic = false;  // the blast's camera tumbled too
+    jsCam[4]->SetActive(true);
     camRig->isKinematic = false;
     camCol->setEnabled(true);
     ghost->playerHealth = 20.f;
@@ -91,7 +93,7 @@ TEST_F(DaysCycle, CaptureRunsTheWholeTimelineToTheNextDay) {
   EXPECT_TRUE(Near(ghostObj->transform.position(), respawnPoints[3]->transform.position()));
   EXPECT_TRUE(floorBlood->activeSelf());
   EXPECT_TRUE(follower->enabled());
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     EXPECT_TRUE(jsRig[i]->isKinematic);
     EXPECT_FALSE(jsCam[i]->activeSelf());
     EXPECT_TRUE(Near(jsCam[i]->transform.position(), jsTrans[i]->transform.position()));

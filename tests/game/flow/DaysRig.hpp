@@ -222,12 +222,12 @@ class DaysRig : public PlayerRig {
     d.GameOverEnemies = R(gameOverEnemies = O("GameOverEnemies", nullptr, false));
 
     // Capture effects.
-    Ref<Object>* jsCams[] = {&d.JumpscareCam1, &d.JumpscareCam2, &d.JumpscareCam3,
-                             &d.JumpscareCam4};
+    Ref<Object>* jsCams[] = {&d.JumpscareCam1, &d.JumpscareCam2, &d.JumpscareCam3, &d.JumpscareCam4,
+                             &d.JumpscareCam5};
     Ref<Rigidbody>* jsRigs[] = {&d.Jumpscare1Rig, &d.Jumpscare2Rig, &d.Jumpscare3Rig,
-                                &d.Jumpscare4Rig};
-    Ref<Object>* jsRest[] = {&d.JsTrans1, &d.JsTrans2, &d.JsTrans3, &d.JsTrans4};
-    for (int i = 0; i < 4; ++i) {
+                                &d.Jumpscare4Rig, &d.Jumpscare5Rig};
+    Ref<Object>* jsRest[] = {&d.JsTrans1, &d.JsTrans2, &d.JsTrans3, &d.JsTrans4, &d.JsTrans5};
+    for (int i = 0; i < 5; ++i) {
       jsCam[i] = O("JumpscareCam" + std::to_string(i + 1));
       jsCam[i]->transform.setPosition({50.f + 3.f * float(i), 80.f, 0.f});
       jsRig[i] = Body(*jsCam[i], false);
@@ -443,9 +443,9 @@ class DaysRig : public PlayerRig {
   TobrekRespawn* tobrekSpawner = nullptr;
   NosRespawn* nosSpawner = nullptr;
   Object* gameOverEnemies = nullptr;
-  Object* jsCam[4] = {};
-  Rigidbody* jsRig[4] = {};
-  Object* jsTrans[4] = {};
+  Object* jsCam[5] = {};  // the chasers', the ghost's and the blast's
+  Rigidbody* jsRig[5] = {};
+  Object* jsTrans[5] = {};
   Object* floorBlood = nullptr;
   Object* day4Blood = nullptr;
   Image* ghostBlood = nullptr;
