@@ -75,8 +75,15 @@ std::shared_ptr<AnimatorController> CrouchController() {
 
 std::shared_ptr<AnimatorController> HandsController() {
   auto c = std::make_shared<AnimatorController>("Hands");
-  c->AddState("Idleee").tracks = {
-      TransformTrack().Pose(0.f, {0.3f, -0.3f, 0.6f}, {-3.f, -4.f, 0.f})};
+  const Vec3 rest{0.3f, -0.3f, 0.6f}, restTurn{-3.f, -4.f, 0.f};
+  c->AddState("Idleee").tracks = {TransformTrack().Pose(0.f, rest, restTurn)};
+  // A shot's kick: back and up, and settled again.
+  c->AddState("Shoot", 0.35f).tracks = {
+      TransformTrack()
+          .Pose(0.f, rest, restTurn)
+          .Pose(0.07f, rest + Vec3(0.f, 0.04f, -0.12f), restTurn + Vec3(-14.f, 0.f, 0.f))
+          .Pose(0.35f, rest, restTurn)};
+  c->AddTransition("Shoot", "Idleee").AfterExitTime(1.f);
   return c;
 }
 

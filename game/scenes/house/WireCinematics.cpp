@@ -189,7 +189,7 @@ void WireOpening(HouseBuild& h) {
     holder.transform.setPosition(pc->transform.position());
     follow.follow_target = Ref<Object>(pc);
   }
-  Object& blastCam = s.Create("BlastCam", &holder);
+  Object& blastCam = s.Create("JumpscareCam5", &holder);  // the day start puts it back
   Rigidbody& rb = blastCam.AddComponent<Rigidbody>();
   rb.isKinematic = true;
   rb.mass = 2.f;
@@ -270,7 +270,12 @@ void WireCar(HouseBuild& h) {
         .Pose(3.f, p0 + Vec3(4.5f, 0.f, 0.f), Vec3(0.f))
         .Pose(4.5f, p0 + Vec3(8.5f, -0.05f, 0.f), {0.f, 0.f, 1.f})
         .Pose(6.5f, p0 + Vec3(14.f, -0.05f, 0.f), Vec3(0.f));
-    Animator& go = States(*body, "CarEscape", {{"CarEscape", State(6.5f, {drive})}});
+    // Played by name, and entered from rest by the flag "Escape" as well.
+    auto car = std::make_shared<AnimatorController>("CarEscape");
+    car->AddState("Idle", 0.f);
+    car->AddState("CarEscape", 6.5f).tracks = {drive};
+    car->AddTransition("Idle", "CarEscape").OnBool("Escape", true);
+    Animator& go = body->AddComponent<Animator>(car);
     esc.GoCar = Ref<Animator>(&go);
     // The headlights come on for the drive.
     Object& beam = s.Create("CarBeam", body);
@@ -411,17 +416,15 @@ void LinkGameOverScreen(HouseBuild& h) {
 
 // --- ambience, sky, fade -------------------------------------------------------------------
 
-// The indoor and outdoor loops: the chase music's own, when the enemies built them.
-// The day starts indoors: the indoor loop is the one heard until a zone says otherwise.
-AudioSource& Loop(HouseBuild& h, const char* existing, const char* name, SynthSound sound,
-                  float volume) {
-  AudioSource* a = On<AudioSource>(Opt(h, existing));
-  if (!a) {
-    a = &h.scene.Create(name).AddComponent<AudioSource>(Synth::Get(sound));
-    a->loop = true;
-  }
-  a->setVolume(volume);
-  return *a;
+// The indoor and outdoor loops of the ambience zones: their own, never the chase music's
+// ambience sources, which the chase fader drives every frame outdoors (it brought the indoor
+// loop back within 3 s of stepping out). The day starts indoors: the indoor loop is the one
+// heard until a zone says otherwise.
+AudioSource& Loop(HouseBuild& h, const char* name, SynthSound sound, float volume) {
+  AudioSource& a = h.scene.Create(name).AddComponent<AudioSource>(Synth::Get(sound));
+  a.loop = true;
+  a.setVolume(volume);
+  return a;
 }
 
 template <class Z>
@@ -440,8 +443,8 @@ void AmbZone(HouseBuild& h, const char* name, AudioSource& inside, AudioSource& 
 
 void WireAtmosphere(HouseBuild& h) {
   Scene& s = h.scene;
-  AudioSource& inside = Loop(h, "AmbSound", "InsideAmb", SynthSound::AmbienceIndoor, 1.f);
-  AudioSource& outside = Loop(h, "Outsidee", "OutsideAmb", SynthSound::AmbienceOutdoor, 0.f);
+  AudioSource& inside = Loop(h, "InsideAmb", SynthSound::AmbienceIndoor, 1.f);
+  AudioSource& outside = Loop(h, "OutsideAmb", SynthSound::AmbienceOutdoor, 0.f);
   DaysManager* days = s.FindComponent<DaysManager>();
   AmbZone<AmbientChange>(h, "AmbienceInside", inside, outside, days);
   AmbZone<AmbOutside>(h, "AmbienceOutside", inside, outside, days);

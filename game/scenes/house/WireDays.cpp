@@ -94,8 +94,9 @@ Object& Title(HouseBuild& h, Object& parent, int day) {
 }
 
 // A plain, dark figure for the game-over scene, with the triggers the game-over part sets.
-Animator& Figure(Scene& s, Object& parent, const std::string& name, Vec3 at, float yaw,
-                 Vec3 color) {
+// A leaping one lunges at the camera once its flag "Jumpscare" is set (the last jump-scare).
+Animator& Figure(Scene& s, Object& parent, const std::string& name, Vec3 at, float yaw, Vec3 color,
+                 bool leaps = false) {
   Object& f = Point(s, &parent, name, at, yaw);
   Shape(s, &f, name + "Body", PrimitiveType::Capsule, {0.f, 1.f, 0.f}, {0.55f, 1.f, 0.55f}, color);
   Shape(s, &f, name + "Head", PrimitiveType::Sphere, {0.f, 2.05f, 0.f}, Vec3(0.38f), color);
@@ -106,6 +107,14 @@ Animator& Figure(Scene& s, Object& parent, const std::string& name, Vec3 at, flo
   ctrl->AddState("idle", 1.f, true);
   for (const char* t : {"idle", "walk", "search", "sprint"}) ctrl->AddTrigger(t);
   ctrl->AddBool("Jumpscare");
+  if (leaps) {
+    const Vec3 from = f.transform.localPosition;
+    const Vec3 euler{0.f, yaw, 0.f};
+    const Vec3 to = from + f.transform.localRotation * Vec3(0.f, 0.25f, 1.f);
+    ctrl->AddState("Jumpscare", 0.35f).tracks = {
+        TransformTrack().Pose(0.f, from, euler).Pose(0.35f, to, euler + Vec3(-12.f, 0.f, 0.f))};
+    ctrl->AddTransition("idle", "Jumpscare").OnBool("Jumpscare", true);
+  }
   return f.AddComponent<Animator>(ctrl);
 }
 
@@ -205,7 +214,7 @@ void WireDays(HouseBuild& h) {
   Figure(s, figures, "GameOverTobrek", around({1.1f, 0.f, 2.4f}), yaw + 180.f,
          {0.1f, 0.06f, 0.05f});
   Figure(s, figures, "GameOverNOS", around({0.f, 0.f, 3.2f}), yaw + 180.f, {0.05f, 0.05f, 0.08f});
-  Figure(s, figures, "GameOverJumper", around({0.f, 0.f, 1.5f}), yaw + 180.f, dark);
+  Figure(s, figures, "GameOverJumper", around({0.f, 0.f, 1.5f}), yaw + 180.f, dark, true);
   figures.SetActive(false);
 
   // The ghost's blood over the screen, hidden by every day start.
@@ -352,11 +361,13 @@ void LinkDays(HouseBuild& h) {
   d.GameOverEnemies = R(&h.Need("GameOverEnemies"));
 
   // Capture effects.
-  Ref<Object>* jsCams[] = {&d.JumpscareCam1, &d.JumpscareCam2, &d.JumpscareCam3, &d.JumpscareCam4};
+  // The fifth is the blast's camera, on its holder at the player's eyes.
+  Ref<Object>* jsCams[] = {&d.JumpscareCam1, &d.JumpscareCam2, &d.JumpscareCam3, &d.JumpscareCam4,
+                           &d.JumpscareCam5};
   Ref<Rigidbody>* jsRigs[] = {&d.Jumpscare1Rig, &d.Jumpscare2Rig, &d.Jumpscare3Rig,
-                              &d.Jumpscare4Rig};
-  Ref<Object>* jsRest[] = {&d.JsTrans1, &d.JsTrans2, &d.JsTrans3, &d.JsTrans4};
-  for (int i = 0; i < 4; ++i) {
+                              &d.Jumpscare4Rig, &d.Jumpscare5Rig};
+  Ref<Object>* jsRest[] = {&d.JsTrans1, &d.JsTrans2, &d.JsTrans3, &d.JsTrans4, &d.JsTrans5};
+  for (int i = 0; i < 5; ++i) {
     const std::string n = std::to_string(i + 1);
     Object* c = Find(h, "JumpscareCam" + n);
     *jsCams[i] = Want(c, "JumpscareCam");

@@ -545,7 +545,8 @@ void WireEnemies(HouseBuild& h) {
     return R(&a);
   };
   theme.ChaseThemes = loopSource("ChaseThemes", SynthSound::ChaseMusic);
-  theme.AmbSound = loopSource("AmbSound", SynthSound::AmbienceIndoor);
+  // Its ambience is the yard's: it fades in outdoors only.
+  theme.AmbSound = loopSource("AmbSound", SynthSound::AmbienceOutdoor);
   theme.AmbMus = loopSource("AmbMus", SynthSound::MusicLoop);
   theme.Outsidee = loopSource("Outsidee", SynthSound::AmbienceOutdoor);
   for (Chaser* c : chasers) c->ChaseTheme = theme.ChaseThemes;
@@ -602,6 +603,9 @@ void WireEnemies(HouseBuild& h) {
   gAgent.radius = 0.3f;
   gAgent.height = 1.9f;
   gAgent.acceleration = 10.f;
+  // It stops short of the player, where turning round shows it whole (walking into him, it
+  // filled the screen with the inside of its head).
+  gAgent.stoppingDistance = 1.5f;
   auto& gVol = ghost.AddComponent<CapsuleCollider>(0.4f, 1.9f, Vec3(0.f, 0.95f, 0.f));
   gVol.isTrigger = true;  // seen by the rays, blocks nothing; bullets and the blast enter it
   Object& gBody = Pivot(s, ghost, "QuillethBody", Vec3(0.f));
@@ -668,9 +672,18 @@ void WireEnemies(HouseBuild& h) {
     ghost.AddComponent<GhostHealthBar>().Bar = R(&health.object());
   }
   if (Object* black = Find(h, "Blacks")) g.blackscreen = R(black);
+  // At rest in "Idle" (every day start plays it); a tremor while its flag "Shake" is set.
   auto shake = std::make_shared<AnimatorController>("GhostShake");
-  shake->AddState("Still");
-  shake->AddBool("Shake");
+  shake->AddState("Idle").tracks = {TransformTrack().Pose(0.f, Vec3(0.f), Vec3(0.f))};
+  shake->AddState("Shake", 0.2f, true).tracks = {
+      TransformTrack()
+          .Pose(0.f, Vec3(0.f), Vec3(0.f))
+          .Pose(0.05f, {0.02f, 0.f, 0.f}, {0.f, 2.f, 0.f})
+          .Pose(0.1f, Vec3(0.f), Vec3(0.f))
+          .Pose(0.15f, {-0.02f, 0.f, 0.f}, {0.f, -2.f, 0.f})
+          .Pose(0.2f, Vec3(0.f), Vec3(0.f))};
+  shake->AddTransition("Idle", "Shake").OnBool("Shake", true);
+  shake->AddTransition("Shake", "Idle").OnBool("Shake", false);
   g.Shake = R(&Pivot(s, ghost, "QuillethShake", Vec3(0.f)).AddComponent<Animator>(shake));
   auto& tp = ghost.AddComponent<QuillethTeleport>();
   Ref<Object>* dests[] = {&tp.dest1, &tp.dest2, &tp.dest3, &tp.dest4,
