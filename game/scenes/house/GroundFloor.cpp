@@ -89,6 +89,12 @@ void BuildGroundFloor(HouseBuild& h) {
     pd.transform.localPosition = hinge;
     pd.transform.localRotation = Euler(0.f, -90.f, 0.f);
     pd.AddComponent<BoxCollider>(Vec3(1.04f, 2.1f, 0.07f), Vec3(0.52f, 1.05f, 0.f));
+    // Not baked as a wall: its obstacle carves the leaf where it stands, shut across the
+    // alcove or swung open beside it, so the chasers reach the piano once it is heard.
+    NavMeshObstacle& leaf = pd.AddComponent<NavMeshObstacle>();
+    leaf.center = {0.52f, 1.05f, 0.f};
+    leaf.size = {1.04f, 2.1f, 0.07f};
+    leaf.carveOnlyStationary = true;
     PoseAnimator(pd, "PianoDoor", {hinge, {0.f, -90.f, 0.f}},
                  {{"Piano", 1.2f, {hinge, {0.f, -90.f, 0.f}}, {hinge, {0.f, 10.f, 0.f}}}});
     Shape(s, &pd, "PianoDoorLeaf", PrimitiveType::Box, {0.52f, 1.05f, 0.f}, {1.04f, 2.1f, 0.07f},

@@ -59,8 +59,8 @@ TEST_F(HouseBlastTest, ABlastOverThePlayerCapturesHimAndTheDayStartPutsItsCamera
   ASSERT_EQ(days.DaysCounter, 1.f);
   Object& cam = *days.JumpscareCam5;
   Rigidbody& rig = *days.Jumpscare5Rig;
-  // A metre in front of him at chest height: he is well inside its 1.25 m.
-  Blast(player.transform.position() + player.transform.forward() + Vec3(0.f, 1.f, 0.f));
+  // Half a metre in front of him at chest height, as a shot at his feet leaves it.
+  Blast(player.transform.position() + player.transform.forward() * 0.5f + Vec3(0.f, 1.f, 0.f));
   Seconds(0.1f);
   EXPECT_EQ(days.DaysCounter, 2.f) << "the blast did not capture him";
   EXPECT_EQ(player.tag, "Untagged");

@@ -103,7 +103,8 @@ std::vector<Use> Uses() {
       {"1", "2", "3", "4", "13"}, {"5", "6", "7", "8", "14"}, {"9", "10", "11", "12", "15"}};
   const char* spawners[] = {"EnemySpawner", "TobrekRespawn", "NosRespawn"};
   for (int s = 0; s < 3; ++s)
-    for (int d = 0; d < 5; ++d) u.push_back({spawners[s], displays[d], Kind::State, {states[s][d]}});
+    for (int d = 0; d < 5; ++d)
+      u.push_back({spawners[s], displays[d], Kind::State, {states[s][d]}});
   return u;
 }
 
