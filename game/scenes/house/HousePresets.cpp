@@ -152,10 +152,10 @@ void BuildHousePresets(HouseBuild& h) {
   Rigidbody& brb = bullet.AddComponent<Rigidbody>();
   brb.useGravity = false;
   brb.mass = 0.05f;
-  // A metre across: it captures a player within 0.9 m of where the shot struck (his body
-  // meets it), so shooting the item panel from anywhere its prompt shows is safe.
+  // 1.2 m across: it captures a player within 0.9 m of where the shot struck (his body meets
+  // it), so shooting the item panel from where its prompt shows is safe.
   Object& blast = Shape(s, &templates, "CosmicExplosion", PrimitiveType::Sphere, Vec3(0.f),
-                        Vec3(1.f), {0.6f, 0.3f, 1.f}, Vec3(0.f), 2.5f);
+                        Vec3(1.2f), {0.6f, 0.3f, 1.f}, Vec3(0.f), 2.5f);
   blast.tag = "CosmicExplosion";
   blast.layer = 8;  // a lingering blast is a trigger sphere: out of the look rays' way
   blast.AddComponent<SphereCollider>().isTrigger = true;

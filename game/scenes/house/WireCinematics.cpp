@@ -207,7 +207,7 @@ void WireOpening(HouseBuild& h) {
     Object& sensor = s.Create("BlastSensor", h.player);
     sensor.layer = 8;
     sensor.transform.localPosition = {0.f, 0.9f, 0.f};
-    SphereCollider& sc = sensor.AddComponent<SphereCollider>(0.4f);  // his body
+    SphereCollider& sc = sensor.AddComponent<SphereCollider>(0.3f);  // his body
     sc.isTrigger = true;
     CEManager& ce = sensor.AddComponent<CEManager>();
     ce.JumpscareCamera = Ref<Object>(&blastCam);

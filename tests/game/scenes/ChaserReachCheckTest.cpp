@@ -20,9 +20,9 @@
 
 #include "engine/anim/AnimationClipPlayer.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/physics/Collider.hpp"
-#include "engine/nav/NavMesh.hpp"
 #include "engine/settings/Settings.hpp"
 #include "game/enemies/ChaserRespawner.hpp"
 #include "game/enemies/NOS.hpp"
@@ -123,11 +123,12 @@ TEST_P(ChaserReachCheckTest, EveryPlaceAChaserIsSentIsReachedAndItsArrivalCanHol
   std::vector<Noise> noises;
   auto live = [](const Component* c) { return c->object().activeInHierarchy(); };
   for (CreakFloor* f : scene().FindComponents<CreakFloor>())
-    if (live(f) && f->Trigger) noises.push_back({f->object().name, f->Trigger->transform().position()});
+    if (live(f) && f->Trigger)
+      noises.push_back({f->object().name, f->Trigger->transform().position()});
   for (EnterBearTrap* t : scene().FindComponents<EnterBearTrap>())
     if (live(t) && t->BearTrapAnim)
-      noises.push_back({t->Trap ? t->Trap->name : "a trap",
-                        t->BearTrapAnim->object().transform.position()});
+      noises.push_back(
+          {t->Trap ? t->Trap->name : "a trap", t->BearTrapAnim->object().transform.position()});
   for (PianoSound* p : scene().FindComponents<PianoSound>())
     if (live(p) && p->Piano) noises.push_back({"the piano", p->Piano->transform.position()});
   for (ObjectFallSound* o : scene().FindComponents<ObjectFallSound>())

@@ -2,8 +2,10 @@
 // mouse click on its button, the collectible's panel goes again, the trap says how to get free.
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/interaction/Interact.hpp"
+#include "game/player/CharacterControl.hpp"
 #include "game/puzzles/Shotgun.hpp"
 #include "tests/game/scenes/PlayerHands.hpp"
 
@@ -34,6 +36,16 @@ TEST_F(HouseTouchTest, TheShotgunFiresByATapAndByAMouseClickOnItsButton) {
   auto& in = *scene().FindComponent<game::Interact>();
   ASSERT_TRUE(in.HasShootgun);
   Frames(30);  // the gun comes up
+  // He turns round from the table and looks level, the way he came: a shot into the table at
+  // his feet would leave its blast on him.
+  {
+    Object& player = Get("Player");
+    auto* control = player.GetComponent<game::CharacterControl>();
+    player.transform.setRotation(player.transform.rotation() * Euler(0.f, 180.f, 0.f));
+    control->rotationX = 0.f;
+    control->playerCamera->object().transform.localRotation = Euler(0.f, 0.f, 0.f);
+    Frames(30);
+  }
 
   // Ready: the shoot button is what a finger on it reaches, and the greyed twin is not seen
   // over it.
