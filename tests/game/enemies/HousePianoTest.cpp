@@ -51,7 +51,7 @@ class HousePianoTest : public HouseFixture {
 };
 
 TEST_F(HousePianoTest, VorlaAndNosRunToThePianoHePlaysAndEndTheirSearchThere) {
-  Frames(9 * 60 + 30);  // the opening camera hands control over
+  Frames(9 * 60 + 30);             // the opening camera hands control over
   Get("Tobrek").SetActive(false);  // he does not hear it; he would only get in the way
   Object& door = Get("PianoDoor");
   Object& piano = Get("Piano");
