@@ -283,14 +283,18 @@ PlayerParts BuildPlayer(Scene& s, Object& ui, const PlayerOptions& opt) {
   p.handHolder->AddComponent<handObjectMoves>().goFollow = Ref<Object>(p.camera);
   p.hands = &s.Create("Hands", p.handHolder);
   p.handsAnim = &p.hands->AddComponent<Animator>(HandsController());
-  Shape(s, "TorchBody", PrimitiveType::Cylinder, Vec3(0.f), {0.04f, 0.08f, 0.04f},
-        {0.15f, 0.15f, 0.17f}, p.hands, {90.f, 0.f, 0.f});
-  Shape(s, "TorchLens", PrimitiveType::Cylinder, {0.f, 0.f, 0.085f}, {0.05f, 0.01f, 0.05f},
-        {1.f, 0.95f, 0.8f}, p.hands, {90.f, 0.f, 0.f}, 1.5f);
+  // What he holds sits at the flashlight: it casts no shadow (the torch cannot shadow its own
+  // beam, and an item in the hand would black out half the view).
+  auto noShadow = [](Object& o) { o.GetComponent<MeshRenderer>()->castShadows = false; };
+  noShadow(Shape(s, "TorchBody", PrimitiveType::Cylinder, Vec3(0.f), {0.04f, 0.08f, 0.04f},
+                 {0.15f, 0.15f, 0.17f}, p.hands, {90.f, 0.f, 0.f}));
+  noShadow(Shape(s, "TorchLens", PrimitiveType::Cylinder, {0.f, 0.f, 0.085f}, {0.05f, 0.01f, 0.05f},
+                 {1.f, 0.95f, 0.8f}, p.hands, {90.f, 0.f, 0.f}, 1.5f));
   for (size_t i = 0; i < kHandObjects.size(); ++i) {
     const HandLook& l = kHandLooks[i];
     Object& item = Shape(s, kHandObjects[i], l.type, {-0.32f, 0.02f, 0.1f}, l.scale, l.color,
                          p.hands, l.euler, 0.15f);
+    noShadow(item);
     item.SetActive(false);
     p.handItems[i] = &item;
   }
