@@ -16,6 +16,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Dropdown.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/HitTest.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -156,10 +157,10 @@ bool IsControl(const Object& o) {
 }
 
 // Every control drawn now (under `within`, when given: an open list is all a player can touch
-// until it closes) that a touch cannot reach, with what takes the touch instead. A
-// control covering a large part of the screen (the look field, a list's close-sheet) is an
-// area: prompts lie on it by design, so one reachable point of nine will do; any other is
-// touched at its centre, the way a player aims.
+// until it closes) that a touch cannot reach, and why (the engine's CheckTap: what covers it,
+// off screen, ...). A control covering a large part of the screen (the look field, a list's
+// close-sheet) is an area: prompts lie on it by design, so one reachable point of nine will
+// do; any other is touched at its centre, the way a player aims.
 std::vector<std::string> Untappable(Engine& engine, const std::string& state,
                                     const Object* within = nullptr) {
   int checked = 0;
@@ -168,7 +169,7 @@ std::vector<std::string> Untappable(Engine& engine, const std::string& state,
   std::vector<std::string> bad;
   std::set<const Object*> seen;
   for (const EventSystem::DrawItem& d : events.DrawList()) {
-    const Object& o = d.graphic->object();
+    Object& o = d.graphic->object();
     if (!seen.insert(&o).second || !IsControl(o)) continue;
     bool inside = !within;
     for (const Object* up = &o; up && !inside; up = up->parent()) inside = up == within;
@@ -177,27 +178,19 @@ std::vector<std::string> Untappable(Engine& engine, const std::string& state,
     if (!rt) continue;
     ++checked;
     const Rect r = rt->screenRect();
-    const Vec2 c = r.center();
     const std::string where = state + ": " + o.name;
-    if (c.x < 0.f || c.y < 0.f || c.x > screen.x || c.y > screen.y) {
-      bad.push_back(where + " is off screen");
+    if (r.width() * r.height() <= 0.2f * screen.x * screen.y) {
+      // A control: the engine's tap check, a finger on its centre.
+      const TapCheck tap = CheckTap(events, o);
+      if (!tap.ok()) bad.push_back(where + ": " + tap.Describe());
       continue;
     }
-    const bool area = r.width() * r.height() > 0.2f * screen.x * screen.y;
-    std::vector<Vec2> points = {c};
-    if (area)
-      for (float fx : {0.2f, 0.5f, 0.8f})
-        for (float fy : {0.2f, 0.5f, 0.8f})
-          points.push_back(r.min + (r.max - r.min) * Vec2(fx, fy));
-    Object* taker = nullptr;
+    // An area: any of nine points across it.
     bool reached = false;
-    for (Vec2 p : points) {
-      Object* got = events.ReceiverAt(p);
-      if (got == &o) reached = true;
-      if (!taker) taker = got;
-    }
-    if (!reached)
-      bad.push_back(where + (taker ? " is covered by " + taker->name : " takes no touch"));
+    for (float fx : {0.2f, 0.5f, 0.8f})
+      for (float fy : {0.2f, 0.5f, 0.8f})
+        reached = reached || events.ReceiverAt(r.min + (r.max - r.min) * Vec2(fx, fy)) == &o;
+    if (!reached) bad.push_back(where + ": no point of it takes a touch");
   }
   if (checked == 0) bad.push_back(state + ": no control is shown at all");
   return bad;
