@@ -573,7 +573,10 @@ void WireEnemies(HouseBuild& h) {
     sensor.layer = kUnseen;
     sensor.transform.localPosition = door->transform.localPosition;
     sensor.transform.localRotation = door->transform.localRotation;
-    auto& vol = sensor.AddComponent<BoxCollider>(Vec3(1.2f, 2.f, 1.6f), Vec3(0.55f, 1.f, 0.f));
+    // As deep as the wall and as wide as the gap: only a chaser stepping into the doorway
+    // meets it. Reaching 0.8 m out either side, it opened the door for every chaser walking
+    // along the landing's and the hall's 1.4 m lanes past it.
+    auto& vol = sensor.AddComponent<BoxCollider>(Vec3(1.1f, 2.f, 0.2f), Vec3(0.6f, 1.f, 0.f));
     vol.isTrigger = true;
     auto& post = sensor.AddComponent<NavMeshObstacle>();
     post.size = {0.05f, 2.f, 0.05f};
