@@ -27,13 +27,15 @@ AudioSource::AudioSource(const AudioSource& o)
       caption(o.caption),
       volume_(o.volume_),
       pitch_(o.pitch_),
-      spatialBlend_(o.spatialBlend_) {}
+      spatialBlend_(o.spatialBlend_),
+      lowPass_(o.lowPass_) {}
 
 AudioSystem* AudioSource::system() const { return &engine().service<AudioSystem>(); }
 
 void AudioSource::setVolume(float v) { volume_ = ClampFinite(v, 0.f, 1.f); }
 void AudioSource::setPitch(float p) { pitch_ = ClampFinite(p, 0.f, 3.f); }
 void AudioSource::setSpatialBlend(float b) { spatialBlend_ = ClampFinite(b, 0.f, 1.f); }
+void AudioSource::setLowPass(float g) { lowPass_ = ClampFinite(g, 0.f, 1.f); }
 
 void AudioSource::Play() {
   if (!clip || !isActiveAndEnabled()) return;
@@ -118,6 +120,11 @@ LH_REGISTER_CLASS(AudioSource) {
   add(
       "spatialBlend", [](AudioSource& s) { return FieldValue(s.spatialBlend()); },
       [](AudioSource& s, float v) { s.setSpatialBlend(v); });
+  add(
+      "lowPass", [](AudioSource& s) { return FieldValue(s.lowPass()); },
+      [](AudioSource& s, float v) { s.setLowPass(v); });
+  add(
+      "heardLowPass", [](AudioSource& s) { return FieldValue(s.heardLowPass()); }, nullptr);
   add(
       "isPlaying", [](AudioSource& s) { return FieldValue(s.isPlaying()); }, nullptr);
   add(

@@ -17,6 +17,9 @@
 //   AudioSystem (AudioSystem::captionCues); an empty caption notes nothing.
 // - 3D (spatialBlend 1) follows the object's world position; the gain falls as
 //   minDistance / distance to the listener, from minDistance out to maxDistance.
+// - lowPass muffles the source (a low-pass filter on the device; the offline mixer and the
+//   null device keep the value but do not filter). AudioOccluders between the listener and a
+//   3D source muffle it further (heardLowPass, heardOcclusionGain).
 #include <memory>
 #include <string>
 
@@ -52,6 +55,15 @@ class AudioSource : public Component {
   // 0 = 2D (no distance fall-off), 1 = fully 3D; clamped to 0..1.
   float spatialBlend() const { return spatialBlend_; }
   void setSpatialBlend(float b);
+  // High-frequency gain (at 5 kHz) of the source's low-pass filter, 0..1 (1 = unfiltered, the
+  // default); writes outside are clamped. Set by the game, e.g. for a voice under a blanket.
+  float lowPass() const { return lowPass_; }
+  void setLowPass(float gainHF);
+  // What the listener hears, as of the last sound frame: lowPass times the lowPass of every
+  // AudioOccluder on the straight line from the listener to this (3D) source, and the product
+  // of their gains. 1 and 1 for a 2D source or with no listener.
+  float heardLowPass() const { return heardLowPass_; }
+  float heardOcclusionGain() const { return heardGain_; }
 
   void Play();
   void Stop();
@@ -77,6 +89,9 @@ class AudioSource : public Component {
   float volume_ = 1.f;
   float pitch_ = 1.f;
   float spatialBlend_ = 0.f;
+  float lowPass_ = 1.f;
+  float heardLowPass_ = 1.f;
+  float heardGain_ = 1.f;
   bool paused_ = false;  // Pause() on this source
 };
 

@@ -2,6 +2,10 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#ifndef __EMSCRIPTEN__
+#include <AL/efx.h>
+#define LH_AUDIO_EFX 1
+#endif
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,10 +15,14 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/audio/AcousticZone.hpp"
 #include "engine/audio/AudioListener.hpp"
+#include "engine/audio/AudioOccluder.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
 
 namespace lh {
 
@@ -25,7 +33,11 @@ struct AudioSystem::Backend {
   // Starts clip at offset seconds; returns a handle, 0 when the device could not take it.
   virtual uint32_t Start(const std::shared_ptr<const AudioClip>& clip, double offset,
                          bool loop) = 0;
-  virtual void Update(uint32_t h, float gain, float pitch, bool loop, bool spatial, Vec3 pos) = 0;
+  // lowPass: high-frequency gain of the voice's filter, 0..1 (1 = unfiltered).
+  virtual void Update(uint32_t h, float gain, float pitch, bool loop, bool spatial, Vec3 pos,
+                      float lowPass) = 0;
+  virtual void Room(RoomAcoustics r) = 0;
+  virtual bool effects() const = 0;
   virtual void Hold(uint32_t h, bool held) = 0;
   virtual void Stop(uint32_t h) = 0;
   virtual void Listener(Vec3 pos, Vec3 forward, Vec3 up) = 0;
@@ -35,6 +47,96 @@ namespace {
 
 // Our space is left-handed (+x right, +y up, +z forward); OpenAL's is right-handed.
 Vec3 ToAl(Vec3 v) { return {v.x, v.y, -v.z}; }
+
+#if LH_AUDIO_EFX
+// The reverb of each room kind (the standard EFX reverb's parameters; delays in seconds).
+struct Reverb {
+  float density, diffusion, gain, gainHF, decay, decayHFRatio, reflections, reflectionsDelay, late,
+      lateDelay, airAbsorptionHF;
+};
+Reverb ReverbFor(RoomAcoustics r) {
+  switch (r) {
+    case RoomAcoustics::Tiled:
+      return {0.17f, 1.f, 0.316f, 0.251f, 1.49f, 0.54f, 0.653f, 0.007f, 3.273f, 0.011f, 0.994f};
+    case RoomAcoustics::Concrete:
+      return {1.f, 0.6f, 0.316f, 0.40f, 2.7f, 0.79f, 0.30f, 0.013f, 1.60f, 0.020f, 0.994f};
+    case RoomAcoustics::Garage:
+      return {1.f, 1.f, 0.316f, 0.70f, 1.65f, 1.2f, 0.208f, 0.008f, 0.80f, 0.012f, 0.994f};
+    case RoomAcoustics::Wooden:
+      return {0.43f, 1.f, 0.316f, 0.592f, 0.40f, 0.83f, 0.150f, 0.002f, 1.062f, 0.003f, 0.994f};
+    case RoomAcoustics::OpenAir:
+      return {0.2f, 0.21f, 0.316f, 0.10f, 1.49f, 0.5f, 0.058f, 0.179f, 0.109f, 0.100f, 0.994f};
+    case RoomAcoustics::Dry:
+      break;
+  }
+  return {1.f, 1.f, 0.f, 1.f, 0.1f, 1.f, 0.f, 0.f, 0.f, 0.f, 1.f};
+}
+
+// The extension's entry points, loaded from the device.
+struct Efx {
+  LPALGENEFFECTS genEffects = nullptr;
+  LPALDELETEEFFECTS deleteEffects = nullptr;
+  LPALEFFECTI effecti = nullptr;
+  LPALEFFECTF effectf = nullptr;
+  LPALGENAUXILIARYEFFECTSLOTS genSlots = nullptr;
+  LPALDELETEAUXILIARYEFFECTSLOTS deleteSlots = nullptr;
+  LPALAUXILIARYEFFECTSLOTI sloti = nullptr;
+  LPALAUXILIARYEFFECTSLOTF slotf = nullptr;
+  LPALGENFILTERS genFilters = nullptr;
+  LPALDELETEFILTERS deleteFilters = nullptr;
+  LPALFILTERI filteri = nullptr;
+  LPALFILTERF filterf = nullptr;
+  ALuint effect = 0, slot = 0;
+
+  template <class F>
+  static bool Load(F& f, const char* name) {
+    f = reinterpret_cast<F>(alGetProcAddress(name));
+    return f != nullptr;
+  }
+  // Loads the entry points and makes the one reverb and its slot; false leaves nothing made.
+  bool Init() {
+    if (!(Load(genEffects, "alGenEffects") && Load(deleteEffects, "alDeleteEffects") &&
+          Load(effecti, "alEffecti") && Load(effectf, "alEffectf") &&
+          Load(genSlots, "alGenAuxiliaryEffectSlots") &&
+          Load(deleteSlots, "alDeleteAuxiliaryEffectSlots") &&
+          Load(sloti, "alAuxiliaryEffectSloti") && Load(slotf, "alAuxiliaryEffectSlotf") &&
+          Load(genFilters, "alGenFilters") && Load(deleteFilters, "alDeleteFilters") &&
+          Load(filteri, "alFilteri") && Load(filterf, "alFilterf")))
+      return false;
+    alGetError();
+    genEffects(1, &effect);
+    effecti(effect, AL_EFFECT_TYPE, AL_EFFECT_REVERB);
+    genSlots(1, &slot);
+    if (alGetError() != AL_NO_ERROR) {
+      Free();
+      return false;
+    }
+    return true;
+  }
+  void Free() {
+    if (slot) deleteSlots(1, &slot);
+    if (effect) deleteEffects(1, &effect);
+    slot = effect = 0;
+  }
+  void SetRoom(RoomAcoustics r) {
+    const Reverb v = ReverbFor(r);
+    effectf(effect, AL_REVERB_DENSITY, v.density);
+    effectf(effect, AL_REVERB_DIFFUSION, v.diffusion);
+    effectf(effect, AL_REVERB_GAIN, v.gain);
+    effectf(effect, AL_REVERB_GAINHF, v.gainHF);
+    effectf(effect, AL_REVERB_DECAY_TIME, v.decay);
+    effectf(effect, AL_REVERB_DECAY_HFRATIO, v.decayHFRatio);
+    effectf(effect, AL_REVERB_REFLECTIONS_GAIN, v.reflections);
+    effectf(effect, AL_REVERB_REFLECTIONS_DELAY, v.reflectionsDelay);
+    effectf(effect, AL_REVERB_LATE_REVERB_GAIN, v.late);
+    effectf(effect, AL_REVERB_LATE_REVERB_DELAY, v.lateDelay);
+    effectf(effect, AL_REVERB_AIR_ABSORPTION_GAINHF, v.airAbsorptionHF);
+    // The slot copies the effect when it is attached, so attach it after every change.
+    sloti(slot, AL_EFFECTSLOT_EFFECT, ALint(effect));
+    slotf(slot, AL_EFFECTSLOT_GAIN, r == RoomAcoustics::Dry ? 0.f : 1.f);
+  }
+};
+#endif
 
 class AlBackend final : public AudioSystem::Backend {
  public:
@@ -66,12 +168,19 @@ class AlBackend final : public AudioSystem::Backend {
       alcCloseDevice(dev);
       return nullptr;
     }
+    auto b = std::unique_ptr<AlBackend>(new AlBackend(dev, ctx));
+#if LH_AUDIO_EFX
+    b->efx_ = alcIsExtensionPresent(dev, "ALC_EXT_EFX") && b->fx_.Init();
+    if (b->efx_) b->fx_.SetRoom(RoomAcoustics::Dry);
+#endif
+    if (!b->efx_)
+      Log::Write("sound: the device has no effects extension; rooms and doors play dry");
     // We compute the fall-off ourselves (the offline mixer uses the same numbers); OpenAL
     // only pans.
     alDistanceModel(AL_NONE);
     const ALCchar* n = alcGetString(dev, ALC_DEVICE_SPECIFIER);
     name = n ? n : "OpenAL";
-    return std::unique_ptr<AlBackend>(new AlBackend(dev, ctx));
+    return b;
   }
 
   ~AlBackend() override {
@@ -81,6 +190,12 @@ class AlBackend final : public AudioSystem::Backend {
     all.insert(all.end(), pool_.begin(), pool_.end());
     if (!all.empty()) alDeleteSources(ALsizei(all.size()), all.data());
     for (auto& [_, entry] : buffers_) alDeleteBuffers(1, &entry.second);
+#if LH_AUDIO_EFX
+    if (efx_) {
+      for (auto& [_, f] : filters_) fx_.deleteFilters(1, &f);
+      fx_.Free();
+    }
+#endif
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(ctx_);
     alcCloseDevice(dev_);
@@ -106,8 +221,36 @@ class AlBackend final : public AudioSystem::Backend {
     return src;
   }
 
-  void Update(uint32_t h, float gain, float pitch, bool loop, bool spatial, Vec3 pos) override {
+  bool effects() const override { return efx_; }
+
+  void Room(RoomAcoustics r) override {
+#if LH_AUDIO_EFX
+    if (efx_) fx_.SetRoom(r);
+#else
+    (void)r;
+#endif
+  }
+
+  void Update(uint32_t h, float gain, float pitch, bool loop, bool spatial, Vec3 pos,
+              float lowPass) override {
     const ALuint src = h;
+#if LH_AUDIO_EFX
+    if (efx_) {
+      ALuint& f = filters_[src];
+      if (!f) {
+        fx_.genFilters(1, &f);
+        fx_.filteri(f, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+      }
+      fx_.filterf(f, AL_LOWPASS_GAIN, 1.f);
+      fx_.filterf(f, AL_LOWPASS_GAINHF, std::clamp(lowPass, 0.f, 1.f));
+      alSourcei(src, AL_DIRECT_FILTER, ALint(f));
+      // Only sounds in the room reach its reverb; 2D sounds (music, the interface) stay dry.
+      alSource3i(src, AL_AUXILIARY_SEND_FILTER, spatial ? ALint(fx_.slot) : AL_EFFECTSLOT_NULL, 0,
+                 ALint(f));
+    }
+#else
+    (void)lowPass;
+#endif
     alSourcef(src, AL_GAIN, gain);
     alSourcef(src, AL_PITCH, std::clamp(pitch, 0.01f, 3.f));
     alSourcei(src, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
@@ -164,6 +307,11 @@ class AlBackend final : public AudioSystem::Backend {
   std::map<const AudioClip*, std::pair<std::shared_ptr<const AudioClip>, ALuint>> buffers_;
   std::map<ALuint, bool> live_;
   std::vector<ALuint> pool_;
+  bool efx_ = false;
+#if LH_AUDIO_EFX
+  Efx fx_;
+  std::map<ALuint, ALuint> filters_;  // each device source's low-pass
+#endif
 };
 
 void Put16(std::FILE* f, uint16_t v) {
@@ -214,6 +362,42 @@ AudioSystem::~AudioSystem() {
 }
 
 bool AudioSystem::hasDevice() const { return backend_ != nullptr; }
+bool AudioSystem::hasEffects() const { return backend_ && backend_->effects(); }
+
+void AudioSystem::EnterZone(AcousticZone& z) {
+  ExitZone(z);
+  zones_.push_back(z.SharedFromThis());
+  room_ = z.room;
+}
+
+void AudioSystem::ExitZone(AcousticZone& z) {
+  std::erase_if(zones_, [&](const std::weak_ptr<Component>& w) {
+    auto c = w.lock();
+    return !c || c.get() == &z || c->destroyed();
+  });
+  if (!zones_.empty()) room_ = static_cast<AcousticZone*>(zones_.back().lock().get())->room;
+}
+
+void AudioSystem::Occlude(Vec3 lp, bool hasListener) {
+  for (Voice& v : voices_) {
+    if (v.done) continue;
+    AudioSource& s = *v.source;
+    float lowPass = s.lowPass_, gain = 1.f;
+    const Vec3 to = s.transform().position() - lp;
+    const float d = glm::length(to);
+    if (hasListener && s.spatialBlend() > 0.f && d > 1e-3f) {
+      for (const RaycastHit& h : Physics::RaycastAll(s.scene(), lp, to, d)) {
+        if (h.collider->isTrigger) continue;
+        const AudioOccluder* o = h.object->GetComponent<AudioOccluder>();
+        if (!o || !o->isActiveAndEnabled()) continue;
+        lowPass *= std::clamp(o->lowPass, 0.f, 1.f);
+        gain *= std::clamp(o->gain, 0.f, 1.f);
+      }
+    }
+    s.heardLowPass_ = lowPass;
+    s.heardGain_ = gain;
+  }
+}
 
 void AudioSystem::setMasterVolume(float v) {
   master_ = std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f;
@@ -300,7 +484,7 @@ bool AudioSystem::Held(const Voice& v) const {
 float AudioSystem::Gain(const Voice& v, Vec3 listenerPos) const {
   const AudioSource& s = *v.source;
   if (s.mute) return 0.f;
-  float g = master_ * s.volume() * v.scale;
+  float g = master_ * s.volume() * v.scale * s.heardGain_;
   const float blend = s.spatialBlend();
   if (blend > 0.f) {
     const float minD = std::max(s.minDistance, 1e-3f);
@@ -356,10 +540,14 @@ void AudioSystem::OnPhase(Phase phase, float) {
     lf = l->transform().forward();
     lu = l->transform().up();
   }
+  const bool hasListener = listener() != nullptr;
   if (backend_) backend_->Listener(lp, lf, lu);
+  if (backend_ && room_ != deviceRoom_) backend_->Room(room_);
+  deviceRoom_ = room_;
 
   for (Voice& v : voices_)
     if (!v.done && (!Alive(v) || v.clip->samples.empty())) Release(v);
+  Occlude(lp, hasListener);
 
   // The device mirrors the state at the start of this frame's stretch of sound.
   if (backend_)
@@ -374,7 +562,7 @@ void AudioSystem::OnPhase(Phase phase, float) {
       }
       if (!v.handle) continue;
       backend_->Update(v.handle, Gain(v, lp), s.pitch(), loop, s.spatialBlend() >= 0.5f,
-                       s.transform().position());
+                       s.transform().position(), s.heardLowPass_);
       if (held != v.held) {
         backend_->Hold(v.handle, held);
         v.held = held;
@@ -402,6 +590,7 @@ void AudioSystem::OnSceneChanged(Scene* scene) {
   for (Voice& v : voices_) Release(v);
   voices_.clear();
   listeners_.clear();
+  zones_.clear();
 }
 
 bool AudioSystem::StartCapture(const std::string& path) {

@@ -10,6 +10,12 @@
 //
 // The offline mixer renders the mixed mono output of the scene's voices (volume, master
 // volume, distance fall-off) to a 16-bit 44100 Hz WAV file, headless or not.
+//
+// Rooms and doors: the reverb of the room the listener is in (setRoom, AcousticZone) and the
+// low-pass of muffled sources (AudioSource::lowPass, AudioOccluder) go through OpenAL Soft's
+// effects extension (ALC_EXT_EFX) when the device has it. Without it (the null device, the
+// web build's OpenAL) the same state is kept and the sound plays dry; a device without the
+// extension says so in one log line.
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -18,6 +24,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/RoomAcoustics.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Math.hpp"
 
@@ -25,6 +32,7 @@ namespace lh {
 
 class AudioSource;
 class AudioListener;
+class AcousticZone;
 
 class AudioSystem : public EngineService {
  public:
@@ -52,6 +60,15 @@ class AudioSystem : public EngineService {
   // Finishes the file (also done on destruction). Safe to call when not capturing.
   void StopCapture();
   bool capturing() const { return capture_ != nullptr; }
+
+  // True when the device plays reverb and low-pass filters (ALC_EXT_EFX).
+  bool hasEffects() const;
+
+  // The room whose reverb plays: the zone the listener entered last among those it is still
+  // in; after leaving every zone, the last room stays. setRoom sets it outright (until the
+  // listener enters a zone). Dry at start.
+  RoomAcoustics room() const { return room_; }
+  void setRoom(RoomAcoustics r) { room_ = r; }
 
   // Voices sounding or held (clips and one-shots).
   int voiceCount() const { return int(voices_.size()); }
@@ -82,6 +99,8 @@ class AudioSystem : public EngineService {
   float MainVoiceTime(const AudioSource& src) const;
   void AddListener(AudioListener& l);
   void NoteCaption(const AudioSource& src, float scale);
+  void EnterZone(AcousticZone& z);
+  void ExitZone(AcousticZone& z);
 
   struct Backend;  // the device behind the mix (OpenAL or null), defined in the .cpp
 
@@ -102,6 +121,7 @@ class AudioSystem : public EngineService {
   float Gain(const Voice& v, Vec3 listenerPos) const;
   void Mix(float dt, Vec3 listenerPos);
   void Release(Voice& v);
+  void Occlude(Vec3 listenerPos, bool hasListener);
 
   Engine& engine_;
   std::unique_ptr<Backend> backend_;
@@ -112,6 +132,9 @@ class AudioSystem : public EngineService {
   float master_ = 1.f;
   std::deque<CaptionCue> captions_;
   uint64_t captionSerial_ = 0;
+  RoomAcoustics room_ = RoomAcoustics::Dry;
+  RoomAcoustics deviceRoom_ = RoomAcoustics::Dry;  // as last told to the backend
+  std::vector<std::weak_ptr<Component>> zones_;    // zones the listener is in, oldest first
 
   // Capture state.
   std::FILE* capture_ = nullptr;

@@ -1,0 +1,55 @@
+#include "engine/audio/AcousticZone.hpp"
+
+#include "engine/audio/AudioListener.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Registry.hpp"
+#include "engine/physics/Collider.hpp"
+
+namespace lh {
+
+std::string_view RoomAcousticsName(RoomAcoustics r) {
+  switch (r) {
+    case RoomAcoustics::Dry: return "dry";
+    case RoomAcoustics::Tiled: return "tiled";
+    case RoomAcoustics::Concrete: return "concrete";
+    case RoomAcoustics::Garage: return "garage";
+    case RoomAcoustics::Wooden: return "wooden";
+    case RoomAcoustics::OpenAir: return "open-air";
+  }
+  return "dry";
+}
+
+bool AcousticZone::Carries(const Collider& other) const {
+  const AudioSystem* s = engine().findService<AudioSystem>();
+  const AudioListener* l = s ? s->listener() : nullptr;
+  if (!l) return false;
+  for (const Object* o = &l->object(); o; o = o->parent())
+    if (o == &other.object()) return true;
+  return false;
+}
+
+void AcousticZone::OnTriggerEnter(Collider& other) {
+  if (Carries(other)) engine().service<AudioSystem>().EnterZone(*this);
+}
+
+void AcousticZone::OnTriggerExit(Collider& other) {
+  if (Carries(other)) engine().service<AudioSystem>().ExitZone(*this);
+}
+
+void AcousticZone::OnDisable() {
+  if (AudioSystem* s = engine().findService<AudioSystem>()) s->ExitZone(*this);
+}
+
+LH_REGISTER_CLASS(AcousticZone) {
+  ClassInfo& info = Registry::instance().add("AcousticZone", typeid(AcousticZone));
+  FieldInfo f;
+  f.name = "roomName";
+  f.get = [](Component& c) {
+    return FieldValue(std::string(RoomAcousticsName(static_cast<AcousticZone&>(c).room)));
+  };
+  info.fields[f.name] = f;
+  info.fieldOrder.push_back(f.name);
+}
+
+}  // namespace lh
