@@ -10,31 +10,34 @@ namespace lh {
 
 std::string_view RoomAcousticsName(RoomAcoustics r) {
   switch (r) {
-    case RoomAcoustics::Dry: return "dry";
-    case RoomAcoustics::Tiled: return "tiled";
-    case RoomAcoustics::Concrete: return "concrete";
-    case RoomAcoustics::Garage: return "garage";
-    case RoomAcoustics::Wooden: return "wooden";
-    case RoomAcoustics::OpenAir: return "open-air";
+    case RoomAcoustics::Dry:
+      return "dry";
+    case RoomAcoustics::Tiled:
+      return "tiled";
+    case RoomAcoustics::Concrete:
+      return "concrete";
+    case RoomAcoustics::Garage:
+      return "garage";
+    case RoomAcoustics::Wooden:
+      return "wooden";
+    case RoomAcoustics::OpenAir:
+      return "open-air";
   }
   return "dry";
 }
 
 bool AcousticZone::Carries(const Collider& other) const {
-  const AudioSystem* s = engine().findService<AudioSystem>();
-  const AudioListener* l = s ? s->listener() : nullptr;
-  if (!l) return false;
-  for (const Object* o = &l->object(); o; o = o->parent())
-    if (o == &other.object()) return true;
-  return false;
+  // The listener need not be live yet: the first overlap starts in the scene's first frame,
+  // and a camera's listener may take over later (AudioSystem keeps the body and checks).
+  return other.object().GetComponentInChildren<AudioListener>() != nullptr;
 }
 
 void AcousticZone::OnTriggerEnter(Collider& other) {
-  if (Carries(other)) engine().service<AudioSystem>().EnterZone(*this);
+  if (Carries(other)) engine().service<AudioSystem>().EnterZone(*this, other);
 }
 
 void AcousticZone::OnTriggerExit(Collider& other) {
-  if (Carries(other)) engine().service<AudioSystem>().ExitZone(*this);
+  if (Carries(other)) engine().service<AudioSystem>().ExitZone(*this, &other);
 }
 
 void AcousticZone::OnDisable() {

@@ -1,6 +1,6 @@
 #pragma once
-// Marks a trigger volume as a room that sounds a certain way. While the collider that carries
-// the live AudioListener (the listener's own object or one of its parents) overlaps the
+// Marks a trigger volume as a room that sounds a certain way. While a collider that carries
+// the live AudioListener (on its own object or a child, such as the head camera) overlaps the
 // volume, the AudioSystem plays that room's reverb (AudioSystem::EnterZone): of overlapping
 // zones the one entered last wins, and in a gap between zones the last room stays.
 // Needs a trigger collider on the same object.

@@ -364,18 +364,37 @@ AudioSystem::~AudioSystem() {
 bool AudioSystem::hasDevice() const { return backend_ != nullptr; }
 bool AudioSystem::hasEffects() const { return backend_ && backend_->effects(); }
 
-void AudioSystem::EnterZone(AcousticZone& z) {
-  ExitZone(z);
-  zones_.push_back(z.SharedFromThis());
-  room_ = z.room;
+void AudioSystem::EnterZone(AcousticZone& z, Component& body) {
+  zones_.push_back({z.SharedFromThis(), body.SharedFromThis()});
+  ResolveRoom();
 }
 
-void AudioSystem::ExitZone(AcousticZone& z) {
-  std::erase_if(zones_, [&](const std::weak_ptr<Component>& w) {
-    auto c = w.lock();
-    return !c || c.get() == &z || c->destroyed();
+void AudioSystem::ExitZone(AcousticZone& z, Component* body) {
+  std::erase_if(zones_, [&](const ZoneEntry& e) {
+    auto zc = e.zone.lock();
+    auto bc = e.body.lock();
+    return !zc || !bc || zc->destroyed() || bc->destroyed() ||
+           (zc.get() == &z && (!body || bc.get() == body));
   });
-  if (!zones_.empty()) room_ = static_cast<AcousticZone*>(zones_.back().lock().get())->room;
+  ResolveRoom();
+}
+
+void AudioSystem::ResolveRoom() {
+  const AudioListener* l = listener();
+  if (!l) return;
+  for (auto it = zones_.rbegin(); it != zones_.rend(); ++it) {
+    auto zc = it->zone.lock();
+    auto bc = it->body.lock();
+    if (!zc || !bc || zc->destroyed() || bc->destroyed()) continue;
+    for (const Object* o = &l->object(); o; o = o->parent())
+      if (o == &bc->object()) {
+        // A scene's setRoom holds until the listener's zone changes.
+        if (zc.get() != roomZone_) room_ = static_cast<AcousticZone*>(zc.get())->room;
+        roomZone_ = zc.get();
+        return;
+      }
+  }
+  roomZone_ = nullptr;  // in no zone: the last room stays
 }
 
 void AudioSystem::Occlude(Vec3 lp, bool hasListener) {
@@ -542,6 +561,7 @@ void AudioSystem::OnPhase(Phase phase, float) {
   }
   const bool hasListener = listener() != nullptr;
   if (backend_) backend_->Listener(lp, lf, lu);
+  ResolveRoom();
   if (backend_ && room_ != deviceRoom_) backend_->Room(room_);
   deviceRoom_ = room_;
 
@@ -591,6 +611,7 @@ void AudioSystem::OnSceneChanged(Scene* scene) {
   voices_.clear();
   listeners_.clear();
   zones_.clear();
+  roomZone_ = nullptr;
 }
 
 bool AudioSystem::StartCapture(const std::string& path) {

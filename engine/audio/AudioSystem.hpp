@@ -99,8 +99,9 @@ class AudioSystem : public EngineService {
   float MainVoiceTime(const AudioSource& src) const;
   void AddListener(AudioListener& l);
   void NoteCaption(const AudioSource& src, float scale);
-  void EnterZone(AcousticZone& z);
-  void ExitZone(AcousticZone& z);
+  // body: the collider carrying an AudioListener that began or ended the overlap.
+  void EnterZone(AcousticZone& z, Component& body);
+  void ExitZone(AcousticZone& z, Component* body = nullptr);  // nullptr: every body
 
   struct Backend;  // the device behind the mix (OpenAL or null), defined in the .cpp
 
@@ -134,7 +135,14 @@ class AudioSystem : public EngineService {
   uint64_t captionSerial_ = 0;
   RoomAcoustics room_ = RoomAcoustics::Dry;
   RoomAcoustics deviceRoom_ = RoomAcoustics::Dry;  // as last told to the backend
-  std::vector<std::weak_ptr<Component>> zones_;    // zones the listener is in, oldest first
+  // Zones and the listener-carrying bodies in them, oldest first; the newest whose body
+  // carries the live listener sets the room.
+  struct ZoneEntry {
+    std::weak_ptr<Component> zone, body;
+  };
+  std::vector<ZoneEntry> zones_;
+  const Component* roomZone_ = nullptr;  // the zone that set room_ last
+  void ResolveRoom();
 
   // Capture state.
   std::FILE* capture_ = nullptr;

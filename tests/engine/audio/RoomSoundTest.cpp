@@ -100,7 +100,7 @@ TEST_F(RoomSoundFixture, TheRoomFollowsTheListenerWalkingThroughTheZones) {
     RoomAcoustics room;
   };
   for (Step s : {Step{1.f, RoomAcoustics::Wooden}, Step{4.5f, RoomAcoustics::Wooden},  // gap
-                 Step{6.f, RoomAcoustics::Tiled}, Step{9.f, RoomAcoustics::OpenAir},  // both
+                 Step{6.f, RoomAcoustics::Tiled}, Step{9.f, RoomAcoustics::OpenAir},   // both
                  Step{8.f, RoomAcoustics::Tiled},  // back out of the yard's zone only
                  Step{20.f, RoomAcoustics::OpenAir}, Step{7.f, RoomAcoustics::Tiled}}) {
     SCOPED_TRACE(s.z);
@@ -113,6 +113,33 @@ TEST_F(RoomSoundFixture, TheRoomFollowsTheListenerWalkingThroughTheZones) {
   EXPECT_EQ(audio().room(), RoomAcoustics::Garage);
   WalkTo(player, 10.f);
   EXPECT_EQ(audio().room(), RoomAcoustics::OpenAir);
+}
+
+TEST_F(RoomSoundFixture, TheRoomIsWhereTheLiveListenerIsEvenWhenItWakesInsideAZone) {
+  Box("Floor", Vec3(0, -0.5f, 0), Vec3(20, 1, 20), false);
+  Zone("BedroomZone", Vec3(0, 1, 0), Vec3(4, 2, 4), RoomAcoustics::Wooden);
+  Zone("GarageZone", Vec3(6, 1, 0), Vec3(4, 2, 4), RoomAcoustics::Garage);
+  // The player wakes in the bedroom with his ears off (a cinematic camera hears first); a
+  // hiding camera on a body in the garage hears nothing yet either.
+  auto& player = Walker("Player", Vec3(0, 0.01f, 0), true);
+  auto& hider = Walker("Hider", Vec3(6, 0.01f, 0), true);
+  AudioListener* ears = player.object().GetComponentInChildren<AudioListener>();
+  AudioListener* hideEars = hider.object().GetComponentInChildren<AudioListener>();
+  ears->setEnabled(false);
+  hideEars->setEnabled(false);
+  Object& cinema = scene().Create("Cinema");
+  cinema.transform.localPosition = Vec3(0, 5, -8);
+  AudioListener& cinemaEars = cinema.AddComponent<AudioListener>();
+  Frames(3);
+  EXPECT_EQ(audio().room(), RoomAcoustics::Dry);
+  cinemaEars.setEnabled(false);
+  ears->setEnabled(true);
+  Frames(1);
+  EXPECT_EQ(audio().room(), RoomAcoustics::Wooden);
+  ears->setEnabled(false);
+  hideEars->setEnabled(true);  // he hides: the hiding place's camera hears
+  Frames(1);
+  EXPECT_EQ(audio().room(), RoomAcoustics::Garage);
 }
 
 // Mean absolute sample of a 16-bit mono WAV (header skipped).
@@ -150,7 +177,7 @@ TEST_F(RoomSoundFixture, AClosedDoorMufflesWhatIsBehindItUntilItSwingsOpen) {
     return s;
   };
   AudioSource& behind = voice("Behind", Vec3(0, 0, 4), 1.f);
-  AudioSource& music = voice("Music", Vec3(0, 0, 4), 0.f);  // 2D: never occluded
+  AudioSource& music = voice("Music", Vec3(0, 0, 4), 0.f);   // 2D: never occluded
   AudioSource& near = voice("Near", Vec3(0, 0, 1.5f), 1.f);  // this side of the door
   behind.setLowPass(0.5f);                                   // the game's own muffling
 
