@@ -42,6 +42,7 @@ void BuildBasement(HouseBuild& h) {
   plan.walls = {0.3f, 0.3f, 0.28f};
   plan.floorMaterial = SurfaceMaterial::Concrete;
   plan.wallMaterial = SurfaceMaterial::Brick;
+  plan.acoustics = RoomAcoustics::Concrete;
   plan.height = 2.2f;
   plan.ceiling = false;
   Object& base = Room(h, plan);

@@ -21,6 +21,7 @@ void BuildGarage(HouseBuild& h) {
   plan.floor = col::Concrete;
   plan.walls = {0.33f, 0.32f, 0.3f};
   plan.floorMaterial = plan.wallMaterial = SurfaceMaterial::Concrete;
+  plan.acoustics = RoomAcoustics::Garage;
   plan.height = 3.2f;
   plan.west = {{6.f, 1.2f}};            // the nailed-up corridor end
   plan.east = {{3.f, 4.f, 0.f, 2.8f}};  // the garage door

@@ -198,6 +198,7 @@ void BuildGroundFloor(HouseBuild& h) {
   kitchenPlan.south = {{7.3f, 1.2f}};  // the stair's foot, open to the corridor
   kitchenPlan.east = {{3.5f, 1.6f, 1.f, 2.1f}};
   kitchenPlan.surface = "other";
+  kitchenPlan.acoustics = RoomAcoustics::Tiled;
   Object& kitchen = Room(h, kitchenPlan);
   Door(h, &kitchen, 6, {3.4f, 0.f, 7.f}, 0.f, 1.2f);
   {
@@ -271,6 +272,7 @@ void BuildGroundFloor(HouseBuild& h) {
   bathPlan.walls = {0.5f, 0.58f, 0.6f};
   bathPlan.floorMaterial = bathPlan.wallMaterial = SurfaceMaterial::BathroomTiles;
   bathPlan.ceiling = false;
+  bathPlan.acoustics = RoomAcoustics::Tiled;
   bathPlan.skipNorth = bathPlan.skipWest = true;
   bathPlan.south = {{3.f, 1.f, 1.2f, 2.f}};
   Object& bath = Room(h, bathPlan);
@@ -300,6 +302,7 @@ void BuildGroundFloor(HouseBuild& h) {
   stairPlan.skipNorth = stairPlan.skipWest = stairPlan.skipEast = true;
   stairPlan.walls = {0.3f, 0.3f, 0.3f};
   stairPlan.floorMaterial = SurfaceMaterial::Concrete;
+  stairPlan.acoustics = RoomAcoustics::Concrete;
   stairPlan.wallMaterial = SurfaceMaterial::Brick;
   Object& stairs = Room(h, stairPlan);
   {

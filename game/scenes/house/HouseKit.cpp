@@ -6,6 +6,8 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
+#include "engine/audio/AcousticZone.hpp"
+#include "engine/audio/AudioOccluder.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/render/Light.hpp"
@@ -154,9 +156,11 @@ Object& Room(HouseBuild& h, const RoomPlan& p) {
   wall(p.skipNorth, {0.f, 0.f, d}, {w, 0.f, d}, p.north);
   wall(p.skipWest, {0.f, 0.f, 0.f}, {0.f, 0.f, d}, p.west);
   wall(p.skipEast, {w, 0.f, 0.f}, {w, 0.f, d}, p.east);
-  // The footstep tracker reads the surface from this volume.
+  // The footstep tracker reads the surface from this volume; the listener walking in hears
+  // the room's reverb.
   Zone(s, &root, p.name + "Surface", p.surface, {w * 0.5f, 1.f, d * 0.5f},
-       {std::max(w - 0.3f, 0.2f), 2.f, std::max(d - 0.3f, 0.2f)});
+       {std::max(w - 0.3f, 0.2f), 2.f, std::max(d - 0.3f, 0.2f)})
+      .AddComponent<AcousticZone>(p.acoustics);
   return root;
 }
 
@@ -188,6 +192,7 @@ Object& Door(HouseBuild& h, Object* parent, int n, Vec3 hinge, float yaw, float 
   // stops short of the jamb, and a chaser's sight ray found that crack in a closed door.
   const float span = width + 0.02f;
   d.AddComponent<BoxCollider>(Vec3(span, size.y, size.z), Vec3(span * 0.5f, centre.y, 0.f));
+  d.AddComponent<AudioOccluder>();  // closed, it muffles the room behind; open, it swings away
   // The obstacle covers the leaf from a third of the way out to its free end, at its
   // thickness, so paths (the chasers' and a walking bot's) go round an open leaf, end and all,
   // and a chaser standing by the hinge jamb when the door opens is not inside the carve. It

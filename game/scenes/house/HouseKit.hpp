@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/RoomAcoustics.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/render/Mesh.hpp"
@@ -86,7 +87,8 @@ struct RoomPlan {
   bool floorSlab = true;
   std::vector<Gap> south{}, north{}, west{}, east{};
   bool skipSouth = false, skipNorth = false, skipWest = false, skipEast = false;
-  std::string surface = "other";  // footstep surface tag of the floor
+  std::string surface = "other";                    // footstep surface tag of the floor
+  RoomAcoustics acoustics = RoomAcoustics::Wooden;  // the reverb heard in it
 };
 Object& Room(HouseBuild& h, const RoomPlan& plan);
 // A point in a room's local frame, in world space.
@@ -94,9 +96,9 @@ inline Vec3 At(const Object& room, Vec3 local) { return room.transform.localPosi
 
 // A swinging door: the object "Door<n>" (tag "Door<n>") is the hinge; it carries the
 // animator (rest state "Idle", "Open", "Close"), a path obstacle over the leaf's outer part
-// (off while closed) and the leaf's collider. yaw turns the closed leaf (0: leaf runs toward
-// +x).
-// swing: degrees the leaf turns to open (negative swings toward +z of the closed leaf).
+// (off while closed), the leaf's collider and its muffling of the sounds behind it. yaw turns the
+// closed leaf (0: leaf runs toward +x). swing: degrees the leaf turns to open (negative swings
+// toward +z of the closed leaf).
 Object& Door(HouseBuild& h, Object* parent, int n, Vec3 hinge, float yaw, float width = 1.f,
              float swing = -100.f, Vec3 color = col::DoorWood);
 // A drawer or locker door that slides (drawer) or swings (locker) with "Open"/"Close".

@@ -1,6 +1,7 @@
 // The yard round the house: lawn, the fence the player cannot cross (map limits along it),
 // the porch at the back door, a shed, trees, the moon; inside/outside triggers at the ways
 // out and the ambience threshold.
+#include "engine/audio/AcousticZone.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "game/scenes/house/HouseKit.hpp"
@@ -23,10 +24,15 @@ void BuildYard(HouseBuild& h) {
   lawn({14.f, -0.1f, 3.5f}, {8.f, 0.2f, 7.f});    // north-east, beside the garage
   lawn({19.f, -0.1f, 0.f}, {2.f, 0.2f, 14.f});    // the drive in front of the garage door
   Solid(s, &yard, "Drive", {23.f, -0.1f, -4.f}, {4.f, 0.2f, 6.f}, {0.22f, 0.21f, 0.2f});
-  Zone(s, &yard, "LawnSurface", "ground", {0.f, 1.f, 11.f}, {39.f, 2.f, 7.6f});
-  Zone(s, &yard, "LawnSurface", "ground", {0.f, 1.f, -11.f}, {39.f, 2.f, 7.6f});
-  Zone(s, &yard, "LawnSurface", "ground", {-15.f, 1.f, 0.f}, {9.6f, 2.f, 14.f});
-  Zone(s, &yard, "LawnSurface", "ground", {15.f, 1.f, 3.5f}, {9.6f, 2.f, 6.6f});
+  // The lawn's footstep surface, and the open air heard on it.
+  auto lawnZone = [&](Vec3 c, Vec3 size) {
+    Zone(s, &yard, "LawnSurface", "ground", c, size)
+        .AddComponent<AcousticZone>(RoomAcoustics::OpenAir);
+  };
+  lawnZone({0.f, 1.f, 11.f}, {39.f, 2.f, 7.6f});
+  lawnZone({0.f, 1.f, -11.f}, {39.f, 2.f, 7.6f});
+  lawnZone({-15.f, 1.f, 0.f}, {9.6f, 2.f, 14.f});
+  lawnZone({15.f, 1.f, 3.5f}, {9.6f, 2.f, 6.6f});
 
   // The fence, with the gate the car drives out through; the player cannot climb it.
   const Vec3 fence{0.22f, 0.18f, 0.13f};
