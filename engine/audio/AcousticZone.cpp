@@ -37,7 +37,8 @@ void AcousticZone::OnTriggerEnter(Collider& other) {
 }
 
 void AcousticZone::OnTriggerExit(Collider& other) {
-  if (Carries(other)) engine().service<AudioSystem>().ExitZone(*this, &other);
+  // The body may be gone with its object (destroyed inside the zone): forget it either way.
+  if (AudioSystem* s = engine().findService<AudioSystem>()) s->ExitZone(*this, &other);
 }
 
 void AcousticZone::OnDisable() {

@@ -140,6 +140,10 @@ TEST_F(RoomSoundFixture, TheRoomIsWhereTheLiveListenerIsEvenWhenItWakesInsideAZo
   hideEars->setEnabled(true);  // he hides: the hiding place's camera hears
   Frames(1);
   EXPECT_EQ(audio().room(), RoomAcoustics::Garage);
+  // The hiding place goes with its camera while inside the zone; the room stays.
+  scene().Destroy(hider.object());
+  Frames(3);
+  EXPECT_EQ(audio().room(), RoomAcoustics::Garage);
 }
 
 // Mean absolute sample of a 16-bit mono WAV (header skipped).

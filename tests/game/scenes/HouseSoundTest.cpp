@@ -47,8 +47,8 @@ TEST_F(HouseSoundTest, AClosedDoorMufflesTheRoomBehindItUntilHeOpensIt) {
   const Vec3 hallCentre = Get("HallSurface").transform.position();
   if (glm::dot(hallCentre - leaf, n) < 0.f) n = -n;
   const Vec3 stand = leaf + n * 1.3f;
-  ASSERT_TRUE(Steps("place Player " + std::to_string(stand.x) + " 0.05 " +
-                    std::to_string(stand.z) + "\nframes 5"));
+  ASSERT_TRUE(Steps("place Player " + std::to_string(stand.x) + " 0.05 " + std::to_string(stand.z) +
+                    "\nframes 5"));
   AudioSource* hum = nullptr;
   {
     auto g = scene().DeferLifecycle();
