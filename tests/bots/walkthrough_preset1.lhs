@@ -1,6 +1,6 @@
 # Walkthrough, preset group 1: from the menu (Practice, so no chasers; the ghost switched
 # off on the options page) through the intro into the house, then on foot through the escape
-# graph one item at a time (the shotgun on the living-room coffee table, the screwdriver on the
+# graph one item at a time (the shotgun on the storage-room floor, the screwdriver on the
 # study desk, the book on the hall bench, the chain cutter on the kitchen table):
 # box -> old key -> door 4; shotgun -> item panel -> lever -> jail;
 # screwdriver -> first plate -> battery; hammer -> planks; battery -> socket, lever -> garage
@@ -65,11 +65,11 @@ expect Door4.Door.doorOpen == true
 expect Interact.HasOldKey == true
 wait 1
 
-# The shotgun from the living-room coffee table; the old key is put down in exchange.
-walk-to Door1
-look-at Door1Leaf
+# The shotgun from the storage-room floor; the old key is put down in exchange.
+walk-to Door12
+look-at Door12Leaf
 frames 2
-tap DoorButton1
+tap DoorButton12
 wait 1
 walk-to GunObj
 look-at GunObj
@@ -189,6 +189,11 @@ frames 2
 expect active TeddyButton
 tap TeddyButton
 expect Interact.HasTeddy == true
+walk-to Door1
+look-at Door1Leaf
+frames 2
+tap DoorButton1
+wait 1
 walk-to Door3
 look-at Door3Leaf
 frames 2

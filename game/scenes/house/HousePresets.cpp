@@ -82,7 +82,7 @@ const std::array<std::array<Vec3, 10>, 5> kItemSpots = {{
       {-9.4f, 0.86f, 6.0f},
       kHallBench,
       {2.25f, -1.2f, -7.1f},
-      kCoffeeTable,
+      kStorageFloor,
       {2.3f, 4.4f, 5.3f}}},
     {{{2.25f, -1.2f, -3.8f},
       kDiningTable,

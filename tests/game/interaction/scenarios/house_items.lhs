@@ -1,4 +1,4 @@
-# On the real house (preset group 1): search the living room for an item, pick it up, swap
+# On the real house (preset group 1): search the storage room for an item, pick it up, swap
 # it for another, drop that; a drawer; door 4 without and with the old key; a locker; hide
 # under a bed and leave. Closed doors are opened on the way, as a player would.
 setting randomNR 1
@@ -7,8 +7,8 @@ setting Difficulty 4
 load 2
 wait 9
 
-# The shotgun on the living-room coffee table.
-place Player -4.5 0.05 -3.4 180
+# The shotgun on the storage-room floor upstairs.
+place Player 6 3.05 -2.7 180
 frames 3
 look-at GunObj
 frames 2
@@ -23,7 +23,10 @@ expect active ShootButton
 expect active ShootButtonX
 expect inactive ShotgunButton
 
-# Through door 1 to the book on the hall bench: the swap puts the shotgun down.
+# Down in the hall: door 1 opened, then the book on the hall bench; the swap puts the
+# shotgun down.
+place Player 1 0.05 -2 180
+frames 3
 walk-to Door1
 look-at Door1Leaf
 frames 2
