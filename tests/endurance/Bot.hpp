@@ -6,7 +6,8 @@
 //   Bot.cpp     frames, reading the game, the player's controls (press, look, keys, pointer)
 //   Moves.cpp   walking along the mesh: paths round armed traps, doors in the way, the
 //               trap's hold control when one catches him anyway
-//   Danger.cpp  chasers (shoot with the shotgun, run away along the mesh), the ghost
+//   Danger.cpp  chasers (shoot with the shotgun, careful walks, dashes), the ghost
+//   Flight.cpp  running from a chaser along the mesh, not into a dead end
 //   Hide.cpp    under the beds while no chase could find him there
 //   Senses.cpp  what he sees and hears of the enemies (all he knows of them)
 //   Plan.cpp    the next step of the escape from what the house shows now
@@ -130,7 +131,11 @@ class Bot {
   float NearestChaserRoute();  // by the way he would walk
   // Shoots the nearest chaser he can see when the shotgun is in hand and ready.
   bool TryShoot();
+  // --- Flight.cpp: running from a chaser ----------------------------------------------------
   void Flee(Threat chaser);
+  void GlanceBack();  // a look over his shoulder while he runs
+  std::vector<Vec3> FlightSpots(Vec3 me, size_t& beds);
+  bool PlanFlight(Vec3 me, Vec3& best, bool& bestBed, float& bestScore);
   // Under a bed whose prompt shows, when every chase would run out before it found him.
   bool TryHide();
   bool HideWorks(Vec3 spot);  // no chase could find him lying there

@@ -34,35 +34,15 @@ constexpr float kShootMin = 4.f;       // m: nearer, the blast reaches the playe
 constexpr float kShootMax = 16.f;      // m: farther, a sidestep makes the shot miss
 constexpr float kBackOff = 6.f;        // m: nearer, he backs away while he aims
 constexpr float kOnTarget = 0.999f;    // cosine between the barrel and the chaser (2.5 degrees)
-constexpr float kFleeReplan = 1.5f;    // s between flight plans
 constexpr float kClearOfChaser = 4.f;  // m a careful walk keeps from a chaser
 constexpr float kSightRange = 22.f;    // m within which a chaser in the clear counts
 constexpr float kDashLead = 5.f;       // m of lead a run for the shotgun needs
-constexpr float kPassMargin = 3.2f;    // m a flight keeps from where a chaser could get (catch 2.5)
 
 float SegmentDistance(Vec3 p, Vec3 a, Vec3 b) {
   const Vec2 ab(b.x - a.x, b.z - a.z), ap(p.x - a.x, p.z - a.z);
   const float len2 = glm::dot(ab, ab);
   const float t = len2 > 1e-6f ? std::clamp(glm::dot(ap, ab) / len2, 0.f, 1.f) : 0.f;
   return glm::length(ap - ab * t);
-}
-
-// The least gap a chaser starting at p could leave at any point of the route, had it gone
-// straight for that point (through walls too: a capture goes by the straight line) while he
-// ran there. Passing one that stands well aside is fine; meeting it head-on is not.
-float PassMargin(const std::vector<Vec3>& route, Vec3 p, float ratio) {
-  float margin = 1e9f, along = 0.f;
-  for (size_t i = 0; i + 1 < route.size(); ++i) {
-    const Vec3 a = route[i], b = route[i + 1];
-    const float len = glm::length(b - a);
-    for (float t = 0.f; t < len; t += 0.5f) {
-      const Vec3 q = a + (b - a) * (t / std::max(len, 1e-3f));
-      margin = std::min(margin, glm::length(q - p) - ratio * (along + t));
-    }
-    along += len;
-  }
-  if (!route.empty()) margin = std::min(margin, glm::length(route.back() - p) - ratio * along);
-  return margin;
 }
 
 }  // namespace
@@ -179,91 +159,6 @@ bool Bot::TryShoot() {
     SawKnockDown(*target);
   }
   return fired;
-}
-
-// Runs for the spot he reaches with the widest lead over every chaser, on his floor within
-// 16 m or at a patrol point, while any chaser is after him or one stands close.
-void Bot::Flee(Threat chaser) {
-  fleeing_ = true;
-  const std::string who = chaser.chaser ? chaser.chaser->object().name : "a chaser";
-  Log("chased by " + who + " " +
-      std::to_string(int(glm::length(chaser.at - player_->transform.position()))) +
-      " m away: running");
-  NavMesh& nav = scene().system<NavMesh>();
-  try {
-    for (int round = 0; round < 60 && (Chaser() || NearestChaser() < 5.f); ++round) {
-      if (round > 0 && Has(kGun) && Active("ShootButton")) break;  // reloaded: stand again
-      WaitForControls();
-      if (TryHide()) continue;
-      const Vec3 me = player_->transform.position();
-      std::vector<Vec3> spots;
-      for (int i = 1; i <= 9; ++i)
-        if (Object* n = scene().FindAny("nav" + std::to_string(i)))
-          spots.push_back(n->transform.position());
-      for (float r : {5.f, 9.f, 14.f})
-        for (int k = 0; k < 12; ++k) {
-          const float a = float(k) * 0.5236f;
-          Vec3 hit;
-          if (nav.SamplePosition(me + Vec3(std::cos(a) * r, 0.f, std::sin(a) * r), 1.5f, &hit))
-            spots.push_back(hit);
-        }
-      // Beside either bed: worth any run that gets there safely while hiding would work.
-      const size_t beds = spots.size();
-      for (float z : {-5.f, 5.f}) spots.push_back(Vec3(-7.05f, 3.f, z));
-      Vec3 best = me;
-      float bestScore = -1e9f;
-      bool bestBed = false;
-      for (const Vec3& s : spots) {
-        const bool bedSide = size_t(&s - spots.data()) >= beds;
-        const std::vector<Vec3> route = Route(me, s);
-        if (route.empty()) continue;
-        const float mine = NavMesh::PathLength(route);
-        if (mine > 30.f || (mine < 3.f && !bedSide)) continue;
-        float lead = 1e9f, clearance = 1e9f;
-        for (const Threat& t : threats_) {
-          const Vec3 p = t.at;
-          std::vector<Vec3> theirs;
-          const float len = nav.CalculatePath(p, s, &theirs) && !theirs.empty()
-                                ? NavMesh::PathLength(theirs)
-                                : glm::length(s - p) * 1.5f;
-          lead = std::min(lead, len - ChaseRatio() * mine);
-          clearance = std::min(clearance, PassMargin(route, p, ChaseRatio()));
-        }
-        // A route that lets a chaser cut him off is no escape, however good its end.
-        float score =
-            lead - (clearance < kPassMargin ? 100.f + 10.f * (kPassMargin - clearance) : 0.f);
-        if (bedSide && clearance >= kPassMargin && HideWorks(s)) score += 50.f;
-        if (score > bestScore) bestScore = score, best = s, bestBed = bedSide;
-      }
-      if (bestScore <= -1e9f) {
-        Log("nowhere to run");
-        Hold("s", 0.5);
-        continue;
-      }
-      if (getenv("LH_ENDURANCE_TRACE")) {
-        char line[200];
-        const Vec3 c = chaser.at;
-        std::snprintf(
-            line, sizeof line,
-            "  flee: me (%.1f %.1f %.1f) %s (%.1f %.1f %.1f) -> (%.1f %.1f %.1f) score %.1f", me.x,
-            me.y, me.z, who.c_str(), c.x, c.y, c.z, best.x, best.y, best.z, bestScore);
-        Log(line);
-      }
-      const double before = t_;
-      if (bestBed && Flat(me, best) < 1.5f) {
-        // Beside the bed: the last step in, to where its prompt shows.
-        Face(Vec3(-8.f, 3.6f, best.z));
-        Hold("w", 0.3);
-      } else if (!Walk(best, "away", kFleeReplan) || t_ == before) {
-        Wait(0.2);
-      }
-    }
-  } catch (...) {
-    fleeing_ = false;
-    throw;
-  }
-  fleeing_ = false;
-  Log("the chase is over");
 }
 
 // Whether a chaser standing at from sees the spot: nothing solid in between (the player

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/nav/NavMesh.hpp"
 #include "game/enemies/Chaser.hpp"
 #include "tests/endurance/Bot.hpp"
 
@@ -57,11 +58,17 @@ bool Bot::Pick(Item i) {
   doing_ = std::string("fetch ") + kItem[i].object;
   const Vec3 at = it->transform.position();
   const Vec3 around[] = {{0, 0, 0}, {0.9f, 0, 0}, {-0.9f, 0, 0}, {0, 0, 0.9f}, {0, 0, -0.9f}};
+  NavMesh& nav = scene().system<NavMesh>();
   for (const Vec3& d : around) {
     if (!it->activeInHierarchy()) return false;  // gone meanwhile (picked up, put away)
-    // Items lie on tables and shelves: the floor below them is where to stand, not the
-    // storey above a basement shelf.
-    if (!Walk(at + d - Vec3(0.f, 0.9f, 0.f), kItem[i].object)) continue;
+    // Items lie on tables, desks and shelves: the floor beside them is where to stand (the
+    // nearest the mesh comes to the spot below, not the desk's top nor the storey above a
+    // basement shelf).
+    Vec3 stand = at + d - Vec3(0.f, 0.9f, 0.f), floor;
+    if (nav.SamplePosition(stand, 1.5f, &floor, NavAreas::All) && floor.y < at.y - 0.3f &&
+        floor.y > at.y - 2.2f)
+      stand = floor;
+    if (!Walk(stand, kItem[i].object)) continue;
     for (int look = 0; look < 3; ++look) {
       if (PressPrompt(i, *it)) return true;
       Hold("w", 0.15);  // a step closer

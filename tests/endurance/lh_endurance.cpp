@@ -8,7 +8,7 @@
 // stops making progress is "stuck".
 //
 //   lh_endurance [--seeds 1,2,3] [--minutes 40] [--settings FILE] [--short] [--verbose]
-//                [--difficulty 0] [--ghost 1] [--chasers 0]
+//                [--difficulty 0] [--ghost 1] [--chasers 0] [--where A,B] [--map]
 //   (--difficulty 4 --ghost 0: the plan alone, no enemies; --chasers is "VorlaSelector":
 //    0 Vorla and Tobrek, 1 Vorla, 2 Tobrek)
 //
@@ -27,6 +27,7 @@
 #include "engine/settings/Settings.hpp"
 #include "game/scenes/SceneList.hpp"
 #include "tests/endurance/Bot.hpp"
+#include "tests/endurance/Map.hpp"
 
 namespace lh {
 namespace {
@@ -41,6 +42,7 @@ struct Options {
   bool shortRun = false;
   bool verbose = false;
   std::string where;  // --where A,B: print where those objects stand and stop (for tuning)
+  bool map = false;   // --map: print the house from above and stop
 };
 
 bool ParseArgs(int argc, char** argv, Options& o) {
@@ -70,6 +72,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       const char* v = next();
       if (!v) return false;
       o.where = v;
+    } else if (a == "--map") {
+      o.map = true;
     } else if (a == "--short") {
       o.shortRun = true;
     } else if (a == "--verbose") {
@@ -97,7 +101,7 @@ int main(int argc, char** argv) {
   if (!ParseArgs(argc, argv, opt)) {
     std::fprintf(stderr,
                  "usage: lh_endurance [--seeds 1,2,3] [--minutes 40] [--settings FILE] [--short] "
-                 "[--verbose] [--difficulty 0] [--ghost 1] [--chasers 0]\n");
+                 "[--verbose] [--difficulty 0] [--ghost 1] [--chasers 0] [--where A,B] [--map]\n");
     return 2;
   }
   if (opt.settings.empty()) opt.settings = "lh_endurance.cfg";
@@ -119,6 +123,11 @@ int main(int argc, char** argv) {
     if (house < 0 || !engine.LoadScene(house)) {
       std::fprintf(stderr, "lh_endurance: no House scene\n");
       return 2;
+    }
+    if (opt.map) {
+      engine.Frame(1.f / 60.f);  // the preset's group shows from the first frame on
+      endurance::PrintMap(*engine.scene());
+      if (opt.where.empty()) return 0;
     }
     if (!opt.where.empty()) {
       std::stringstream names(opt.where);
