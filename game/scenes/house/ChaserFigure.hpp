@@ -1,0 +1,48 @@
+#pragma once
+// The chasers' figures: what Vorla, Tobrek and NOS look like, their poses, the knocked-down
+// body left behind when one is shot, and the jump-scare camera in front of each face.
+//
+// Every joint is a pivot named "<name><Joint>" under the figure's "<name>Model" (Torso, Head,
+// ArmL/ArmR, LegL/LegR); the poses ("idle", "walk", "sprint", "search", "bed", "Jumpscare")
+// turn those pivots by name.
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Scene.hpp"
+#include "game/scenes/house/HouseBuild.hpp"
+
+namespace lh {
+class AnimatorController;
+}
+
+namespace lh::game {
+
+struct Look {
+  std::string name;
+  Vec3 body;  // clothes
+  Vec3 skin;  // face and hands
+  Vec3 eyes;  // glow colour
+  float height;
+};
+
+extern const Look kVorla;
+extern const Look kTobrek;
+extern const Look kNos;
+
+// The poses every chaser's animator plays: looping "idle", "walk", "sprint", "search", "bed"
+// (each entered from the others by the trigger of its name) and the one-shot "Jumpscare"
+// (from any state while its flag is set).
+std::shared_ptr<AnimatorController> ChaserPoses(const Look& l);
+// The visible body under root: "<name>Model" and its joints, l.height tall (metres) from
+// root's origin at the feet, facing +z.
+void BuildBody(Scene& s, Object& root, const Look& l);
+// A collapsed copy of the figure under holder: lies on its face, pushed along its facing,
+// smokes, hides (its RagdollManager).
+Object& BuildRagdoll(HouseBuild& h, Object& holder, const std::string& name, const Look& l);
+// A jump-scare camera in front of the face (eye: eye height above parent's origin, metres),
+// inactive, with the body that tumbles after a capture and its thud.
+Object& JumpscareCamera(Scene& s, Object& parent, const std::string& name, float eye);
+
+}  // namespace lh::game
