@@ -17,7 +17,8 @@ namespace lh::endurance {
 
 namespace {
 constexpr float kDt = 1.f / 60.f;
-}
+constexpr float kCatch = 2.5f;  // m: a chaser this near catches him
+}  // namespace
 
 Bot::Bot(Engine& e, double limitSeconds, bool verbose)
     : e_(e), limit_(limitSeconds), verbose_(verbose) {}
@@ -83,8 +84,14 @@ void Bot::Tick() {
     lastProgress_ = t_;  // a new day is a new start, not a stall
     char what[160];
     std::snprintf(what, sizeof what,
-                  "captured while trying: %s (nearest chaser %.1f m, ghost health %.0f)",
-                  doing_.c_str(), lastNearest_, GhostHealth());
+                  "captured while trying: %s%s (nearest chaser %.1f m, ghost health %.0f)",
+                  doing_.c_str(),
+                  fleeing_   ? ", fleeing"
+                  : dashing_ ? ", dashing"
+                  : hunting_ ? ", hunting"
+                  : aiming_  ? ", aiming"
+                             : "",
+                  lastNearest_, GhostHealth());
     Log(what);
     if (getenv("LH_ENDURANCE_TRACE")) {
       std::string who;
@@ -110,10 +117,16 @@ void Bot::Tick() {
   // The ghost holds him only while it is in view: one look away sends it back.
   if (GhostGaze()) LookAwayFromGhost();
   TryShoot();
-  const bool chased = Chaser() != nullptr;
+  const Threat* chaser = Chaser();
+  const bool chased = chaser != nullptr;
   if (chased && !wasChased_) ++chases_;
   wasChased_ = chased;
   if (chased && !fleeing_ && !hunting_ && !dashing_) throw Interrupt{};
+  // A dash goes on through a chase, but not while one that is after him closes in (at a
+  // fixture he waits for, say): he runs then.
+  if (chased && dashing_ && !fleeing_ &&
+      glm::length(chaser->at - player_->transform.position()) < kCatch + ChaseSpeed() * 2.f)
+    throw Interrupt{};
 }
 
 void Bot::Wait(double secs) {

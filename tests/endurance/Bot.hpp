@@ -106,6 +106,7 @@ class Bot {
   // armed traps. Empty when nothing reaches p.
   std::vector<Vec3> Route(Vec3 from, Vec3 to);
   float RouteLength(Vec3 from, Vec3 to);  // 1e9 when nothing reaches
+  int ClosedDoorsOn(const std::vector<Vec3>& route);
   bool OpenDoor(const std::string& blocker);
   bool OpenNearbyDoor();
   Object* InTheWay();
@@ -133,7 +134,8 @@ class Bot {
   bool TryShoot();
   // --- Flight.cpp: running from a chaser ----------------------------------------------------
   void Flee(Threat chaser);
-  void GlanceBack();  // a look over his shoulder while he runs
+  void GlanceBack();                  // a look over his shoulder while he runs
+  double ChaseLeft(const Threat& t);  // s the chase he perceives has left
   std::vector<Vec3> FlightSpots(Vec3 me, size_t& beds);
   bool PlanFlight(Vec3 me, Vec3& best, bool& bestBed, float& bestScore);
   // Under a bed whose prompt shows, when every chase would run out before it found him.
@@ -159,7 +161,8 @@ class Bot {
   bool DashForStep(int need);
   Object* Where(Item i);
   bool Pick(Item i);
-  bool PressPrompt(Item i, Object& it);
+  Object* LyingAt(Item i, Vec3 at);
+  bool PressPrompt(Item i, Vec3 at);
   bool Use(Vec3 stand, const char* look, const char* button, const std::string& what);
   bool PlanksGone();
   void Retry(const std::string& what);

@@ -21,29 +21,53 @@ namespace {
 
 constexpr float kFleeReplan = 1.5f;   // s between flight plans
 constexpr float kPassMargin = 3.2f;   // m a flight keeps from where a chaser could get (catch 2.5)
+constexpr float kMarginStep = 2.f;    // m between the points of a first leg that are weighed
+constexpr float kOnStep = 5.f;        // ... and of a leg on from there
 constexpr float kFarthestRun = 40.f;  // m: a first leg no longer than this
 constexpr float kSecondLeg = 30.f;    // m: nor the leg on from there
+constexpr float kLeaveRoom = 10.f;    // m: and no shorter than this
 constexpr size_t kLookAhead = 10;     // first legs whose way on is weighed
+constexpr float kDoorCost = 5.f;      // m of run a closed door on the way costs him
+constexpr float kFreeMargin = 3.5f;   // m short of him a chaser must be when its chase runs out
+constexpr float kFreeBonus = 40.f;    // what ending a chase there is worth, in metres of lead
 constexpr float kBedX = -7.05f;       // beside the beds (x, upper floor), z at either bed
 constexpr float kBedZ[] = {-5.f, 5.f};
 
-// The least gap a chaser starting at p could leave at any point of the route, had it gone
-// straight for that point (through walls too: a capture goes by the straight line) while he
-// ran there, having run `before` metres already. Passing one that stands well aside is fine;
-// meeting it head-on is not.
-float PassMargin(const std::vector<Vec3>& route, Vec3 p, float ratio, float before) {
+// How far a chaser at p runs (along the mesh) to q.
+float RunTo(NavMesh& nav, Vec3 p, Vec3 q) {
+  std::vector<Vec3> path;
+  return nav.CalculatePath(p, q, &path) && !path.empty() ? NavMesh::PathLength(path)
+                                                         : glm::length(q - p) * 1.5f;
+}
+
+// The least gap a chaser starting at p could leave at points of the route (every couple of
+// metres, `step`, and its end), running the mesh to each while he runs there, having run `before`
+// metres already. Passing one that has a wall and a long way round between them is fine;
+// meeting it head-on, or where its way and his cross, is not.
+float PassMargin(NavMesh& nav, const std::vector<Vec3>& route, Vec3 p, float ratio, float before,
+                 float step) {
   float margin = 1e9f, along = before;
   for (size_t i = 0; i + 1 < route.size(); ++i) {
     const Vec3 a = route[i], b = route[i + 1];
     const float len = glm::length(b - a);
-    for (float t = 0.f; t < len; t += 0.5f) {
-      const Vec3 q = a + (b - a) * (t / std::max(len, 1e-3f));
-      margin = std::min(margin, glm::length(q - p) - ratio * (along + t));
-    }
+    // Not where he stands now: how near it is already counts for every way alike.
+    for (float t = i == 0 ? step : 0.f; t < len; t += step)
+      margin = std::min(
+          margin, RunTo(nav, p, a + (b - a) * (t / std::max(len, 1e-3f))) - ratio * (along + t));
     along += len;
   }
-  if (!route.empty()) margin = std::min(margin, glm::length(route.back() - p) - ratio * along);
+  if (!route.empty()) margin = std::min(margin, RunTo(nav, p, route.back()) - ratio * along);
   return margin;
+}
+
+// The point `dist` metres along the path (its end when shorter).
+Vec3 PointAlong(const std::vector<Vec3>& path, float dist) {
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    const float len = glm::length(path[i + 1] - path[i]);
+    if (dist <= len) return path[i] + (path[i + 1] - path[i]) * (dist / std::max(len, 1e-3f));
+    dist -= len;
+  }
+  return path.back();
 }
 
 // A route that lets a chaser cut him off is no escape, however good its end.
@@ -52,6 +76,16 @@ float CutOffPenalty(float clearance) {
 }
 
 }  // namespace
+
+// How long the chase of the chaser he perceives has left (s): from the music's swell (or its
+// shriek); one not after him would start a whole chase on seeing him.
+double Bot::ChaseLeft(const Threat& t) {
+  if (!t.after) return 15.0;
+  const double since = t.index >= 0 && size_t(t.index) < sightings_.size()
+                           ? std::max(musicSince_, sightings_[size_t(t.index)].afterSince)
+                           : musicSince_;
+  return std::clamp(15.0 - (t_ - since), 0.0, 15.0);
+}
 
 // A look over the shoulder: back the way he faces from, a moment, keys up (held forward, the
 // stick would walk him toward what he looks at).
@@ -95,23 +129,32 @@ bool Bot::PlanFlight(Vec3 me, Vec3& best, bool& bestBed, float& bestScore) {
   size_t beds = 0;
   const std::vector<Vec3> spots = FlightSpots(me, beds);
   const float ratio = ChaseRatio();
-  // How far each chaser has to run to each spot.
+  // How far each chaser has to run to each spot, and whether its chase runs out with him
+  // there, out of its reach and sight (free: it stands and then walks its rounds again).
   std::vector<float> theirs(spots.size() * threats.size());
-  for (size_t k = 0; k < spots.size(); ++k)
-    for (size_t t = 0; t < threats.size(); ++t) {
+  std::vector<char> free(spots.size(), 1);
+  for (size_t t = 0; t < threats.size(); ++t) {
+    const float reach = ChaseSpeed() * float(ChaseLeft(threats[t]));
+    for (size_t k = 0; k < spots.size(); ++k) {
       std::vector<Vec3> path;
       const Vec3 p = threats[t].at;
-      theirs[k * threats.size() + t] = nav.CalculatePath(p, spots[k], &path) && !path.empty()
-                                           ? NavMesh::PathLength(path)
-                                           : glm::length(spots[k] - p) * 1.5f;
+      const bool found = nav.CalculatePath(p, spots[k], &path) && !path.empty();
+      const float len = found ? NavMesh::PathLength(path) : glm::length(spots[k] - p) * 1.5f;
+      theirs[k * threats.size() + t] = len;
+      if (!free[k]) continue;
+      free[k] =
+          found && len - reach >= kFreeMargin &&
+          !Sees(PointAlong(path, reach) + Vec3(0.f, 1.6f, 0.f), spots[k] + Vec3(0.f, 1.2f, 0.f));
     }
+  }
   // The lead a run along route to spot k leaves him, having run `before` metres first.
-  auto lead = [&](size_t k, const std::vector<Vec3>& route, float before) {
-    const float mine = before + NavMesh::PathLength(route);
+  auto lead = [&](size_t k, const std::vector<Vec3>& route, float before, float step) {
+    const float mine =
+        before + NavMesh::PathLength(route) + kDoorCost * float(ClosedDoorsOn(route));
     float l = 1e9f, clearance = 1e9f;
     for (size_t t = 0; t < threats.size(); ++t) {
       l = std::min(l, theirs[k * threats.size() + t] - ratio * mine);
-      clearance = std::min(clearance, PassMargin(route, threats[t].at, ratio, before));
+      clearance = std::min(clearance, PassMargin(nav, route, threats[t].at, ratio, before, step));
     }
     return l - CutOffPenalty(clearance);
   };
@@ -128,7 +171,7 @@ bool Bot::PlanFlight(Vec3 me, Vec3& best, bool& bestBed, float& bestScore) {
     if (route.empty()) continue;
     const float mine = NavMesh::PathLength(route);
     if (mine > kFarthestRun || (mine < 3.f && !bedSide)) continue;
-    const float score = lead(k, route, 0.f);
+    const float score = lead(k, route, 0.f, kMarginStep) + (free[k] ? kFreeBonus : 0.f);
     if (!bedSide) {
       legs.push_back({k, mine, score});
       continue;
@@ -139,15 +182,19 @@ bool Bot::PlanFlight(Vec3 me, Vec3& best, bool& bestBed, float& bestScore) {
   std::sort(legs.begin(), legs.end(), [](const Leg& a, const Leg& b) { return a.score > b.score; });
   if (legs.size() > kLookAhead) legs.resize(kLookAhead);
   for (const Leg& leg : legs) {
-    // The way on: the best second leg from there (away from where the first one ends).
+    // The way on: the best second leg from there, long enough to leave the room it ends in
+    // (in a room with one door, every such leg runs back past the chaser).
     float on = -1e9f;
     for (size_t k = 0; k < beds; ++k) {
       if (Flat(spots[k], spots[leg.spot]) < 4.f) continue;
       const std::vector<Vec3> route = Route(spots[leg.spot], spots[k]);
-      if (route.empty() || NavMesh::PathLength(route) > kSecondLeg) continue;
-      on = std::max(on, lead(k, route, leg.mine));
+      if (route.empty()) continue;
+      const float len = NavMesh::PathLength(route);
+      if (len < kLeaveRoom || len > kSecondLeg) continue;
+      on = std::max(on, lead(k, route, leg.mine, kOnStep));
     }
-    const float score = std::min(leg.score, on);
+    // Free where it ends, he need not run on.
+    const float score = free[leg.spot] ? leg.score : std::min(leg.score, on);
     if (score > bestScore) bestScore = score, best = spots[leg.spot], bestBed = false;
   }
   if (getenv("LH_ENDURANCE_TRACE")) {
@@ -156,12 +203,23 @@ bool Bot::PlanFlight(Vec3 me, Vec3& best, bool& bestBed, float& bestScore) {
       char line[96];
       std::snprintf(line, sizeof line, " %s (%.1f %.1f %.1f)%s",
                     t.chaser ? t.chaser->object().name.c_str() : "door", t.at.x, t.at.y, t.at.z,
-                    t.after ? " after him" : t.assumed ? " parked?" : "");
+                    t.after     ? " after him"
+                    : t.assumed ? " parked?"
+                                : "");
+      who += line;
+    }
+    who += "; truly:";
+    for (game::Chaser* c : chasers_) {
+      const Vec3 q = c->object().transform.position();
+      char line[96];
+      std::snprintf(line, sizeof line, " %s (%.1f %.1f %.1f)%s", c->object().name.c_str(), q.x, q.y,
+                    q.z, c->chasing ? " chasing" : "");
       who += line;
     }
     char line[160];
-    std::snprintf(line, sizeof line, "  flee: me (%.1f %.1f %.1f) -> (%.1f %.1f %.1f)%s score %.1f;",
-                  me.x, me.y, me.z, best.x, best.y, best.z, bestBed ? " the bed" : "", bestScore);
+    std::snprintf(line, sizeof line,
+                  "  flee: me (%.1f %.1f %.1f) -> (%.1f %.1f %.1f)%s score %.1f;", me.x, me.y, me.z,
+                  best.x, best.y, best.z, bestBed ? " the bed" : "", bestScore);
     Log(line + who);
   }
   return bestScore > -1e9f;

@@ -27,17 +27,15 @@ bool Bot::HideWorks(Vec3 spot) {
       if (d < 5.f) return false;  // one may sense him through the bed
       continue;
     }
-    if (d >= 15.f) continue;
+    if (d >= 16.f) continue;  // it gives up at once (at 15 m)
     // Running there costs the chase as much time as it brings the chaser nearer: what
     // counts is how far it could still walk in the time the chase has left.
     std::vector<Vec3> theirs;
     const float way =
         nav.CalculatePath(p, spot, &theirs) && !theirs.empty() ? NavMesh::PathLength(theirs) : d;
-    // The chase began when the music swelled (or its shriek rang out).
-    const double since = t.index >= 0 && size_t(t.index) < sightings_.size()
-                             ? std::max(musicSince_, sightings_[size_t(t.index)].afterSince)
-                             : musicSince_;
-    const double left = 15.0 - (t_ - since) + 0.5;
+    // He cannot tell when its chase began (the music stays up from one chase to the next):
+    // he counts on a whole one.
+    const double left = 15.0 + 0.5;
     if (way - ChaseSpeed() * float(left) < 2.5f + 1.f) return false;
   }
   return true;

@@ -17,10 +17,10 @@
 namespace lh::endurance {
 
 namespace {
-constexpr float kCell = 0.5f;                          // m a character
-constexpr float kMinX = -20.f, kMaxX = 22.f;           // m, west to east
-constexpr float kMinZ = -14.f, kMaxZ = 16.f;           // m, south to north
-constexpr float kStoreys[] = {-2.4f, 0.f, 3.f};        // m: basement, ground, upper floor
+constexpr float kCell = 0.5f;                    // m a character
+constexpr float kMinX = -20.f, kMaxX = 22.f;     // m, west to east
+constexpr float kMinZ = -14.f, kMaxZ = 16.f;     // m, south to north
+constexpr float kStoreys[] = {-2.4f, 0.f, 3.f};  // m: basement, ground, upper floor
 constexpr const char* kStoreyNames[] = {"basement", "ground floor", "upper floor"};
 }  // namespace
 

@@ -42,6 +42,17 @@ float SegmentDistance(Vec3 p, Vec3 a, Vec3 b) {
 
 }  // namespace
 
+// Whether the route runs through door n's doorway (the middle of its leaf when shut).
+static bool RunsThrough(Scene& scene, const std::vector<Vec3>& route, int n) {
+  Object* leaf = scene.FindAny("Door" + std::to_string(n) + "Leaf");
+  if (!leaf) return false;
+  const Vec3 c = leaf->transform.position() - Vec3(0.f, 1.05f, 0.f);
+  for (size_t i = 0; i + 1 < route.size(); ++i)
+    if (std::abs(route[i].y - c.y) < 1.f && SegmentDistance(c, route[i], route[i + 1]) < 0.7f)
+      return true;
+  return false;
+}
+
 // The mesh path through the volumes that keep only the chasers out (the garage corridor, the
 // car's bay: agents-only obstacles, walked by a query over every area); the doors' leaves
 // and the jail's bars carve for him too.
@@ -116,6 +127,9 @@ static void CrossPlankHeap(Scene& scene, std::vector<Vec3>& corners, float lane)
 std::vector<Vec3> Bot::Route(Vec3 from, Vec3 to) {
   std::vector<Vec3> corners = MeshRoute(scene(), from, to);
   if (corners.empty()) return corners;
+  // Door 4 is locked until he has unlocked it with the old key: no way of his through it (the
+  // chasers' mesh runs through every door).
+  if (Active("DoorlockedCol") && RunsThrough(scene(), corners, 4)) return {};
   StraightenRamps(scene(), from, to, corners, 0);
   CrossPlankHeap(scene(), corners, kHeapLanes[heapLane_ % 3]);
   NavMesh& nav = scene().system<NavMesh>();
@@ -328,6 +342,17 @@ bool Bot::Walk(Vec3 p, const std::string& what, double maxSeconds) {
     }
   }
   return false;
+}
+
+// The closed doors the route runs through (he sees which are shut, and the day start shuts
+// them all): each costs a run a stop, a look and a tap.
+int Bot::ClosedDoorsOn(const std::vector<Vec3>& route) {
+  int n = 0;
+  for (int k = 1; k <= 12; ++k) {
+    Component* door = ComponentOf(scene().FindAny("Door" + std::to_string(k)), "Door");
+    n += door && !BoolField(door, "doorOpen") && RunsThrough(scene(), route, k);
+  }
+  return n;
 }
 
 Object* Bot::InTheWay() {

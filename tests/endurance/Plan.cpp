@@ -34,10 +34,18 @@ Object* Bot::Where(Item i) {
   return best;
 }
 
-// Looks at the item and presses its prompt when it shows.
-bool Bot::PressPrompt(Item i, Object& it) {
+// The item lying at `at` still (looked up again: picked up, put away or swept off by a new day,
+// its object may be gone).
+Object* Bot::LyingAt(Item i, Vec3 at) {
+  Object* it = Where(i);
+  return it && glm::length(it->transform.position() - at) < 0.5f ? it : nullptr;
+}
+
+// Looks at the item lying at `at` and presses its prompt when it shows.
+bool Bot::PressPrompt(Item i, Vec3 at) {
+  if (!LyingAt(i, at)) return false;
   // By place, not by name: every preset group has an object of this name.
-  Face(it.transform.position());
+  Face(at);
   Wait(0.05);
   Object* button = ObjectField(interact_, kItem[i].button);
   if (!button || !button->activeInHierarchy()) return false;
@@ -60,7 +68,7 @@ bool Bot::Pick(Item i) {
   const Vec3 around[] = {{0, 0, 0}, {0.9f, 0, 0}, {-0.9f, 0, 0}, {0, 0, 0.9f}, {0, 0, -0.9f}};
   NavMesh& nav = scene().system<NavMesh>();
   for (const Vec3& d : around) {
-    if (!it->activeInHierarchy()) return false;  // gone meanwhile (picked up, put away)
+    if (!LyingAt(i, at)) return false;  // gone meanwhile (picked up, put away)
     // Items lie on tables, desks and shelves: the floor beside them is where to stand (the
     // nearest the mesh comes to the spot below, not the desk's top nor the storey above a
     // basement shelf).
@@ -70,21 +78,21 @@ bool Bot::Pick(Item i) {
       stand = floor;
     if (!Walk(stand, kItem[i].object)) continue;
     for (int look = 0; look < 3; ++look) {
-      if (PressPrompt(i, *it)) return true;
+      if (PressPrompt(i, at)) return true;
       Hold("w", 0.15);  // a step closer
     }
   }
   Object* approach = i == kSecretKey ? scene().FindAny("Shelving") : nullptr;
   if (approach && Walk(approach->transform.position(), "the jail")) {
     Input& in = e_.service<Input>();
-    for (int f = 0; f < 150; ++f) {
-      Face(it->transform.position());
+    for (int f = 0; f < 150 && LyingAt(i, at); ++f) {
+      Face(at);
       in.SetKey("w", true);
       Tick();
       if (Object* b = ObjectField(interact_, kItem[i].button); b && b->activeInHierarchy()) break;
     }
     in.SetKey("w", false);
-    if (PressPrompt(i, *it)) return true;
+    if (PressPrompt(i, at)) return true;
   }
   const Vec3 me = player_->transform.position();
   char line[160];
