@@ -38,7 +38,7 @@ frames 2
 tap DoorButton11
 wait 1
 # Round to the box's north side: the lid lifts on its south edge.
-walk-to nav9
+walk-to nav8
 walk-to StartBox
 look-at StartBox
 frames 2

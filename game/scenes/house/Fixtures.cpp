@@ -28,24 +28,33 @@ struct PointSpec {
   float yaw;
 };
 
-// nav7 (where the patrols park) is placed with the yard, the basement's nav5 with it.
+// nav7 (where the patrols park) is placed with the yard, the basement's nav5 with it. The
+// upper floor's points lie on the study's and the storage room's side of the landing, away
+// from both ways out of the day-start bedroom, and only a chaser's first walk of the game
+// goes up to them: from nav1 the patrol goes down and stays down. A walk in from the back
+// door, or out of the hidden room to the hall, passes no point on its way (it would take up
+// the patrol from there, round the basement).
 constexpr PointSpec kNavPoints[] = {
-    {"nav1", {0.5f, 3.f, 4.5f}, 0.f},   // landing, north
+    {"nav1", {4.f, 3.f, -5.5f}, 0.f},   // storage room, south-west corner
     {"nav2", {-6.f, 0.f, -3.f}, 0.f},   // living room
-    {"nav3", {-4.5f, 0.f, 1.5f}, 0.f},  // dining room
-    {"nav4", {5.f, 0.f, 5.5f}, 0.f},    // kitchen
+    {"nav3", {-8.8f, 0.f, 1.f}, 0.f},   // dining room, in the corner by door 3
+    {"nav4", {2.8f, 0.f, 1.1f}, 0.f},   // kitchen, by the stove
     {"nav6", {5.f, 0.f, -3.5f}, 0.f},   // bathroom
-    {"nav8", {-5.f, 3.f, 5.2f}, 0.f},   // second bedroom, nearer door 9 than the doorway
-    {"nav9", {5.f, 3.f, 4.8f}, 0.f},    // study
+    {"nav8", {5.f, 3.f, 4.8f}, 0.f},    // study
+    {"nav9", {8.5f, 3.f, -3.5f}, 0.f},  // storage room
 };
 
+// Where each chaser starts a day: downstairs, away from the player waking upstairs.
 constexpr PointSpec kSpawnPoints[] = {
-    {"RespawnPointVorla", {5.f, 3.f, -2.f}, 180.f},  // storage room upstairs
-    {"RespawnPointTobrek", {4.f, 0.f, 2.f}, 0.f},    // kitchen
-    {"RespawnPointNOS", {-9.f, 0.f, 4.5f}, 90.f},    // the hidden room
-    {"VorlaGameoverPos", {-0.8f, 0.f, -6.f}, 20.f}, {"TobrekGameoverPos", {0.8f, 0.f, -6.f}, -20.f},
-    {"NOSGameoverPos", {0.f, 0.f, -5.2f}, 0.f},     {"QuillethGameoverPos", {0.f, 0.f, -4.4f}, 0.f},
-    {"GameOverCamPoint", {0.f, 1.6f, -3.f}, 180.f}, {"StartCameraPoint", {-16.f, 6.f, -13.f}, 40.f},
+    {"RespawnPointVorla", {7.2f, 0.f, 5.f}, 180.f},    // kitchen, by the drawers
+    {"RespawnPointTobrek", {-1.2f, 0.f, -6.3f}, 0.f},  // the hall, by the boarded front door
+    {"RespawnPointNOS", {-9.f, 0.f, 4.5f}, 90.f},      // the hidden room
+    {"VorlaGameoverPos", {-0.8f, 0.f, -6.f}, 20.f},
+    {"TobrekGameoverPos", {0.8f, 0.f, -6.f}, -20.f},
+    {"NOSGameoverPos", {0.f, 0.f, -5.2f}, 0.f},
+    {"QuillethGameoverPos", {0.f, 0.f, -4.4f}, 0.f},
+    {"GameOverCamPoint", {0.f, 1.6f, -3.f}, 180.f},
+    {"StartCameraPoint", {-16.f, 6.f, -13.f}, 40.f},
 };
 
 // Crouch-only places: round and under the tables, the crawlspace in the front cellar between

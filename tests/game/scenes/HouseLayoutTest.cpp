@@ -364,41 +364,85 @@ TEST_F(HouseLayoutTest, EveryGateHasAHidingPlaceWithinAShortRun) {
   }
 }
 
-// Where the player wakes stays out of the patrols' way: no patrol point sees the day-start
-// spot (every door open), and no chaser's walk from its day-start point to a patrol point, or
-// from one patrol point to the next, runs through the day-start bedroom (the doorway to the
-// second bedroom made that the short way to nav8).
-TEST_F(HouseLayoutTest, ThePatrolsKeepOutOfTheDayStartBedroom) {
-  Frames(2);
-  std::vector<const char*> points = {"RespawnPointVorla", "RespawnPointTobrek", "RespawnPointNOS"};
+// The chasers' walks: from each day-start point to every patrol point, and each patrol leg (nav7
+// has no successor: it is where they park).
+std::vector<std::pair<const char*, const char*>> PatrolWalks() {
   const char* navs[] = {"nav1", "nav2", "nav3", "nav4", "nav5", "nav6", "nav7", "nav8", "nav9"};
-  auto inBedroom = [](Vec3 p) {
-    return p.x > -10.f && p.x < -2.f && p.z > -7.f && p.z < 0.f && p.y > 2.5f && p.y < 4.f;
-  };
   std::vector<std::pair<const char*, const char*>> walks;
-  for (const char* from : points)
+  for (const char* from : {"RespawnPointVorla", "RespawnPointTobrek", "RespawnPointNOS"})
     for (const char* to : navs) walks.push_back({from, to});
-  // The patrols' successors (nav7 has none: it is where they park).
   const std::pair<const char*, const char*> next[] = {
       {"nav1", "nav2"}, {"nav2", "nav3"}, {"nav3", "nav4"}, {"nav4", "nav5"}, {"nav5", "nav6"},
       {"nav6", "nav7"}, {"nav8", "nav1"}, {"nav8", "nav9"}, {"nav9", "nav1"}};
   walks.insert(walks.end(), std::begin(next), std::end(next));
-  for (const auto& [from, to] : walks) {
+  return walks;
+}
+
+// Points along a path, at most 0.2 m apart.
+std::vector<Vec3> Along(const std::vector<Vec3>& path) {
+  std::vector<Vec3> out;
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    const int steps = 1 + static_cast<int>(glm::distance(path[i], path[i + 1]) / 0.2f);
+    for (int k = 0; k < steps; ++k) out.push_back(glm::mix(path[i], path[i + 1], float(k) / steps));
+  }
+  if (!path.empty()) out.push_back(path.back());
+  return out;
+}
+
+// Where the player wakes stays out of the patrols' way: no patrol point sees the day-start
+// spot (every door open); no chaser's walk from its day-start point to a patrol point, or from
+// one patrol point to the next, runs through the day-start bedroom, or passes in sight of
+// either way out of it (a patrol to the second bedroom looked in through the doorway, one on
+// the landing down its length to door 8).
+TEST_F(HouseLayoutTest, ThePatrolsKeepOutOfTheDayStartBedroom) {
+  Frames(2);
+  auto inBedroom = [](Vec3 p) {
+    return p.x > -10.f && p.x < -2.f && p.z > -7.f && p.z < 0.f && p.y > 2.5f && p.y < 4.f;
+  };
+  for (const auto& [from, to] : PatrolWalks()) {
     std::vector<Vec3> path;
     ASSERT_TRUE(nav().CalculatePath(At(from), At(to), &path)) << from << " -> " << to;
-    bool through = false;
-    for (size_t i = 0; i + 1 < path.size() && !through; ++i)
-      for (int k = 0; k <= 10; ++k)
-        through = through || inBedroom(glm::mix(path[i], path[i + 1], k / 10.f));
-    EXPECT_FALSE(through) << from << " -> " << to << " walks through the day-start bedroom";
+    const std::vector<Vec3> along = Along(path);
+    EXPECT_TRUE(std::none_of(along.begin(), along.end(), inBedroom))
+        << from << " -> " << to << " walks through the day-start bedroom";
   }
   Survey();  // every door open, nobody in the way
-  const Vec3 wake = At("PlayerStartPosition");
-  for (const char* from : navs) {
-    Vec3 stand;
-    ASSERT_TRUE(nav().SamplePosition(At(from), 0.5f, &stand)) << from;
-    EXPECT_FALSE(ChaserSees(scene(), stand + Vec3(0.f, 1.f, 0.f), wake, 70.f, ~256u))
-        << from << " sees where the player wakes";
+  // Just inside door 8 and the doorway to the second bedroom, and where he wakes.
+  const std::pair<const char*, Vec3> watched[] = {{"door 8", {-2.8f, 3.f, -4.5f}},
+                                                  {"the doorway", {-3.2f, 3.f, -0.8f}},
+                                                  {"where he wakes", At("PlayerStartPosition")}};
+  for (const auto& [from, to] : PatrolWalks()) {
+    std::vector<Vec3> path;
+    ASSERT_TRUE(nav().CalculatePath(At(from), At(to), &path)) << from << " -> " << to;
+    for (const auto& [what, spot] : watched) {
+      bool seen = false;
+      for (const Vec3& p : Along(path))
+        seen = seen || ChaserSees(scene(), p + Vec3(0.f, 1.f, 0.f), spot, 70.f, ~256u);
+      EXPECT_FALSE(seen) << from << " -> " << to << " sees " << what;
+    }
+  }
+}
+
+// After the first day every chaser's patrol is bound to nav7, and each day it walks there from
+// its day-start point. A chaser passing within a metre of another patrol point stops there and
+// takes up the patrol from it: that walk must pass none, with the doors shut as the day
+// starts or open as the chasers leave them.
+TEST_F(HouseLayoutTest, TheWalkToWhereThePatrolsParkPassesNoOtherPoint) {
+  Frames(2);
+  const char* navs[] = {"nav1", "nav2", "nav3", "nav4", "nav5", "nav6", "nav8", "nav9"};
+  for (const char* doors : {"shut", "open"}) {
+    if (doors == std::string("open")) Survey();
+    for (const char* from : {"RespawnPointVorla", "RespawnPointTobrek", "RespawnPointNOS"}) {
+      std::vector<Vec3> path;
+      ASSERT_TRUE(nav().CalculatePath(At(from), At("nav7"), &path)) << from;
+      const std::vector<Vec3> along = Along(path);
+      for (const char* point : navs) {
+        float nearest = 1e9f;
+        for (const Vec3& p : along) nearest = std::min(nearest, glm::distance(p, At(point)));
+        EXPECT_GT(nearest, 1.2f) << from << " -> nav7 with the doors " << doors << " passes "
+                                 << point << " " << nearest << " m off";
+      }
+    }
   }
 }
 
