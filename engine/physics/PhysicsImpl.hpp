@@ -9,6 +9,7 @@
 #include "engine/physics/CharacterController.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/Ragdoll.hpp"
 #include "engine/physics/Rigidbody.hpp"
 
 namespace lh {
@@ -17,13 +18,15 @@ namespace lh {
 // triggers, kinematic movers only meet bodies and triggers; the controller's sweeps do
 // their own filtering. A trigger on an object with a Rigidbody (a blast, a carried sensor
 // volume) is a body trigger: it meets every trigger too, so two volumes meeting are
-// reported when one of them moves as a body; two plain zones never are.
+// reported when one of them moves as a body; two plain zones never are. Ragdoll bones meet
+// statics, bodies and other bones only.
 enum PhysicsGroup : int {
   kGroupStatic = 1,
   kGroupDynamic = 2,
   kGroupKinematic = 4,
   kGroupTrigger = 8,
   kGroupBodyTrigger = 16,
+  kGroupRagdoll = 32,
   kGroupAnyTrigger = kGroupTrigger | kGroupBodyTrigger,
 };
 
@@ -64,6 +67,35 @@ struct Rigidbody::Backend {
   float mass = 1.f, drag = 0.f, angularDrag = 0.f;
   bool kinematic = false, gravity = true, freezeRotation = false;
 };
+
+// A ragdoll's bodies and joints. The bones' owner names the ragdoll's object but no collider,
+// so rays, sweeps and contact reports pass them by.
+struct Ragdoll::Backend {
+  struct Part {
+    std::unique_ptr<btCapsuleShape> shape;
+    std::unique_ptr<btRigidBody> body;
+    std::weak_ptr<Object> pivot;  // follows the bone, when the bone names one
+  };
+  Ragdoll* ragdoll = nullptr;
+  PhysicsOwner owner;
+  std::vector<Part> parts;  // one per bone, in bone order
+  std::vector<std::unique_ptr<btTypedConstraint>> joints;
+  btVector3 force{0, 0, 0};  // continuous push on the whole body for the next step, newtons
+  bool gravity = true;
+  float drag = 0.f, angularDrag = 0.f;
+};
+
+// Builds a ragdoll's bodies and joints in world (null, with the fault logged, when its
+// description cannot be built); takes them out again; keeps its flags and pushes current
+// before a substep; writes the bones' poses back after a step.
+std::unique_ptr<Ragdoll::Backend> BuildRagdoll(btDiscreteDynamicsWorld& world, Ragdoll& rd,
+                                               Vec3 gravity);
+void RemoveRagdoll(btDiscreteDynamicsWorld& world, Ragdoll::Backend& b);
+void SyncRagdoll(Ragdoll::Backend& b, Vec3 gravity);
+void ApplyRagdollForce(Ragdoll::Backend& b);
+void WriteRagdoll(Ragdoll::Backend& b);
+// Adds dv (m/s) to every bone's velocity.
+void PushRagdoll(Ragdoll::Backend& b, Vec3 dv);
 
 struct CharacterController::Backend {
   CharacterController* cc = nullptr;

@@ -39,6 +39,7 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<ColliderRec>> colliders;  // creation order (deterministic)
   std::vector<std::unique_ptr<Rigidbody::Backend>> bodies;
   std::vector<std::unique_ptr<CharacterController::Backend>> controllers;
+  std::vector<std::unique_ptr<Ragdoll::Backend>> ragdolls;
   std::vector<std::weak_ptr<Object>> dirty;
 
   // Overlaps ended because a collider went away, delivered at the next physics phase so
@@ -67,6 +68,7 @@ PhysicsWorld::~PhysicsWorld() {
   // Bullet side is left to take apart.
   auto& w = impl_->world;
   for (auto& c : impl_->controllers) w.removeCollisionObject(c->obj.get());
+  for (auto& r : impl_->ragdolls) RemoveRagdoll(w, *r);
   for (auto& b : impl_->bodies) w.removeRigidBody(b->body.get());
   for (auto& c : impl_->colliders) w.removeCollisionObject(c->obj.get());
 }
@@ -96,6 +98,15 @@ void RemoveBodyOf(PhysicsWorld::Impl& im, const Object* obj) {
     if (b->owner.object != obj) return false;
     im.world.removeRigidBody(b->body.get());
     if (b->rb) b->rb->backend = nullptr;
+    return true;
+  });
+}
+
+void RemoveRagdollOf(PhysicsWorld::Impl& im, const Object* obj) {
+  std::erase_if(im.ragdolls, [&](auto& r) {
+    if (r->owner.object != obj) return false;
+    RemoveRagdoll(im.world, *r);
+    if (r->ragdoll) r->ragdoll->backend = nullptr;
     return true;
   });
 }
@@ -142,7 +153,8 @@ void AddStatic(PhysicsWorld::Impl& im, Collider& c, Object& o) {
     im.world.addCollisionObject(rec->obj.get(), kGroupTrigger,
                                 kGroupDynamic | kGroupKinematic | kGroupStatic | kGroupBodyTrigger);
   } else {
-    im.world.addCollisionObject(rec->obj.get(), kGroupStatic, kGroupDynamic | kGroupAnyTrigger);
+    im.world.addCollisionObject(rec->obj.get(), kGroupStatic,
+                                kGroupDynamic | kGroupAnyTrigger | kGroupRagdoll);
   }
   im.colliders.push_back(std::move(rec));
 }
@@ -203,8 +215,9 @@ void AddBody(PhysicsWorld::Impl& im, Rigidbody& rb, Object& o, const std::vector
     b->body->setActivationState(DISABLE_DEACTIVATION);
     im.world.addRigidBody(b->body.get(), kGroupKinematic, kGroupDynamic | kGroupAnyTrigger);
   } else {
-    im.world.addRigidBody(b->body.get(), kGroupDynamic,
-                          kGroupStatic | kGroupDynamic | kGroupKinematic | kGroupAnyTrigger);
+    im.world.addRigidBody(
+        b->body.get(), kGroupDynamic,
+        kGroupStatic | kGroupDynamic | kGroupKinematic | kGroupAnyTrigger | kGroupRagdoll);
   }
   // Velocity and pushes asked for before the body existed.
   auto& p = rb.pending();
@@ -226,6 +239,7 @@ void AddBody(PhysicsWorld::Impl& im, Rigidbody& rb, Object& o, const std::vector
 static void Rebuild(PhysicsWorld::Impl& im, Object& o, Vec3 gravity) {
   RemoveCollidersOf(im, &o);
   RemoveBodyOf(im, &o);
+  RemoveRagdollOf(im, &o);
   if (o.destroyed() || !o.activeInHierarchy()) return;
   Rigidbody* rb = o.GetComponent<Rigidbody>();
   if (rb && !rb->isActiveAndEnabled()) rb = nullptr;
@@ -238,6 +252,12 @@ static void Rebuild(PhysicsWorld::Impl& im, Object& o, Vec3 gravity) {
       parts.push_back(c);
   }
   if (rb) AddBody(im, *rb, o, parts, gravity);
+  Ragdoll* rd = o.GetComponent<Ragdoll>();
+  if (rd && rd->isActiveAndEnabled())
+    if (auto r = BuildRagdoll(im.world, *rd, gravity)) {
+      rd->backend = r.get();
+      im.ragdolls.push_back(std::move(r));
+    }
 }
 
 static void FlushDirty(PhysicsWorld::Impl& im, Vec3 gravity) {
@@ -289,6 +309,15 @@ void PhysicsWorld::Forget(Rigidbody& rb) {
     return true;
   });
   MarkDirty(rb.object());
+}
+
+void PhysicsWorld::Forget(Ragdoll& rd) {
+  std::erase_if(impl_->ragdolls, [&](auto& r) {
+    if (r->ragdoll != &rd) return false;
+    RemoveRagdoll(impl_->world, *r);
+    rd.backend = nullptr;
+    return true;
+  });
 }
 
 void PhysicsWorld::ControllerChanged(CharacterController& cc, bool live) {
@@ -378,6 +407,7 @@ void PhysicsWorld::SyncTransforms() {
     }
     im.world.updateSingleAabb(b->body.get());
   }
+  for (auto& r : im.ragdolls) SyncRagdoll(*r, gravity);
   FlushDirty(im, gravity);  // bodies whose flags changed
 }
 
@@ -508,9 +538,14 @@ void PhysicsWorld::OnPhase(Phase phase, float dt) {
         b->body->applyCentralForce(b->force);
         b->body->activate(true);
       }
+    for (auto& r : im.ragdolls) ApplyRagdollForce(*r);
     im.world.stepSimulation(sub, 0, sub);
   }
   for (auto& b : im.bodies) b->force.setZero();
+  for (auto& r : im.ragdolls) {
+    r->force.setZero();
+    WriteRagdoll(*r);
+  }
   for (auto& b : im.bodies) {
     if (b->kinematic) continue;
     Object& o = *b->owner.object;

@@ -4,8 +4,9 @@
 // In Phase::Physics it rebuilds the bodies of objects whose colliders or bodies changed,
 // copies the poses of static colliders, kinematic bodies and moved objects into the
 // simulation, steps it by the scaled frame time in equal substeps of at most 1/120 s (at most
-// 8 a frame; no step at time scale 0), writes dynamic bodies back to their objects, then delivers
-// trigger enter/exit and collision enter notifications to every component of both objects.
+// 8 a frame; no step at time scale 0), writes dynamic bodies and ragdolls' bones back to their
+// objects, then delivers trigger enter/exit and collision enter notifications to every
+// component of both objects.
 // Runs the same headless; repeatable for a fixed frame time.
 #include <memory>
 #include <vector>
@@ -18,6 +19,7 @@ namespace lh {
 class Collider;
 class Rigidbody;
 class CharacterController;
+class Ragdoll;
 
 class PhysicsWorld : public SceneSystem {
  public:
@@ -44,6 +46,7 @@ class PhysicsWorld : public SceneSystem {
   void MarkDirty(Object& obj);
   void Forget(Collider& c);
   void Forget(Rigidbody& rb);
+  void Forget(Ragdoll& rd);
   void ControllerChanged(CharacterController& cc, bool live);
   bool MoveController(CharacterController& cc, Vec3 displacement, bool& grounded,
                       std::vector<ControllerColliderHit>& hits);
