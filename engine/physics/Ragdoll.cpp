@@ -112,21 +112,23 @@ int Ragdoll::FindBone(const std::string& name) const {
   return -1;
 }
 
+Ragdoll::Pose Ragdoll::PoseOf(int i) const {
+  return poses_.size() == bones.size() ? poses_[i] : StartPoses()[i];
+}
+
+Vec3 Ragdoll::AlongBone(int i, float side) const {
+  if (i < 0 || i >= static_cast<int>(bones.size())) return Vec3(0.f);
+  const Pose p = PoseOf(i);
+  const float half = 0.5f * glm::distance(bones[i].head, bones[i].tail);
+  return p.position + p.rotation * Vec3(0.f, side * half, 0.f);
+}
+
+Vec3 Ragdoll::Head(int i) const { return AlongBone(i, -1.f); }
+Vec3 Ragdoll::Tail(int i) const { return AlongBone(i, 1.f); }
+
 Quat Ragdoll::Rotation(int i) const {
   if (i < 0 || i >= static_cast<int>(bones.size())) return Identity();
-  return poses_.size() == bones.size() ? poses_[i].rotation : StartPoses()[i].rotation;
-}
-
-Vec3 Ragdoll::Head(int i) const {
-  if (i < 0 || i >= static_cast<int>(bones.size())) return Vec3(0.f);
-  const Pose p = poses_.size() == bones.size() ? poses_[i] : StartPoses()[i];
-  return p.position - p.rotation * Vec3(0.f, 0.5f * glm::distance(bones[i].head, bones[i].tail), 0.f);
-}
-
-Vec3 Ragdoll::Tail(int i) const {
-  if (i < 0 || i >= static_cast<int>(bones.size())) return Vec3(0.f);
-  const Pose p = poses_.size() == bones.size() ? poses_[i] : StartPoses()[i];
-  return p.position + p.rotation * Vec3(0.f, 0.5f * glm::distance(bones[i].head, bones[i].tail), 0.f);
+  return PoseOf(i).rotation;
 }
 
 Quat Ragdoll::JointTurn(int i) const {

@@ -49,10 +49,10 @@ struct RagdollJoint {
 };
 
 struct RagdollBone {
-  std::string name;   // for messages and look-ups
-  int parent = -1;    // index of an earlier bone; -1 for the root (the first bone, and only it)
-  Vec3 head{0.f};     // the joint with the parent, at rest (metres, ragdoll space)
-  Vec3 tail{0.f};     // the far end, at rest; at least 0.02 m from head
+  std::string name;     // for messages and look-ups
+  int parent = -1;      // index of an earlier bone; -1 for the root (the first bone, and only it)
+  Vec3 head{0.f};       // the joint with the parent, at rest (metres, ragdoll space)
+  Vec3 tail{0.f};       // the far end, at rest; at least 0.02 m from head
   float radius = 0.1f;  // capsule radius, 0.01..1 m; the capsule runs from head to tail
   float mass = 1.f;     // kilograms, 0.1..1000
   RagdollJoint joint;   // ignored on the root
@@ -123,8 +123,10 @@ class Ragdoll : public Component {
   Backend* backend = nullptr;
 
  private:
-  std::vector<Pose> poses_;    // world, one per bone once built
-  std::vector<Pose> offsets_;  // measured at the first build, one per bone
+  Pose PoseOf(int bone) const;                 // as last stepped, or as it will start
+  Vec3 AlongBone(int bone, float side) const;  // head (-1) or tail (+1), world
+  std::vector<Pose> poses_;                    // world, one per bone once built
+  std::vector<Pose> offsets_;                  // measured at the first build, one per bone
   Pending pending_;
 };
 

@@ -207,8 +207,8 @@ void WriteRagdoll(Ragdoll::Backend& b) {
   const bool first = poses.size() != b.parts.size();
   if (first) poses.resize(b.parts.size());
   // A body at rest sleeps as one island: nothing moved.
-  if (!first && std::none_of(b.parts.begin(), b.parts.end(),
-                             [](auto& p) { return p.body->isActive(); }))
+  if (!first &&
+      std::none_of(b.parts.begin(), b.parts.end(), [](auto& p) { return p.body->isActive(); }))
     return;
   const auto& offsets = rd.pivotOffsets();
   for (size_t i = 0; i < b.parts.size(); ++i) {

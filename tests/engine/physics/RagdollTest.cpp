@@ -6,34 +6,10 @@
 #include "engine/core/Log.hpp"
 #include "engine/physics/Ragdoll.hpp"
 #include "tests/engine/physics/PhysicsFixture.hpp"
+#include "tests/engine/physics/RagdollFigure.hpp"
 
 namespace lh {
 namespace {
-
-// A 1.8 m figure standing at its object's origin, facing +z, with a pivot per bone.
-std::vector<RagdollBone> Figure() {
-  RagdollJoint spine{RagdollJoint::Cone, 25.f, 15.f};
-  RagdollJoint neck{RagdollJoint::Cone, 35.f, 40.f};
-  RagdollJoint shoulder{RagdollJoint::Cone, 80.f, 30.f};
-  RagdollJoint hip{RagdollJoint::Cone, 60.f, 20.f};
-  RagdollJoint elbow{RagdollJoint::Hinge, 0.f, 0.f, {1.f, 0.f, 0.f}, -140.f, 0.f};  // forward
-  RagdollJoint knee{RagdollJoint::Hinge, 0.f, 0.f, {1.f, 0.f, 0.f}, 0.f, 140.f};    // backward
-  std::vector<RagdollBone> b = {
-      {"Pelvis", -1, {0, 0.95f, 0}, {0, 1.15f, 0}, 0.13f, 12.f, {}, ""},
-      {"Chest", 0, {0, 1.15f, 0}, {0, 1.5f, 0}, 0.15f, 20.f, spine, ""},
-      {"Head", 1, {0, 1.52f, 0}, {0, 1.78f, 0}, 0.11f, 5.f, neck, ""},
-      {"UpperArmL", 1, {0.24f, 1.45f, 0}, {0.24f, 1.15f, 0}, 0.05f, 2.5f, shoulder, ""},
-      {"ForearmL", 3, {0.24f, 1.13f, 0}, {0.24f, 0.85f, 0}, 0.045f, 1.5f, elbow, ""},
-      {"UpperArmR", 1, {-0.24f, 1.45f, 0}, {-0.24f, 1.15f, 0}, 0.05f, 2.5f, shoulder, ""},
-      {"ForearmR", 5, {-0.24f, 1.13f, 0}, {-0.24f, 0.85f, 0}, 0.045f, 1.5f, elbow, ""},
-      {"ThighL", 0, {0.1f, 0.93f, 0}, {0.1f, 0.5f, 0}, 0.07f, 7.f, hip, ""},
-      {"ShinL", 7, {0.1f, 0.48f, 0}, {0.1f, 0.06f, 0}, 0.055f, 4.f, knee, ""},
-      {"ThighR", 0, {-0.1f, 0.93f, 0}, {-0.1f, 0.5f, 0}, 0.07f, 7.f, hip, ""},
-      {"ShinR", 9, {-0.1f, 0.48f, 0}, {-0.1f, 0.06f, 0}, 0.055f, 4.f, knee, ""},
-  };
-  for (RagdollBone& bone : b) bone.pivot = bone.name + "Pivot";
-  return b;
-}
 
 // Angle in degrees of a joint's turn about an axis (the signed part about it) and how far it
 // turns about anything else.
@@ -46,8 +22,8 @@ Split SplitTurn(Quat q, Vec3 axis) {
   const Vec3 v(q.x, q.y, q.z);
   const Quat twist = glm::normalize(Quat(q.w, a * glm::dot(v, a)));
   const Quat swing = q * glm::inverse(twist);
-  const float about = glm::degrees(2.f * std::atan2(glm::dot(Vec3(twist.x, twist.y, twist.z), a),
-                                                    twist.w));
+  const float about =
+      glm::degrees(2.f * std::atan2(glm::dot(Vec3(twist.x, twist.y, twist.z), a), twist.w));
   return {about, glm::degrees(2.f * std::acos(std::min(1.f, std::abs(swing.w))))};
 }
 
@@ -59,7 +35,7 @@ class RagdollTest : public test::PhysicsFixture {
     o.transform.localPosition = at;
     o.transform.localRotation = Euler(0.f, yaw, 0.f);
     auto& rd = o.AddComponent<Ragdoll>();
-    rd.bones = Figure();
+    rd.bones = test::RagdollFigure();
     for (int i = 0; i < static_cast<int>(rd.bones.size()); ++i) {
       Object& pivot = scene().Create(rd.bones[i].pivot, &o);
       pivot.transform.localPosition = rd.bones[i].head;  // a pivot at each joint
@@ -154,10 +130,10 @@ TEST_F(RagdollTest, HingesBendOneWayAndConesHoldTheirSwing) {
     Vec3 axis;  // the start turn's axis (rest axes)
     float start, expectLo, expectHi;
   } cases[] = {
-      {"ShinL", {1, 0, 0}, -40.f, -3.f, 143.f},     // a knee bent forward is put back
-      {"ShinL", {1, 0, 0}, 60.f, 57.f, 63.f},       // bent back it stays bent
-      {"ShinL", {1, 0, 0}, 165.f, -3.f, 143.f},     // past full bend: back within
-      {"ForearmL", {1, 0, 0}, 50.f, -143.f, 3.f},   // an elbow bent backward is put back
+      {"ShinL", {1, 0, 0}, -40.f, -3.f, 143.f},      // a knee bent forward is put back
+      {"ShinL", {1, 0, 0}, 60.f, 57.f, 63.f},        // bent back it stays bent
+      {"ShinL", {1, 0, 0}, 165.f, -3.f, 143.f},      // past full bend: back within
+      {"ForearmL", {1, 0, 0}, 50.f, -143.f, 3.f},    // an elbow bent backward is put back
       {"ForearmL", {1, 0, 0}, -90.f, -93.f, -87.f},  // bent forward it stays
   };
   for (const Case& c : cases) {
@@ -218,7 +194,10 @@ TEST_F(RagdollTest, ADescriptionItCannotBuildIsRefusedNamingTheBone) {
       {[](auto& b, auto&) { b[2].tail = b[2].head; }, "bone 2 'Head': head and tail"},
       {[](auto& b, auto&) { b[4].mass = 0.f; }, "bone 4 'ForearmL': mass"},
       {[](auto& b, auto&) { b[3].radius = -1.f; }, "bone 3 'UpperArmL': radius"},
-      {[](auto& b, auto&) { b[8].joint.axis = {0, 1, 0}; }, "bone 8 'ShinL': hinge axis"},
+      {[](auto& b, auto&) {
+         b[8].joint.axis = {0, 1, 0};
+       },
+       "bone 8 'ShinL': hinge axis"},
       {[](auto& b, auto&) { b[8].joint.minAngle = 10.f, b[8].joint.maxAngle = -10.f; },
        "bone 8 'ShinL': hinge angles"},
       {[](auto& b, auto&) { b[1].joint.swing = 200.f; }, "bone 1 'Chest': cone"},
