@@ -1,6 +1,6 @@
 #pragma once
-// On a ragdoll copy: knocks it over with one push along its facing and lets it fall, then
-// stills it a second later.
+// On a ragdoll copy: knocks it over with one push along its facing (100 N s, on its ragdoll
+// or else its rigid body) and lets it fall, then stills it a second later.
 #include "engine/core/Component.hpp"
 #include "engine/core/Routine.hpp"
 

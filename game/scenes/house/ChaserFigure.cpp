@@ -4,13 +4,9 @@
 
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/anim/TransformTrack.hpp"
-#include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/ParticleSystem.hpp"
-#include "game/enemies/AddForce.hpp"
-#include "game/enemies/RagdollManager.hpp"
 #include "game/enemies/playerdiesound.hpp"
 #include "game/scenes/house/EnemyParts.hpp"
 
@@ -141,38 +137,6 @@ void BuildBody(Scene& s, Object& root, const Look& l) {
     Part(s, leg, n + "Foot" + lr, PrimitiveType::Box, {0.f, -H * 0.46f, 0.06f},
          {0.1f, 0.06f, 0.24f}, {0.05f, 0.04f, 0.03f});
   }
-}
-
-// A collapsed copy of the figure: lies on its face, pushed along its facing, smokes, hides.
-Object& BuildRagdoll(HouseBuild& h, Object& holder, const std::string& name, const Look& l) {
-  Scene& s = h.scene;
-  Object& rag = s.Create(name, &holder);
-  rag.layer = kUnseen;
-  auto& body = rag.AddComponent<Rigidbody>();
-  body.mass = 70.f;
-  body.drag = 0.6f;
-  body.angularDrag = 2.f;
-  rag.AddComponent<BoxCollider>(Vec3(0.6f, 0.35f, l.height * 0.9f),
-                                Vec3(0.f, 0.2f, l.height * 0.45f));
-  Object& lying = Pivot(s, rag, name + "Pose", {0.f, 0.2f, 0.f});
-  lying.transform.localRotation = Euler(90.f, 0.f, 0.f);  // the standing figure tipped forward
-  Look flat = l;
-  flat.name = name;
-  BuildBody(s, lying, flat);
-  Object& smokeObj = Pivot(s, rag, name + "Smoke", {0.f, 0.3f, l.height * 0.45f});
-  auto& smoke = smokeObj.AddComponent<ParticleSystem>();
-  smoke.duration = 2.f;
-  smoke.emissionRate = 30.f;
-  smoke.burstCount = 30;
-  smoke.spawnRadius = 0.6f;
-  smoke.startSize = 0.6f;
-  smoke.endSize = 2.2f;
-  smoke.color = {0.35f, 0.35f, 0.38f};
-  rag.AddComponent<AddForce>();
-  auto& rm = rag.AddComponent<RagdollManager>();
-  rm.Ragdoll = Ref<Object>(&rag);
-  rm.Smoke = Ref<ParticleSystem>(&smoke);
-  return rag;
 }
 
 // A jump-scare camera in front of the face, with the body that tumbles after a capture.

@@ -1,6 +1,6 @@
 #pragma once
-// The chasers' figures: what Vorla, Tobrek and NOS look like, their poses, the knocked-down
-// body left behind when one is shot, and the jump-scare camera in front of each face.
+// The chasers' figures: what Vorla, Tobrek and NOS look like, their poses and the jump-scare
+// camera in front of each face (the body a shot one leaves is in ChaserRagdoll).
 //
 // Every joint is a pivot named "<name><Joint>" under the figure's "<name>Model" (Torso, Head,
 // ArmL/ArmR, LegL/LegR); the poses ("idle", "walk", "sprint", "search", "bed", "Jumpscare")
@@ -38,9 +38,6 @@ std::shared_ptr<AnimatorController> ChaserPoses(const Look& l);
 // The visible body under root: "<name>Model" and its joints, l.height tall (metres) from
 // root's origin at the feet, facing +z.
 void BuildBody(Scene& s, Object& root, const Look& l);
-// A collapsed copy of the figure under holder: lies on its face, pushed along its facing,
-// smokes, hides (its RagdollManager).
-Object& BuildRagdoll(HouseBuild& h, Object& holder, const std::string& name, const Look& l);
 // A jump-scare camera in front of the face (eye: eye height above parent's origin, metres),
 // inactive, with the body that tumbles after a capture and its thud.
 Object& JumpscareCamera(Scene& s, Object& parent, const std::string& name, float eye);

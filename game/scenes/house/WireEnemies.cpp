@@ -64,6 +64,7 @@
 #include "game/player/CrouchBlock.hpp"
 #include "game/player/HidePlayer.hpp"
 #include "game/scenes/house/ChaserFigure.hpp"
+#include "game/scenes/house/ChaserRagdoll.hpp"
 #include "game/scenes/house/EnemyParts.hpp"
 #include "game/scenes/house/GhostFigure.hpp"
 #include "game/scenes/house/HouseBuild.hpp"

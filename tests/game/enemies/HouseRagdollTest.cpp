@@ -1,0 +1,135 @@
+// A knocked-down chaser on the real house: a real blast over each chaser leaves its body,
+// which falls the way the chaser faced and lies on the floor where it stood, then smokes
+// 25 s after the knock-down and is hidden 2 s later.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/physics/Ragdoll.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/settings/Settings.hpp"
+#include "game/enemies/RagdollManager.hpp"
+#include "game/scenes/SceneList.hpp"
+
+namespace lh::test {
+namespace {
+
+using namespace lh::game;
+
+class HouseRagdollTest : public ::testing::Test {
+ protected:
+  void Load(int difficulty) {
+    engine.setSettings(std::make_unique<Settings>(""));
+    engine.settings().SetInt("Difficulty", difficulty);
+    engine.settings().SetInt("Nos", 1);
+    engine.settings().SetInt("Quilleth", 0);
+    RegisterScenes(engine);
+    ASSERT_TRUE(engine.LoadScene(2));
+  }
+  Scene& scene() { return *engine.scene(); }
+  Object& Get(const std::string& name) {
+    Object* o = scene().FindAny(name);
+    if (!o) throw std::runtime_error("no object " + name);
+    return *o;
+  }
+  void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s * 60.f + 0.5f); ++i) engine.Frame(1.f / 60.f);
+  }
+  // Height of the floor under a point: the first solid thing a ray from 0.3 m above it meets
+  // on the way down (zones and chasers aside).
+  float FloorUnder(Vec3 p) {
+    for (const RaycastHit& hit : Physics::RaycastAll(scene(), p + Vec3(0.f, 0.3f, 0.f),
+                                                     Vec3(0.f, -1.f, 0.f), 3.f, ~(1u << 8)))
+      if (!hit.collider->isTrigger) return hit.point.y;
+    ADD_FAILURE() << "no floor under " << p.x << " " << p.y << " " << p.z;
+    return 0.f;
+  }
+  Engine engine{7};
+};
+
+TEST_F(HouseRagdollTest, ABlastedChaserFallsOnTheFloorWhereItStoodThenSmokesAndHidesOnTime) {
+  Load(1);  // Normal: the chasers come back after 90 s, long after their bodies are gone
+  Seconds(9.5f);
+  struct Down {
+    const char* chaser;
+    const char* copy;
+    const char* skull;  // a part of its figure
+    Vec3 stood{0.f}, facing{0.f};
+    Ragdoll* body = nullptr;
+  } downs[] = {{"Vorla", "ragdollvorla(Clone)", "ragdollvorlaFigureSkull"},
+               {"Tobrek", "ragdolltobrek(Clone)", "ragdolltobrekFigureSkull"},
+               {"NOS", "ragdollNos(Clone)", "ragdollNosFigureSkull"}};
+  for (Down& d : downs) {
+    Object& chaser = Get(d.chaser);
+    ASSERT_TRUE(chaser.activeSelf()) << d.chaser;
+    d.stood = chaser.transform.position();
+    d.facing = chaser.transform.forward();
+    scene().Instantiate(Get("CosmicExplosion"), d.stood + Vec3(0.f, 1.f, 0.f),
+                        Quat(1.f, 0.f, 0.f, 0.f));
+    Seconds(0.1f);
+    ASSERT_FALSE(chaser.activeSelf()) << d.chaser << " was not knocked down";
+    Object* copy = scene().Find(d.copy);
+    ASSERT_NE(copy, nullptr) << d.chaser;
+    d.body = copy->GetComponent<Ragdoll>();
+    ASSERT_NE(d.body, nullptr) << d.chaser;
+  }
+  Seconds(4.f);
+  for (Down& d : downs) {
+    SCOPED_TRACE(d.chaser);
+    const Ragdoll& rd = *d.body;
+    ASSERT_TRUE(rd.built());
+    Vec3 centre(0.f);
+    for (int i = 0; i < static_cast<int>(rd.bones.size()); ++i) {
+      SCOPED_TRACE(rd.bones[i].name);
+      for (Vec3 end : {rd.Head(i), rd.Tail(i)}) {
+        ASSERT_TRUE(std::isfinite(end.x) && std::isfinite(end.y) && std::isfinite(end.z));
+        const float floor = FloorUnder(end);
+        EXPECT_GT(end.y, floor - 0.03f) << "sunk into the floor";
+        EXPECT_LT(end.y, floor + 0.8f) << "not lying down";
+      }
+      centre += (rd.Head(i) + rd.Tail(i)) * 0.5f * rd.bones[i].mass;
+    }
+    centre /= rd.totalMass();
+    const Vec3 moved = centre - d.stood;
+    EXPECT_LT(glm::length(Vec3(moved.x, 0.f, moved.z)), 1.8f) << "not where it stood";
+    EXPECT_GT(glm::dot(rd.Tail(rd.FindBone("Head")) - d.stood, d.facing), 0.5f)
+        << "did not fall the way it faced";
+    // The figure went down with its bones: the skull lies on the head bone.
+    const Object* skull = rd.object().FindChild(d.skull);
+    ASSERT_NE(skull, nullptr);
+    EXPECT_LT(glm::distance(skull->transform.position(), rd.Tail(rd.FindBone("Head"))), 0.3f);
+  }
+  // 25 s after the knock-down it smokes where the body lies; 2 s later it is gone.
+  Seconds(25.f - 4.f - 0.3f - 0.15f);
+  for (Down& d : downs) {
+    SCOPED_TRACE(d.chaser);
+    ASSERT_NE(scene().Find(d.copy), nullptr);
+    EXPECT_LT(glm::length(d.body->velocity()), 0.02f) << "still moving";
+    EXPECT_FALSE(d.body->object().GetComponent<RagdollManager>()->Smoke->isPlaying());
+  }
+  Seconds(0.5f);
+  for (Down& d : downs) {
+    SCOPED_TRACE(d.chaser);
+    const ParticleSystem& smoke = *d.body->object().GetComponent<RagdollManager>()->Smoke;
+    EXPECT_TRUE(smoke.isPlaying());
+    const Ragdoll& rd = *d.body;
+    const Vec3 chest = (rd.Head(1) + rd.Tail(1)) * 0.5f;
+    EXPECT_LT(glm::distance(smoke.transform().position(), chest), 0.5f)
+        << "the smoke is not where the body lies";
+  }
+  Seconds(2.f);
+  for (Down& d : downs) {
+    SCOPED_TRACE(d.chaser);
+    EXPECT_EQ(scene().Find(d.copy), nullptr) << "not hidden";
+    EXPECT_FALSE(d.body->built()) << "its bones are still in the world";
+  }
+}
+
+}  // namespace
+}  // namespace lh::test
