@@ -7,19 +7,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
-#include "engine/core/Scene.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/platform/RunWindowed.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/settings/Settings.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/enemies/AddForce.hpp"
 #include "game/enemies/ChaserFootsteps.hpp"
@@ -35,7 +31,7 @@
 #include "game/puzzles/BulletShoot.hpp"
 #include "game/puzzles/BulletShootNOS.hpp"
 #include "game/puzzles/BulletShootTobrek.hpp"
-#include "game/scenes/SceneList.hpp"
+#include "tests/game/HouseGame.hpp"
 #include "tests/game/OneFrameShot.hpp"
 
 namespace lh::test {
@@ -43,61 +39,41 @@ namespace {
 
 using namespace lh::game;
 
-class HouseEnemies : public ::testing::Test {
+class HouseEnemies : public HouseGame {
  protected:
-  void Load(int difficulty, int quilleth) {
-    engine.setSettings(std::make_unique<Settings>(""));
-    engine.settings().SetInt("Difficulty", difficulty);
-    engine.settings().SetInt("VorlaSelector", 0);
-    engine.settings().SetInt("Nos", 1);
-    engine.settings().SetInt("Quilleth", quilleth);
-    RegisterScenes(engine);
-    ASSERT_TRUE(engine.LoadScene(2));
-  }
-  Scene& scene() { return *engine.scene(); }
-  Object& Get(const std::string& name) {
-    Object* o = scene().FindAny(name);
-    if (!o) throw std::runtime_error("no object " + name);
-    return *o;
-  }
   std::string Label(const std::string& name) { return Get(name).GetComponent<Text>()->text; }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine.Frame(1.f / 60.f);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
   // What a projectile hit does before the respawner takes over.
   template <class R>
   void KnockDown(const std::string& chaser) {
     Get(chaser).SetActive(false);
     scene().FindComponent<R>()->EnemyOnOf = true;
   }
-  Engine engine{7};
 };
 
 TEST_F(HouseEnemies, KnockDownCountdownIsOnScreenPerChaserAndClearsOnTheReturn) {
-  Load(5, 1);  // Nightmare: 15 s
+  Load(House::Nightmare().BothChasers().Nos().Ghost());  // Nightmare: 15 s
   Frames(5);
   for (const char* d : {"VorlaGNm", "TobrekGNm", "NOSGNm", "VorlaGez"}) EXPECT_EQ(Label(d), "");
   KnockDown<EnemySpawner>("Vorla");
-  Seconds(5.f);
+  Run(5.f);
   KnockDown<NosRespawn>("NOS");
-  Seconds(1.f);
+  Run(1.f);
   // Both rows count at once, each from its own knock-down.
   EXPECT_EQ(Label("VorlaGNm"), "Vorla is down - back in 9 s");
   EXPECT_EQ(Label("NOSGNm"), "NOS is down - back in 14 s");
   EXPECT_EQ(Label("TobrekGNm"), "");
   EXPECT_EQ(Label("VorlaGez"), "");  // only the difficulty's own display runs
-  Seconds(9.5f);
+  Run(9.5f);
   EXPECT_TRUE(Get("Vorla").activeSelf());
   EXPECT_EQ(Label("VorlaGNm"), "");
   EXPECT_NE(Label("NOSGNm"), "");
-  Seconds(5.5f);
+  Run(5.5f);
   EXPECT_TRUE(Get("NOS").activeSelf());
   EXPECT_EQ(Label("NOSGNm"), "");
 }
 
 TEST_F(HouseEnemies, AShotChaserLeavesTheFigureThatFallsSmokesAndHides) {
-  Load(1, 0);
+  Load(House::Normal().BothChasers().Nos().NoGhost());
   Object* templates[] = {Get("VorlaHit").GetComponent<BulletShoot>()->DeadEnemy.get(),
                          Get("TobrekHit").GetComponent<BulletShootTobrek>()->DeadEnemy.get(),
                          Get("NOSHit").GetComponent<BulletShootNOS>()->DeadEnemy.get()};
@@ -110,10 +86,10 @@ TEST_F(HouseEnemies, AShotChaserLeavesTheFigureThatFallsSmokesAndHides) {
 }
 
 TEST_F(HouseEnemies, APracticeKnockDownShowsNoCountdown) {
-  Load(4, 1);
+  Load(House::Practice().BothChasers().Nos().Ghost());
   Frames(5);
   KnockDown<EnemySpawner>("Vorla");
-  Seconds(3.f);
+  Run(3.f);
   for (const char* d : {"VorlaGez", "VorlaGno", "VorlaGha", "VorlaGex", "VorlaGNm"})
     EXPECT_EQ(Label(d), "") << d;
 }
@@ -121,19 +97,19 @@ TEST_F(HouseEnemies, APracticeKnockDownShowsNoCountdown) {
 TEST_F(HouseEnemies, TheHealthBarIsOnScreenOnlyWithTheGhostAndTheControls) {
   for (int quilleth : {1, 0}) {
     SCOPED_TRACE(quilleth);
-    Load(1, quilleth);
+    Load(House::Normal().BothChasers().Nos().Ghost(quilleth == 1));
     Frames(3);
     EXPECT_EQ(Get("Quilleth").activeSelf(), quilleth == 1);
     Object& bar = Get("HealthSlider");
     EXPECT_EQ(bar.activeSelf(), quilleth == 1);
     EXPECT_FALSE(bar.activeInHierarchy());  // the opening camera has the screen
-    Seconds(9.f);
+    Run(9.f);
     EXPECT_EQ(bar.activeInHierarchy(), quilleth == 1);  // with the controls
   }
 }
 
 TEST_F(HouseEnemies, AChaserOpeningADoorRestsEveryChasersDoorOpenerForThreeSeconds) {
-  Load(1, 0);
+  Load(House::Normal().BothChasers().Nos().NoGhost());
   Frames(2);
   auto cools = scene().FindComponents<DoorOpenCooldown>();
   ASSERT_EQ(cools.size(), 3u);
@@ -164,10 +140,10 @@ TEST_F(HouseEnemies, AChaserOpeningADoorRestsEveryChasersDoorOpenerForThreeSecon
   EXPECT_TRUE(opener.Open);
   for (Collider* c : cols) EXPECT_FALSE(c->enabled());
   vorla.transform.setPosition(sensor.transform.TransformPoint({0.55f, 0.f, 4.f}));
-  Seconds(2.8f);
+  Run(2.8f);
   EXPECT_FALSE(opener.Open);
   for (Collider* c : cols) EXPECT_FALSE(c->enabled());  // 3 s from the first "Open" frame
-  Seconds(0.3f);
+  Run(0.3f);
   for (Collider* c : cols) EXPECT_TRUE(c->enabled());
   EXPECT_TRUE(opener.DoorScript->doorOpen);
 }
@@ -177,7 +153,7 @@ TEST_F(HouseEnemies, AChaserOpeningADoorRestsEveryChasersDoorOpenerForThreeSecon
 // and catches him (the leaf's obstacle waits for the leaf to rest before it carves; carving
 // along the swing shoved the chaser back behind the leaf for two seconds).
 TEST_F(HouseEnemies, ANightmareChaserRunsOnThroughTheDoorItsSensorSwingsAgain) {
-  Load(5, 0);
+  Load(House::Nightmare().BothChasers().Nos().NoGhost());
   Frames(2);
   for (const char* other : {"Tobrek", "NOS"}) Get(other).SetActive(false);
   Object& vorla = Get("Vorla");
@@ -193,7 +169,7 @@ TEST_F(HouseEnemies, ANightmareChaserRunsOnThroughTheDoorItsSensorSwingsAgain) {
   // rest its door opener for 3 s).
   vorla.SetActive(false);
   door.GetComponent<Door>()->PlayAnimationDoor();
-  Seconds(3.5f);
+  Run(3.5f);
   vorla.transform.setPosition(mid + normal * 2.5f + Vec3(0.f, 0.05f, 0.f));
   Get("Player").transform.setPosition(mid - normal * 3.5f + closed * Vec3(0.3f, 0.f, 0.f) +
                                       Vec3(0.f, 0.05f, 0.f));
@@ -213,7 +189,7 @@ TEST_F(HouseEnemies, ANightmareChaserRunsOnThroughTheDoorItsSensorSwingsAgain) {
 }
 
 TEST_F(HouseEnemies, ChasersAreHeardWalkingAndNotStanding) {
-  Load(1, 0);
+  Load(House::Normal().BothChasers().Nos().NoGhost());
   Frames(2);
   Object& vorla = Get("Vorla");
   AudioSource& steps = *Get("VorlaFootsteps").GetComponent<AudioSource>();
@@ -232,7 +208,7 @@ TEST_F(HouseEnemies, ChasersAreHeardWalkingAndNotStanding) {
 }
 
 TEST_F(HouseEnemies, TheBlastKnocksTheItemPanelOffTheWall) {
-  Load(1, 0);
+  Load(House::Normal().BothChasers().Nos().NoGhost());
   Frames(2);
   Object& panel = Get("ItemPanel");
   CosmicPlate* plate = panel.GetComponent<CosmicPlate>();
@@ -245,11 +221,11 @@ TEST_F(HouseEnemies, TheBlastKnocksTheItemPanelOffTheWall) {
   Frames(3);
   EXPECT_EQ(panel.tag, "Untagged");
   EXPECT_FALSE(panel.GetComponent<Rigidbody>()->isKinematic);
-  Seconds(1.f);
+  Run(1.f);
   EXPECT_LT(panel.transform.position().y, before.y - 0.3f);  // it falls
   // The blast itself lasts a moment only: it would stand in the way of every look ray.
   EXPECT_NE(scene().Find("CosmicExplosion(Clone)"), nullptr);
-  Seconds(0.6f);
+  Run(0.6f);
   EXPECT_EQ(scene().Find("CosmicExplosion(Clone)"), nullptr);
 }
 
@@ -262,9 +238,9 @@ TEST_F(HouseEnemies, ScreenshotsOfAKnockDown) {
   auto shot = [&](const std::string& file) {
     lh::test::ShootOneFrame(engine, std::string(dir) + "/" + file);
   };
-  Load(2, 0);
+  Load(House::Hard().BothChasers().Nos().NoGhost());
   Get("Tobrek").SetActive(false);  // would find the player standing there
-  Seconds(11.f);
+  Run(11.f);
   Object& player = Get("Player");
   auto* control = player.GetComponent<CharacterControl>();
   const Vec3 at{-1.2f, 0.05f, -2.6f}, there{-1.2f, 0.f, -6.f};
@@ -289,10 +265,10 @@ TEST_F(HouseEnemies, ScreenshotsOfAKnockDown) {
     Frames(1);
   };
   look();
-  Seconds(1.f);
+  Run(1.f);
   look();
   shot("knockdown.png");
-  Seconds(24.6f);
+  Run(24.6f);
   look();
   shot("ragdoll_smoke.png");
 }

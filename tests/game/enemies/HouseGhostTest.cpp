@@ -8,27 +8,19 @@
 
 #include "engine/nav/NavMesh.hpp"
 #include "game/enemies/QuillethAI.hpp"
-#include "tests/game/scenes/HouseFixture.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
 using namespace lh::game;
 
-class HouseGhostTest : public HouseFixture {
+class HouseGhostTest : public HouseGame {
  protected:
-  void SetUp() override {
-    engine.setSettings(std::make_unique<Settings>(""));
-    engine.settings().SetInt("Difficulty", 4);
-    engine.settings().SetInt("Quilleth", 1);
-    game::RegisterScenes(engine);
-    ASSERT_TRUE(engine.LoadScene(2));
-  }
+  HouseGhostTest() : HouseGame(House::Practice().Ghost().SkipOpening().ParkChasers()) {}
 };
 
 TEST_F(HouseGhostTest, TheGhostStopsShortOfAPlayerWithHisBackToIt) {
-  Frames(9 * 60 + 30);  // the opening camera hands control over
-  for (const char* name : {"Vorla", "Tobrek", "NOS"}) Get(name).SetActive(false);
   Object& ghost = Get("Quilleth");
   Object& player = Get("Player");
   // He stands in the open a few metres from where the ghost comes back to, his back to it.

@@ -6,52 +6,21 @@
 
 #include <cmath>
 
-#include "engine/render/Camera.hpp"
-#include "engine/ui/Button.hpp"
 #include "game/enemies/NOS.hpp"
 #include "game/enemies/Vorla.hpp"
-#include "game/player/CharacterControl.hpp"
-#include "tests/game/scenes/HouseFixture.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
 using namespace lh::game;
 
-class HousePianoTest : public HouseFixture {
+class HousePianoTest : public HouseGame {
  protected:
-  void SetUp() override {
-    engine.setSettings(std::make_unique<Settings>(""));
-    engine.settings().SetInt("Difficulty", 1);
-    engine.settings().SetInt("Nos", 1);
-    engine.settings().SetInt("Quilleth", 0);
-    game::RegisterScenes(engine);
-    ASSERT_TRUE(engine.LoadScene(2));
-  }
-  // Stands the player at a spot and turns his view onto a point.
-  void StandAndLook(Vec3 at, Vec3 to) {
-    Object& player = Get("Player");
-    auto* control = player.GetComponent<CharacterControl>();
-    player.transform.setPosition(at);
-    Vec3 flat = to - at;
-    flat.y = 0.f;
-    player.transform.setRotation(LookRotation(flat));
-    Object& cam = control->playerCamera->object();
-    const Vec3 d = to - cam.transform.position();
-    control->rotationX = -glm::degrees(std::atan2(d.y, glm::length(Vec2(d.x, d.z))));
-    cam.transform.localRotation = Euler(control->rotationX, 0.f, 0.f);
-    Frames(3);
-  }
-  void Press(const std::string& button) {
-    Object& b = Get(button);
-    ASSERT_TRUE(b.activeInHierarchy()) << button << " is not shown";
-    b.GetComponent<Button>()->Press();
-    Frames(1);
-  }
+  HousePianoTest() : HouseGame(House::Normal().Nos().NoGhost().SkipOpening()) {}
 };
 
 TEST_F(HousePianoTest, VorlaAndNosRunToThePianoHePlaysAndEndTheirSearchThere) {
-  Frames(9 * 60 + 30);             // the opening camera hands control over
   Get("Tobrek").SetActive(false);  // he does not hear it; he would only get in the way
   Object& door = Get("PianoDoor");
   Object& piano = Get("Piano");
@@ -59,14 +28,14 @@ TEST_F(HousePianoTest, VorlaAndNosRunToThePianoHePlaysAndEndTheirSearchThere) {
   const Vec3 doorMid = door.transform.TransformPoint({0.52f, 1.2f, 0.f});
   const Vec3 piano2d{piano.transform.position().x, 0.f, piano.transform.position().z};
   const Vec3 out = glm::normalize(Vec3(doorMid.x, 0.f, doorMid.z) - piano2d);
-  StandAndLook(Vec3(doorMid.x, 0.05f, doorMid.z) + out * 1.2f, doorMid);
-  Press("PainodoorButton");
+  StandAndLook(Vec3(doorMid.x, 0.05f, doorMid.z) + out * 1.2f, doorMid, 3);
+  ASSERT_EQ(Tap("PainodoorButton"), "PainodoorButton");
   Frames(120);  // the door swings open
   // In the alcove before the keys.
   const Vec3 keys = Get("PlayPianoCol").transform.position();
   const Vec3 front = glm::normalize(Vec3(keys.x, 0.f, keys.z) - piano2d);
-  StandAndLook(Vec3(keys.x, 0.05f, keys.z) + front * 0.6f, keys);
-  Press("PianoButton");
+  StandAndLook(Vec3(keys.x, 0.05f, keys.z) + front * 0.6f, keys, 3);
+  ASSERT_EQ(Tap("PianoButton"), "PianoButton");
   Vorla& vorla = *Get("Vorla").GetComponent<Vorla>();
   NOS& nos = *Get("NOS").GetComponent<NOS>();
   ASSERT_TRUE(vorla.goitem && nos.goitem);

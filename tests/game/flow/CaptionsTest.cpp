@@ -18,8 +18,8 @@
 #include "engine/ui/Toggle.hpp"
 #include "game/flow/Captions.hpp"
 #include "game/puzzles/CreakFloor.hpp"
-#include "game/scenes/SceneList.hpp"
 #include "game/scenes/house/WireCaptions.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
@@ -147,13 +147,13 @@ TEST_F(CaptionsRig, TheKeyReadsOnUntilWrittenAndOffShowsNothing) {
 
 // The real house: its sounds are captioned, the strip and the pause switch are there, and a
 // creaking plank stepped on shows its words.
-TEST(CaptionsHouse, APlankCreaksUnderThePlayerAndThePauseSwitchTurnsCaptionsOff) {
-  Engine engine(3);
-  engine.setSettings(std::make_unique<Settings>(""));
-  engine.settings().SetInt("Difficulty", 4);  // Practice: no chasers walking in
-  RegisterScenes(engine);
-  ASSERT_TRUE(engine.LoadScene(2));
-  Scene& s = *engine.scene();
+class CaptionsHouse : public HouseGame {
+ protected:
+  CaptionsHouse() : HouseGame(House::Practice(), 3) {}  // Practice: no chasers walking in
+};
+
+TEST_F(CaptionsHouse, APlankCreaksUnderThePlayerAndThePauseSwitchTurnsCaptionsOff) {
+  Scene& s = scene();
   Object* canvas = s.FindAny("Canvas");
   ASSERT_NE(canvas, nullptr);
   Captions& captions = CaptionHouse(s, *canvas);  // as the house's build does (again: no change)

@@ -10,12 +10,11 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/RunWindowed.hpp"
-#include "engine/settings/Settings.hpp"
 #include "game/flow/DaysManager.hpp"
 #include "game/flow/StartNewDay.hpp"
 #include "game/player/CharacterControl.hpp"
 #include "game/puzzles/Locks.hpp"
-#include "game/scenes/SceneList.hpp"
+#include "tests/game/HouseGame.hpp"
 #include "tests/game/OneFrameShot.hpp"
 
 namespace lh {
@@ -24,22 +23,15 @@ namespace {
 using game::CharacterControl;
 using game::DaysManager;
 
-class DaysHouse : public ::testing::Test {
+class DaysHouse : public test::HouseGame {
  protected:
+  DaysHouse() : HouseGame(test::House::Fresh(), 3) {}
   void SetUp() override {
-    engine.setSettings(std::make_unique<Settings>(""));
-    game::RegisterScenes(engine);
-    ASSERT_TRUE(engine.LoadScene(2));
-    Scene& s = *engine.scene();
-    days = s.FindComponent<DaysManager>();
-    ASSERT_NE(days, nullptr);
-    Object* p = s.FindAny("Player");
-    ASSERT_NE(p, nullptr);
-    player = p;
-    control = p->GetComponent<CharacterControl>();
-    ASSERT_NE(control, nullptr);
-    start = s.FindAny("PlayerStartPosition");
-    ASSERT_NE(start, nullptr);
+    HouseGame::SetUp();
+    days = &Find<DaysManager>();
+    player = &Get("Player");
+    control = &Comp<CharacterControl>("Player");
+    start = &Get("PlayerStartPosition");
   }
   void Run(double seconds) {
     const double until = engine.time().time + seconds;
@@ -52,7 +44,6 @@ class DaysHouse : public ::testing::Test {
     return std::abs(a.x - b.x) < 0.05f && std::abs(a.z - b.z) < 0.05f;
   }
 
-  Engine engine{3};
   DaysManager* days = nullptr;
   Object* player = nullptr;
   CharacterControl* control = nullptr;

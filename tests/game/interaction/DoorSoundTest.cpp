@@ -26,7 +26,7 @@
 #include "game/interaction/DoorInteraction.hpp"
 #include "game/interaction/DoorSound.hpp"
 #include "game/player/CharacterControl.hpp"
-#include "game/scenes/SceneList.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
@@ -156,28 +156,18 @@ TEST_F(DoorSoundRig, TheDoorAsSetUpAndADoorMovedDuringTheOpeningMakeNoSound) {
 
 // The real house on Practice (no chasers walking about), the player where each day starts:
 // in the bedroom behind door 8, with door 12 across the landing, two rooms away.
-class DoorSoundHouse : public ::testing::Test {
+class DoorSoundHouse : public HouseGame {
  protected:
+  DoorSoundHouse() : HouseGame(House::Practice(), 5) {}
   void SetUp() override {
-    engine.setSettings(std::make_unique<Settings>(""));
-    engine.settings().SetInt("Difficulty", 4);
-    RegisterScenes(engine);
-    ASSERT_TRUE(engine.LoadScene(2));
-    Scene& s = *engine.scene();
-    captions = s.FindComponent<Captions>();
-    ASSERT_NE(captions, nullptr);
-    Object* p = s.FindAny("Player");
-    ASSERT_NE(p, nullptr);
-    player = p;
+    HouseGame::SetUp();
+    captions = &Find<Captions>();
+    player = &Get("Player");
   }
+  // At 30 frames a second.
   void Run(double seconds) {
     const double until = engine.time().time + seconds;
     while (engine.time().time < until - 1e-6) engine.Frame(1.f / 30.f);
-  }
-  Object& Get(const std::string& name) {
-    Object* o = engine.scene()->FindAny(name);
-    if (!o) throw std::runtime_error("no object " + name);
-    return *o;
   }
   DoorSound& Sound(int n) { return *Get("Door" + std::to_string(n)).GetComponent<DoorSound>(); }
   float Distance(int n) {
@@ -213,7 +203,6 @@ class DoorSoundHouse : public ::testing::Test {
     return n;
   }
 
-  Engine engine{5};
   Captions* captions = nullptr;
   Object* player = nullptr;
 };

@@ -13,24 +13,15 @@
 #include "game/interaction/Door.hpp"
 #include "game/interaction/Interact.hpp"
 #include "game/player/CharacterControl.hpp"
-#include "tests/game/scenes/HouseFixture.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
-class DropPointTest : public HouseFixture {
+// Practice and no ghost: nobody comes for the player while he stands at the wall.
+class DropPointTest : public HouseGame {
  protected:
-  void SetUp() override {
-    // Practice and no ghost: nobody comes for the player while he stands at the wall.
-    auto settings = std::make_unique<Settings>("");
-    settings->SetInt("Difficulty", 4);
-    settings->SetInt("Quilleth", 0);
-    settings->SetInt("Nos", 0);
-    engine.setSettings(std::move(settings));
-    game::RegisterScenes(engine);
-    ASSERT_TRUE(engine.LoadScene(2));
-    Frames(int(9.f * 60.f));  // past the opening camera
-  }
+  DropPointTest() : HouseGame(House::Practice().NoGhost().NoNos().SkipOpening()) {}
   Object& player() { return Get("Player"); }
   void StandFacing(Vec3 feet, Vec3 toward) {
     Object& p = player();

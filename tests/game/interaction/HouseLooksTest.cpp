@@ -10,31 +10,15 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "game/interaction/Interact.hpp"
-#include "game/player/CharacterControl.hpp"
-#include "tests/game/scenes/HouseFixture.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
-class HouseLooksTest : public HouseFixture {
+class HouseLooksTest : public HouseGame {
  protected:
+  HouseLooksTest() : HouseGame(House::Fresh()) {}
   Object& player() { return Get("Player"); }
-  // Stands the player at feet (world) and turns him and his view toward target, as a
-  // player's look would: yaw on the body, pitch through the controller.
-  void StandAndLook(Vec3 feet, Vec3 target) {
-    Object& p = player();
-    p.transform.setPosition(feet);
-    Vec3 flat = target - feet;
-    flat.y = 0.f;
-    p.transform.setRotation(LookRotation(flat));
-    Object& cam = Get("PlayerCamera");
-    const Vec3 eye = feet + Vec3(0.f, cam.transform.position().y - p.transform.position().y, 0.f);
-    const Vec3 d = target - eye;
-    const float pitch = -glm::degrees(std::atan2(d.y, glm::length(Vec2(d.x, d.z))));
-    p.GetComponent<game::CharacterControl>()->rotationX = pitch;
-    cam.transform.localRotation = Euler(pitch, 0.f, 0.f);
-    Frames(2);
-  }
   // A floor point a player can stand on: on the walkable mesh, within 0.15 m.
   bool Standable(Vec3 p) {
     NavMesh& nav = scene().system<NavMesh>();

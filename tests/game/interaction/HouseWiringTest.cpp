@@ -3,14 +3,11 @@
 // complete, and each preset group's restore volume knows that group's items.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <string>
 
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/Registry.hpp"
-#include "engine/settings/Settings.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/enemies/NOS.hpp"
@@ -30,22 +27,20 @@
 #include "game/player/HidePlayer.hpp"
 #include "game/player/MapLimits.hpp"
 #include "game/player/handObjectMoves.hpp"
-#include "game/scenes/SceneList.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
 using namespace lh::game;
 
-class HouseWiringTest : public ::testing::Test {
+class HouseWiringTest : public HouseGame {
  protected:
+  HouseWiringTest() : HouseGame(House::Fresh(), 3) {}
   void SetUp() override {
-    engine.setSettings(std::make_unique<Settings>(""));
-    game::RegisterScenes(engine);
-    ASSERT_TRUE(engine.LoadScene(2));
-    engine.Frame(1.f / 60.f);
+    HouseGame::SetUp();
+    Frames(1);
   }
-  Scene& scene() { return *engine.scene(); }
   // The Class.Operation a button runs, or "" when it runs none of ours.
   static std::string Bound(Object* button) {
     if (!button) return "";
@@ -55,7 +50,6 @@ class HouseWiringTest : public ::testing::Test {
     for (const PersistentCall& c : b->onClick.calls) out += c.className + "." + c.operation + ";";
     return out;
   }
-  Engine engine{3};
 };
 
 TEST_F(HouseWiringTest, DoorsDrawersAndLockersAreWiredToTheirButtons) {

@@ -28,7 +28,7 @@
 #include "game/puzzles/EnterBearTrap.hpp"
 #include "game/puzzles/LeverUPGarageRoom.hpp"
 #include "game/puzzles/Locks.hpp"
-#include "game/scenes/SceneList.hpp"
+#include "tests/game/HouseGame.hpp"
 #include "tests/game/OneFrameShot.hpp"
 
 namespace lh::test {
@@ -36,37 +36,22 @@ namespace {
 
 using namespace lh::game;
 
-class HouseLocksTest : public ::testing::Test {
+// The chasers and the ghost stay out of it: a capture or the ghost's gaze would move the
+// player between the steps.
+class HouseLocksTest : public HouseGame {
  protected:
+  explicit HouseLocksTest(House house = House::Fresh())
+      : HouseGame(house.NoGhost().SkipOpening().ParkChasers()) {}
   void SetUp() override {
-    engine.setSettings(std::make_unique<Settings>(""));
-    if (difficulty >= 0) engine.settings().SetInt("Difficulty", difficulty);
-    game::RegisterScenes(engine);
-    ASSERT_TRUE(engine.LoadScene(2));
-    player = scene().FindAny("Player");
-    ASSERT_NE(player, nullptr);
+    HouseGame::SetUp();
+    player = &Get("Player");
     inv = player->GetComponent<Interact>();
     control = player->GetComponent<CharacterControl>();
     locks = scene().FindComponent<Locks>();
     garage = scene().FindComponent<LeverUPGarageRoom>();
     ASSERT_TRUE(inv && control && locks && garage);
-    Seconds(9.5f);  // the opening camera hands control over
-    // The chasers and the ghost stay out of it: a capture or the ghost's gaze would move
-    // the player between the steps.
-    for (const char* name : {"Vorla", "Tobrek", "NOS", "Quilleth"})
-      if (Object* o = scene().FindAny(name)) o->SetActive(false);
     for (Component* c : player->GetComponents<Component>())
       if (c->className() == "Lookat") c->setEnabled(false);
-  }
-  Scene& scene() { return *engine.scene(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine.Frame(1.f / 60.f);
-  }
-  void Seconds(float s) { Frames(int(s * 60.f + 0.5f)); }
-  Object& Get(const std::string& name) {
-    Object* o = scene().FindAny(name);
-    if (!o) throw std::runtime_error("no object " + name);
-    return *o;
   }
   // Where the look ray aims at a fixture: the middle of its collider.
   Vec3 Aim(Object& target) {
@@ -75,19 +60,6 @@ class HouseLocksTest : public ::testing::Test {
       return (b.min + b.max) * 0.5f;
     }
     return target.transform.position();
-  }
-  // Stands the player at a spot and turns his view onto a point.
-  void StandAndLook(Vec3 at, Vec3 to) {
-    player->transform.setPosition(at);
-    Vec3 flat = to - at;
-    flat.y = 0.f;
-    player->transform.setRotation(LookRotation(flat));
-    Object& cam = control->playerCamera->object();
-    const Vec3 d = to - cam.transform.position();
-    const float pitch = -glm::degrees(std::atan2(d.y, glm::length(Vec2(d.x, d.z))));
-    control->rotationX = pitch;
-    cam.transform.localRotation = Euler(pitch, 0.f, 0.f);
-    Frames(2);
   }
   Object* Hit() {
     Object& eye = *locks->SeeRay;
@@ -136,15 +108,10 @@ class HouseLocksTest : public ::testing::Test {
     EXPECT_TRUE(Get(button).activeSelf()) << button << " hidden; the ray meets " << Seen()
                                           << "; yaw " << player->transform.eulerAngles().y;
   }
-  void Press(const std::string& button) {
-    Button* b = Get(button).GetComponent<Button>();
-    ASSERT_NE(b, nullptr);
-    b->Press();
-  }
+  // A tap on the prompt, as a finger presses it.
+  void Press(const std::string& button) { EXPECT_EQ(Tap(button), button) << "tapping " << button; }
   float Y(const std::string& name) { return Get(name).transform.position().y; }
 
-  Engine engine{7};
-  int difficulty = -1;  // left unwritten unless a test sets it
   Object* player = nullptr;
   Interact* inv = nullptr;
   CharacterControl* control = nullptr;
@@ -157,7 +124,7 @@ TEST_F(HouseLocksTest, BoxPanelAndPianoNeedNoItem) {
   ExpectPrompt("BoxButt0on");
   const float lid = Y("StartBoxLid");
   Press("BoxButt0on");
-  Seconds(1.5f);
+  Run(1.5f);
   EXPECT_GT(Y("StartBoxLid"), lid + 0.2f);
   EXPECT_FALSE(Get("BoxButt0on").activeSelf());
 
@@ -165,14 +132,14 @@ TEST_F(HouseLocksTest, BoxPanelAndPianoNeedNoItem) {
   ExpectPrompt("PanelButton");
   Press("PanelButton");
   EXPECT_TRUE(Get("NeedShotButton").activeSelf());
-  Seconds(3.2f);
+  Run(3.2f);
   EXPECT_FALSE(Get("NeedShotButton").activeSelf());
 
   ASSERT_TRUE(Approach("PianoDoor"));
   ExpectPrompt("PainodoorButton");
   const float yaw = Get("PianoDoor").transform.eulerAngles().y;
   Press("PainodoorButton");
-  Seconds(1.5f);
+  Run(1.5f);
   EXPECT_TRUE(Get("PlayPianoCol").activeSelf());
   EXPECT_GT(std::abs(std::remainder(Get("PianoDoor").transform.eulerAngles().y - yaw, 360.f)),
             60.f);
@@ -194,7 +161,7 @@ TEST_F(HouseLocksTest, BookAndLeverOpenTheShelfAndTheJail) {
   EXPECT_FALSE(inv->HasTeddy);
   EXPECT_FALSE(Get("HandTeddy").activeSelf());
   EXPECT_TRUE(Get("PlacedBook").activeSelf());
-  Seconds(2.5f);
+  Run(2.5f);
   EXPECT_GT(glm::length(Get("BookShelf").transform.position() - shelf), 1.f);  // slid away
 
   ASSERT_TRUE(Approach("LeverPlace"));
@@ -209,7 +176,7 @@ TEST_F(HouseLocksTest, BookAndLeverOpenTheShelfAndTheJail) {
   EXPECT_FALSE(inv->HasLever);
   EXPECT_FALSE(Get("HandLever").activeSelf());
   EXPECT_TRUE(Get("AnimatedLever").activeSelf());
-  Seconds(2.f);  // the lever cutscene runs; the jail swings meanwhile
+  Run(2.f);  // the lever cutscene runs; the jail swings meanwhile
   EXPECT_GT(std::abs(std::remainder(Get("Jail").transform.eulerAngles().y - jailYaw, 360.f)), 60.f);
 }
 
@@ -223,7 +190,7 @@ TEST_F(HouseLocksTest, ScrewdriverDropsTheFirstPlate) {
     Press(std::string(screw) + "Button");
   }
   EXPECT_TRUE(locks->Screw1Removed && locks->Screw2Removed);
-  Seconds(2.f);
+  Run(2.f);
   EXPECT_EQ(scene().Find("Screws1"), nullptr);
   EXPECT_EQ(scene().Find("Screws2"), nullptr);
   EXPECT_LT(Y("Panel"), plate - 0.3f);
@@ -242,7 +209,7 @@ TEST_F(HouseLocksTest, HammerKnocksThePlanksDown) {
     ExpectPrompt("HammerButton" + n);
     const float y = Y("Plank" + n);
     Press("HammerButton" + n);
-    Seconds(1.5f);
+    Run(1.5f);
     if (i > 1) {  // the lowest plank is already close to the floor
       EXPECT_LT(Y("Plank" + n), y - 0.3f);
     }
@@ -264,13 +231,13 @@ TEST_F(HouseLocksTest, GarageOpensWithTheBatteryThenThePull) {
   Press("BatterySocketButton");
   EXPECT_FALSE(inv->HasBattery);
   EXPECT_TRUE(Get("PlacedBattery").activeSelf());
-  Seconds(6.2f);
+  Run(6.2f);
   EXPECT_LT(std::abs(Y("GarageDooooor") - door), 0.3f);  // the pull without power only jolted it
   ASSERT_TRUE(Approach("GarageLever"));
   ExpectPrompt("GarageLeverButton");
   Press("GarageLeverButton");
   EXPECT_TRUE(garage->GarageOpened);
-  Seconds(4.f);
+  Run(4.f);
   EXPECT_GT(Y("GarageDooooor"), door + 1.5f);
 }
 
@@ -282,7 +249,7 @@ TEST_F(HouseLocksTest, PadlockKeyDropsTheBlockerAndTheCutterBringsTheCarDown) {
   const float blocker = Y("Blocker");
   Press("UnlockPadlockButton");
   EXPECT_TRUE(locks->RemovedBlocker);
-  Seconds(2.f);
+  Run(2.f);
   EXPECT_LT(Y("Padlock"), lock - 0.3f);
   EXPECT_LT(Y("Blocker"), blocker - 0.2f);  // it goes over onto the floor
   inv->HasPadlock = false;
@@ -296,7 +263,7 @@ TEST_F(HouseLocksTest, PadlockKeyDropsTheBlockerAndTheCutterBringsTheCarDown) {
   Press("RopeButton");
   EXPECT_TRUE(locks->CarOnGround);
   EXPECT_FALSE(locks->ChainCutted);
-  Seconds(3.f);
+  Run(3.f);
   EXPECT_LT(Y("Carel"), car - 0.5f);
   EXPECT_TRUE(Get("Dust").activeSelf());
   Frames(2);
@@ -306,7 +273,7 @@ TEST_F(HouseLocksTest, PadlockKeyDropsTheBlockerAndTheCutterBringsTheCarDown) {
 class HouseExtremeLocksTest : public HouseLocksTest {
  protected:
   // Extreme shows the second plate with its screws and the chain.
-  HouseExtremeLocksTest() { difficulty = 3; }
+  HouseExtremeLocksTest() : HouseLocksTest(House::Extreme()) {}
 };
 
 TEST_F(HouseExtremeLocksTest, SecondPlateFallsOnlyOnceTheChainIsCutToo) {
@@ -319,7 +286,7 @@ TEST_F(HouseExtremeLocksTest, SecondPlateFallsOnlyOnceTheChainIsCutToo) {
     Press(std::string(screw) == "Screw11" ? "ScrewMine1Button" : "ScrewMine2Button");
   }
   const float plate = Y("Plate");
-  Seconds(1.f);
+  Run(1.f);
   EXPECT_NEAR(Y("Plate"), plate, 0.01f);
   inv->HasScrew = false;
   inv->HasChainCutter = true;
@@ -328,7 +295,7 @@ TEST_F(HouseExtremeLocksTest, SecondPlateFallsOnlyOnceTheChainIsCutToo) {
   Press("ChainnButton");
   EXPECT_TRUE(locks->ChainCutted);
   EXPECT_FALSE(locks->CarOnGround);
-  Seconds(2.f);
+  Run(2.f);
   EXPECT_LT(Y("Plate"), plate - 0.3f);
 }
 
@@ -348,9 +315,9 @@ TEST_F(HouseLocksTest, TrapCatchesThePlayerAndTheHoldControlFreesHim) {
   ASSERT_NE(control, nullptr);
   hold.SetActive(true);  // the look ray offers it while the trap is in view
   control->OnPointerDown(PointerEvent{});
-  Seconds(2.3f);
+  Run(2.3f);
   EXPECT_TRUE(jaws->PlayerStucked);
-  Seconds(0.4f);
+  Run(0.4f);
   EXPECT_FALSE(trapRef);
   EXPECT_FALSE(Get("TrapBlood").activeSelf());
   EXPECT_TRUE(this->control->canMove);
@@ -371,10 +338,10 @@ TEST_F(HouseLocksTest, ATrapHoldingThePlayerWhenADayEndsIsSpentAndHeWalksTheNext
   DaysManager* days = scene().FindComponent<DaysManager>();
   ASSERT_NE(days, nullptr);
   days->StartRoutine("newDay");
-  Seconds(10.5f);
+  Run(10.5f);
   EXPECT_FALSE(trapRef);  // let go of him and spent, as when he frees himself
   EXPECT_FALSE(Get("TrapBlood").activeSelf());
-  Seconds(8.5f);  // the opening camera hands the controls back
+  Run(8.5f);  // the opening camera hands the controls back
   EXPECT_TRUE(control->canMove);
   EXPECT_TRUE(control->Joystick->activeSelf());
   // Pausing and resuming keeps him free (no trap says it holds him any more).
@@ -395,12 +362,12 @@ TEST_F(HouseLocksTest, ShotgunFiresEveryFiveSecondsAndTheBulletBursts) {
   EXPECT_NE(scene().Find("Bullet(Clone)"), nullptr);
   EXPECT_FALSE(shoot.activeSelf());
   EXPECT_TRUE(Get("ShootButtonX").activeSelf());
-  Seconds(1.f);
+  Run(1.f);
   EXPECT_EQ(scene().Find("Bullet(Clone)"), nullptr);  // it met the wall ahead
   EXPECT_NE(scene().Find("CosmicExplosion(Clone)"), nullptr);
-  Seconds(3.8f);
+  Run(3.8f);
   EXPECT_FALSE(shoot.activeSelf());
-  Seconds(0.3f);
+  Run(0.3f);
   EXPECT_TRUE(shoot.activeSelf());
 }
 
@@ -439,7 +406,7 @@ TEST_F(HouseLocksTest, ScreenshotsOfAPromptAndOfTheCarDown) {
   ASSERT_TRUE(Approach("Rope"));
   inv->HasChainCutter = true;
   Press("RopeButton");
-  Seconds(3.f);
+  Run(3.f);
   StandAndLook({11.3f, 0.f, -1.3f}, Get("Carel").transform.position());
   shot("car_down.png");
 }
@@ -465,7 +432,7 @@ TEST_F(HouseExtremeLocksTest, ScreenshotsOfEveryOpening) {
   Press("Screw1Button");
   ASSERT_TRUE(Approach("Screw2"));
   Press("Screw2Button");
-  Seconds(2.f);
+  Run(2.f);
   shot("plate1_after.png");
 
   view("Screw11", "plate2_before.png");
@@ -476,37 +443,37 @@ TEST_F(HouseExtremeLocksTest, ScreenshotsOfEveryOpening) {
   inv->HasChainCutter = true;
   ASSERT_TRUE(Approach("Chain"));
   Press("ChainnButton");
-  Seconds(2.f);
+  Run(2.f);
   shot("plate2_after.png");
   inv->HasChainCutter = false;
 
   view("BookPlace", "shelf_before.png");
   inv->HasTeddy = true;
   Press("BookButton");
-  Seconds(2.5f);
+  Run(2.5f);
   shot("shelf_after.png");
 
   view("StartBox", "box_before.png");
   Press("BoxButt0on");
-  Seconds(1.5f);
+  Run(1.5f);
   shot("box_after.png");
 
   view("PianoDoor", "pianodoor_before.png");
   Press("PainodoorButton");
-  Seconds(1.5f);
+  Run(1.5f);
   shot("pianodoor_after.png");
 
   view("Padlock", "padlock_before.png");
   inv->HasPadlock = true;
   Press("UnlockPadlockButton");
-  Seconds(2.f);
+  Run(2.f);
   shot("padlock_after.png");
   inv->HasPadlock = false;
 
   view("Rope", "car_before.png");
   inv->HasChainCutter = true;
   Press("RopeButton");
-  Seconds(3.f);
+  Run(3.f);
   StandAndLook({11.3f, 0.f, -1.3f}, Get("Carel").transform.position());
   shot("car_after.png");
   inv->HasChainCutter = false;
@@ -519,13 +486,13 @@ TEST_F(HouseExtremeLocksTest, ScreenshotsOfEveryOpening) {
   Frames(12);
   StandAndLook(spot, door);
   shot("garage_jolt.png");
-  Seconds(6.f);
+  Run(6.f);
   ASSERT_TRUE(Approach("BatteryTrigger"));
   inv->HasBattery = true;
   Press("BatterySocketButton");
   ASSERT_TRUE(Approach("GarageLever"));
   Press("GarageLeverButton");
-  Seconds(4.f);
+  Run(4.f);
   StandAndLook(spot, door);
   shot("garage_open.png");
 
@@ -535,9 +502,9 @@ TEST_F(HouseExtremeLocksTest, ScreenshotsOfEveryOpening) {
   const Vec3 jailSpot = player->transform.position();
   inv->HasLever = true;
   Press("PlaceLeverButton");
-  Seconds(2.5f);
+  Run(2.5f);
   shot("jail_cutscene.png");
-  Seconds(10.f);
+  Run(10.f);
   StandAndLook(jailSpot, Aim(Get("LeverPlace")));
   shot("jail_after.png");
 

@@ -6,26 +6,20 @@
 
 #include "engine/anim/AnimationClipPlayer.hpp"
 #include "engine/physics/CharacterController.hpp"
-#include "engine/render/Camera.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/PointerEvent.hpp"
 #include "game/player/CharacterControl.hpp"
 #include "game/puzzles/BearTrap.hpp"
 #include "game/puzzles/EnterBearTrap.hpp"
-#include "tests/game/scenes/HouseFixture.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
 using namespace lh::game;
 
-class HouseTrapsTest : public HouseFixture {
+class HouseTrapsTest : public HouseGame {
  protected:
-  void SetUp() override {
-    HouseFixture::SetUp();
-    Frames(9 * 60 + 30);  // the opening camera hands control over
-    for (const char* name : {"Vorla", "Tobrek", "NOS", "Quilleth"}) Get(name).SetActive(false);
-  }
+  HouseTrapsTest() : HouseGame(House::Fresh().SkipOpening().ParkChasers()) {}
   // The player walks at his walking pace from `from` straight to `to` (on the floor).
   void Walk(Vec3 from, Vec3 to, float seconds) {
     Object& player = Get("Player");
@@ -37,19 +31,6 @@ class HouseTrapsTest : public HouseFixture {
       mover->Move(dir * (3.5f / 60.f) + Vec3(0.f, -0.05f, 0.f));
       Frames(1);
     }
-  }
-  // Turns the player's view onto a point, as a drag of the look area does.
-  void LookAt(Vec3 to) {
-    Object& player = Get("Player");
-    auto* control = player.GetComponent<CharacterControl>();
-    Vec3 flat = to - player.transform.position();
-    flat.y = 0.f;
-    player.transform.setRotation(LookRotation(flat));
-    Object& cam = control->playerCamera->object();
-    const Vec3 d = to - cam.transform.position();
-    control->rotationX = -glm::degrees(std::atan2(d.y, glm::length(Vec2(d.x, d.z))));
-    cam.transform.localRotation = Euler(control->rotationX, 0.f, 0.f);
-    Frames(2);
   }
 };
 
@@ -77,13 +58,12 @@ TEST_F(HouseTrapsTest, AnItemFallingIntoATrapThatHoldsThePlayerLeavesHimHisWayOu
 
   // He looks down at the jaws: the hold control shows; held for 2.5 s, it frees him, and the
   // trap is gone.
-  LookAt(trap->BearTrapAnim->object().transform.position());
+  Face(trap->BearTrapAnim->object().transform.position());
   BearTrap* hold = scene().FindComponent<BearTrap>();
   ASSERT_NE(hold, nullptr);
   ASSERT_TRUE(hold->object().activeInHierarchy()) << "no hold control";
   Ref<Object> root = trap->Trap;
-  hold->OnPointerDown(PointerEvent{});
-  Frames(160);
+  EXPECT_EQ(Hold(hold->object().name, 160 * kDt), hold->object().name);
   EXPECT_FALSE(root) << "still caught, bar at " << hold->removeBar->fillAmount();
   EXPECT_TRUE(Get("Player").GetComponent<CharacterControl>()->canMove);
 }

@@ -15,15 +15,14 @@
 #include "game/enemies/Tobrek.hpp"
 #include "game/enemies/Vorla.hpp"
 #include "game/flow/DaysManager.hpp"
+#include "tests/game/HouseGame.hpp"
 #include "tests/game/OneFrameShot.hpp"
-#include "tests/game/scenes/PlayerHands.hpp"
 
 namespace lh::test {
 namespace {
 
-class HouseCaptureTest : public PlayerHands {
+class HouseCaptureTest : public HouseGame {
  protected:
-  game::DaysManager& days() { return *scene().FindComponent<game::DaysManager>(); }
   // A chaser (Vorla unless told) at the south end of the hall and the player 3 m in front of
   // it, facing it: it sees him at once and catches him within a second or two. `also`: steps
   // run in the same frame.
@@ -37,8 +36,7 @@ class HouseCaptureTest : public PlayerHands {
 };
 
 TEST_F(HouseCaptureTest, AfterACaptureADragOnTheLookFieldTurnsHimAgain) {
-  Load({{"Difficulty", 0}, {"VorlaSelector", 1}, {"Quilleth", 0}});
-  Run(9.5);
+  Load(House::Easy().OnlyVorla().NoGhost().LookSpeed(1.f).SkipOpening());
   CaughtInTheHall();
   Run(19.0);  // blackout, day start, opening camera: the controls are back
   ASSERT_TRUE(Shown("Joystick"));
@@ -54,10 +52,9 @@ TEST_F(HouseCaptureTest, AfterACaptureADragOnTheLookFieldTurnsHimAgain) {
 // camera, while he stands frozen in the bedroom (Vorla's day-start point is upstairs, a short
 // run away), nobody catches him again.
 TEST_F(HouseCaptureTest, OneCaptureCostsOneDayWithASecondChaserOnHisHeels) {
-  Load({{"Difficulty", 2}, {"VorlaSelector", 0}, {"Quilleth", 0}});
-  Run(9.5);
+  Load(House::Hard().BothChasers().NoGhost().SkipOpening());
   CaughtInTheHall("place Vorla -1.5 0.05 -6.8", "Tobrek");
-  ASSERT_TRUE(scene().FindComponent<game::Vorla>()->chasing) << "Vorla was not on his heels";
+  ASSERT_TRUE(Find<game::Vorla>().chasing) << "Vorla was not on his heels";
   for (int i = 0; i < 19 * 60; ++i) {  // the opening camera ends 18.6 s after the capture
     Frames(1);
     ASSERT_EQ(days().DaysCounter, 2.f) << "caught again " << i / 60.f << " s after the capture";
@@ -70,13 +67,12 @@ TEST_F(HouseCaptureTest, OneCaptureCostsOneDayWithASecondChaserOnHisHeels) {
 // the house reset's "Locked" message lies under the opening's black, and the capture's red is
 // gone, from the day and from the pause menu.
 TEST_F(HouseCaptureTest, TheJumpScareIsSeenThenTheBlackComesOverItWithASting) {
-  Load({{"Difficulty", 0}, {"VorlaSelector", 1}, {"Quilleth", 0}});
-  Run(9.5);
+  Load(House::Easy().OnlyVorla().NoGhost().SkipOpening());
   CaughtInTheHall();
   Frames(15);  // a quarter of a second in
   Object& cam = Get("JumpscareCam1");
   ASSERT_TRUE(cam.activeInHierarchy());
-  auto& vorla = *scene().FindComponent<game::Vorla>();
+  auto& vorla = Find<game::Vorla>();
   EXPECT_TRUE(vorla.aiAnim->IsInState("Jumpscare"));
   const Vec3 eye = cam.transform.position();
   const Vec3 face = Get("VorlaHead").transform.position() - eye;
@@ -93,8 +89,7 @@ TEST_F(HouseCaptureTest, TheJumpScareIsSeenThenTheBlackComesOverItWithASting) {
 }
 
 TEST_F(HouseCaptureTest, TheNextMorningNothingShowsThroughTheBlackAndTheRedIsGone) {
-  Load({{"Difficulty", 0}, {"VorlaSelector", 1}, {"Quilleth", 0}});
-  Run(9.5);
+  Load(House::Easy().OnlyVorla().NoGhost().SkipOpening());
   CaughtInTheHall();
   ASSERT_TRUE(Shown("VorlaCaught"));
   // The next morning: the reset's message is up, under the opening's black.
@@ -127,8 +122,7 @@ TEST_F(HouseCaptureTest, TheNextMorningNothingShowsThroughTheBlackAndTheRedIsGon
 TEST_F(HouseCaptureTest, ScreenshotOfTheJumpScare) {
   const char* path = std::getenv("LH_CAPTURE_SHOT");
   if (!path) GTEST_SKIP() << "set LH_CAPTURE_SHOT to a png path";
-  Load({{"Difficulty", 0}, {"VorlaSelector", 1}, {"Quilleth", 0}});
-  Run(9.5);
+  Load(House::Easy().OnlyVorla().NoGhost().SkipOpening());
   CaughtInTheHall();
   const char* at = std::getenv("LH_CAPTURE_SHOT_AT");
   Run(at ? std::atof(at) : 0.3);

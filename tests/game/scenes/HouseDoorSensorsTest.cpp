@@ -14,7 +14,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "game/enemies/EnemyOpenDoor.hpp"
 #include "game/interaction/Door.hpp"
-#include "tests/game/scenes/HouseFixture.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
@@ -24,8 +24,9 @@ using namespace lh::game;
 constexpr float kLane = 0.6f;  // m from the doorway's plane to a passing chaser's centre
 constexpr float kPast = 2.5f;  // m along the wall either side of the doorway
 
-class HouseDoorSensorsTest : public HouseFixture {
+class HouseDoorSensorsTest : public HouseGame {
  protected:
+  HouseDoorSensorsTest() : HouseGame(House::Fresh()) {}
   NavMesh& nav() { return scene().system<NavMesh>(); }
   // A body like a chaser's: a path agent of Vorla's build with a kinematic capsule that opens
   // doors.

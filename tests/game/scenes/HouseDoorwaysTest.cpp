@@ -11,12 +11,15 @@
 #include "engine/nav/NavMesh.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/Rigidbody.hpp"
-#include "tests/game/scenes/HouseFixture.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
-class HouseDoorwaysTest : public HouseFixture {};
+class HouseDoorwaysTest : public HouseGame {
+ protected:
+  HouseDoorwaysTest() : HouseGame(House::Fresh()) {}
+};
 
 TEST_F(HouseDoorwaysTest, NoSightRayPassesAClosedDoor) {
   Frames(2);

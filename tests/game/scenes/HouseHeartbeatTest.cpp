@@ -6,20 +6,19 @@
 
 #include "engine/render/RenderSettings.hpp"
 #include "game/enemies/Vorla.hpp"
-#include "tests/game/scenes/PlayerHands.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
-class HouseHeartbeatTest : public PlayerHands {
+class HouseHeartbeatTest : public HouseGame {
  protected:
   void TearDown() override { RenderSettings::Reset(); }
 };
 
 TEST_F(HouseHeartbeatTest, TheVignetteBeatsWhileAChaserChasesHim) {
-  Load({{"Difficulty", 0}, {"VorlaSelector", 1}, {"Quilleth", 0}});
-  Run(9.5);
-  game::Vorla& vorla = *scene().FindComponent<game::Vorla>();
+  Load(House::Easy().OnlyVorla().NoGhost().SkipOpening());
+  game::Vorla& vorla = Find<game::Vorla>();
   ASSERT_FALSE(vorla.chasing);
   EXPECT_EQ(RenderSettings::heartbeat, 0.f);
   // Vorla at the south end of the hall, the player at the north end facing it, both on the

@@ -7,12 +7,12 @@
 
 #include "game/enemies/Vorla.hpp"
 #include "game/flow/DaysManager.hpp"
-#include "tests/game/scenes/PlayerHands.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
-class HouseHidingTest : public PlayerHands {
+class HouseHidingTest : public HouseGame {
  protected:
   // A few steps from the bed (he wakes by the first one), he turns to it and walks on till he
   // can hide.
@@ -25,12 +25,9 @@ class HouseHidingTest : public PlayerHands {
     ASSERT_TRUE(Steps("key w up\nframes 2"));
     ASSERT_TRUE(Shown(hide));
   }
-  game::Vorla& vorla() { return *scene().FindComponent<game::Vorla>(); }
+  game::Vorla& vorla() { return Find<game::Vorla>(); }
   // Vorla a few metres from where he hid, with a clear view of the spot.
-  void VorlaAt(Vec3 p) {
-    ASSERT_TRUE(Steps("place Vorla " + std::to_string(p.x) + " " + std::to_string(p.y) + " " +
-                      std::to_string(p.z) + "\nframes 1"));
-  }
+  void VorlaAt(Vec3 p) { ASSERT_TRUE(Place("Vorla", p, {}, 1)); }
 };
 
 TEST_F(HouseHidingTest, UnderEitherBedAChaserInTheRoomDoesNotSeeHim) {
@@ -45,8 +42,7 @@ TEST_F(HouseHidingTest, UnderEitherBedAChaserInTheRoomDoesNotSeeHim) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bed);
-    Load({{"Difficulty", 0}, {"VorlaSelector", 1}, {"Quilleth", 0}});
-    Run(9.5);
+    Load(House::Easy().OnlyVorla().NoGhost().SkipOpening());
     UpToTheBed(c.bed, c.hide);
     EXPECT_EQ(Tap(c.hide), c.hide);
     ASSERT_TRUE(Shown(c.leave));
@@ -55,7 +51,7 @@ TEST_F(HouseHidingTest, UnderEitherBedAChaserInTheRoomDoesNotSeeHim) {
     vorla().chasing = false;
     Run(2.0);
     EXPECT_FALSE(vorla().chasing) << "Vorla sees him in his hiding place";
-    EXPECT_EQ(scene().FindComponent<game::DaysManager>()->DaysCounter, 1.f);
+    EXPECT_EQ(days().DaysCounter, 1.f);
     // Out again: the same chaser from the same spot sees him at once.
     VorlaAt(at + c.chaser);
     EXPECT_EQ(Tap(c.leave), c.leave);
@@ -67,16 +63,14 @@ TEST_F(HouseHidingTest, UnderEitherBedAChaserInTheRoomDoesNotSeeHim) {
 // Seen as he dives under the bed: the chaser runs to the bed, finds him there and the bed's
 // jump-scare ends the day.
 TEST_F(HouseHidingTest, AChaserThatSawHimHideFindsHimUnderTheBed) {
-  Load({{"Difficulty", 0}, {"VorlaSelector", 1}, {"Quilleth", 0}});
-  Run(9.5);
+  Load(House::Easy().OnlyVorla().NoGhost().SkipOpening());
   UpToTheBed("Bed", "HideButton1");
   const Vec3 at = Get("Player").transform.position();
   VorlaAt(at + Vec3(4.f, 0.f, 2.5f));
   ASSERT_TRUE(vorla().chasing);
   EXPECT_EQ(Tap("HideButton1"), "HideButton1");
-  auto& days = *scene().FindComponent<game::DaysManager>();
-  for (int i = 0; i < 12 * 60 && days.DaysCounter < 2.f; ++i) Frames(1);
-  EXPECT_EQ(days.DaysCounter, 2.f) << "the chaser never found him";
+  for (int i = 0; i < 12 * 60 && days().DaysCounter < 2.f; ++i) Frames(1);
+  EXPECT_EQ(days().DaysCounter, 2.f) << "the chaser never found him";
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
-#include "tests/game/scenes/HouseFixture.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
-class HouseShadows : public HouseFixture {};
+class HouseShadows : public HouseGame {
+ protected:
+  HouseShadows() : HouseGame(House::Fresh()) {}
+};
 
 TEST_F(HouseShadows, TheFlashlightCastsThemAndNothingHeldBesideItDoes) {
   Light* torch = Get("Flashlight").GetComponent<Light>();

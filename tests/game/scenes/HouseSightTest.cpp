@@ -7,12 +7,12 @@
 #include "game/enemies/Tobrek.hpp"
 #include "game/enemies/Vorla.hpp"
 #include "game/player/JoyStick.hpp"
-#include "tests/game/scenes/PlayerHands.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
-class HouseSightTest : public PlayerHands {};
+class HouseSightTest : public HouseGame {};
 
 TEST_F(HouseSightTest, TheFirstMorningKeepsTheDifficultysSightRangesUntilAWayOutIsCrossed) {
   struct Case {
@@ -21,20 +21,19 @@ TEST_F(HouseSightTest, TheFirstMorningKeepsTheDifficultysSightRangesUntilAWayOut
   } cases[] = {{0, 20.f, 20.f, 25.f}, {5, 70.f, 70.f, 70.f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.difficulty);
-    Load({{"Difficulty", c.difficulty}, {"Nos", 1}, {"Quilleth", 0}});
+    Load(House::Difficulty(c.difficulty).Nos().NoGhost());
     Run(12.0);  // the opening camera, then a few seconds of the day
-    auto& tracker = *scene().FindComponent<game::PITIO>();
+    auto& tracker = Find<game::PITIO>();
     EXPECT_FALSE(tracker.Inside);
     EXPECT_FALSE(tracker.Outside);
-    EXPECT_FLOAT_EQ(scene().FindComponent<game::Vorla>()->detectionDistance, c.vorla);
-    EXPECT_FLOAT_EQ(scene().FindComponent<game::Tobrek>()->detectionDistance, c.tobrek);
-    EXPECT_FLOAT_EQ(scene().FindComponent<game::NOS>()->detectionDistance, c.nos);
+    EXPECT_FLOAT_EQ(Find<game::Vorla>().detectionDistance, c.vorla);
+    EXPECT_FLOAT_EQ(Find<game::Tobrek>().detectionDistance, c.tobrek);
+    EXPECT_FLOAT_EQ(Find<game::NOS>().detectionDistance, c.nos);
   }
 }
 
 TEST_F(HouseSightTest, HeWalksOnTheBoardsBeforeAnyWayOutAndOnTheLawnOnceOutside) {
-  Load({{"Difficulty", 4}, {"Quilleth", 0}});
-  Run(9.5);
+  Load(House::Practice().NoGhost().SkipOpening());
   auto& stick = Comp<game::JoyStick>("Joystick");
   // A finger on the stick, pushed forward.
   const Vec2 at = Centre("Joystick") + Vec2(0.f, 40.f);
@@ -47,9 +46,8 @@ TEST_F(HouseSightTest, HeWalksOnTheBoardsBeforeAnyWayOutAndOnTheLawnOnceOutside)
 
   // Out through the back door's zones onto the lawn: the outdoor range and the grass.
   const Vec3 out = Get("OutsideTriggerBack").transform.position();
-  ASSERT_TRUE(Steps("place Player " + std::to_string(out.x) + " 0.05 " + std::to_string(out.z) +
-                    "\nframes 10"));
-  auto& tracker = *scene().FindComponent<game::PITIO>();
+  ASSERT_TRUE(Place("Player", {out.x, 0.05f, out.z}, {}, 10));
+  auto& tracker = Find<game::PITIO>();
   EXPECT_TRUE(tracker.Outside);
   input().PointerDown(0, at);
   Frames(10);

@@ -7,20 +7,19 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/Synth.hpp"
-#include "tests/game/scenes/PlayerHands.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
-class HouseSoundTest : public PlayerHands {
+class HouseSoundTest : public HouseGame {
  protected:
   AudioSystem& audio() { return engine.service<AudioSystem>(); }
   std::string Room() { return std::string(RoomAcousticsName(audio().room())); }
 };
 
 TEST_F(HouseSoundTest, EachRoomSoundsLikeItselfWhereHeWalks) {
-  Load({{"Difficulty", 4}, {"Quilleth", 0}});
-  Run(9.5);
+  Load(House::Practice().NoGhost().SkipOpening());
   EXPECT_EQ(Room(), "wooden");  // he wakes upstairs
   struct Leg {
     const char* to;
@@ -36,8 +35,7 @@ TEST_F(HouseSoundTest, EachRoomSoundsLikeItselfWhereHeWalks) {
 }
 
 TEST_F(HouseSoundTest, AClosedDoorMufflesTheRoomBehindItUntilHeOpensIt) {
-  Load({{"Difficulty", 4}, {"Quilleth", 0}});
-  Run(9.5);
+  Load(House::Practice().NoGhost().SkipOpening());
   // Door 1 between the hall and the living room: he stands before it in the hall, a hum
   // plays in the living room beyond.
   Object& door = Get("Door1");
@@ -47,8 +45,7 @@ TEST_F(HouseSoundTest, AClosedDoorMufflesTheRoomBehindItUntilHeOpensIt) {
   const Vec3 hallCentre = Get("HallSurface").transform.position();
   if (glm::dot(hallCentre - leaf, n) < 0.f) n = -n;
   const Vec3 stand = leaf + n * 1.3f;
-  ASSERT_TRUE(Steps("place Player " + std::to_string(stand.x) + " 0.05 " + std::to_string(stand.z) +
-                    "\nframes 5"));
+  ASSERT_TRUE(Place("Player", {stand.x, 0.05f, stand.z}, {}, 5));
   AudioSource* hum = nullptr;
   {
     auto g = scene().DeferLifecycle();
@@ -62,7 +59,7 @@ TEST_F(HouseSoundTest, AClosedDoorMufflesTheRoomBehindItUntilHeOpensIt) {
   EXPECT_LT(hum->heardLowPass(), 0.5f);
   EXPECT_LT(hum->heardOcclusionGain(), 1.f);
 
-  ASSERT_TRUE(Steps("look-at Door1\nframes 2"));
+  ASSERT_TRUE(LookAt("Door1"));
   ASSERT_EQ(Tap("DoorButton1"), "DoorButton1");
   Run(1.0);
   EXPECT_FLOAT_EQ(hum->heardLowPass(), 1.f);

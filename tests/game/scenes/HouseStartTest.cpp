@@ -2,12 +2,15 @@
 // and nothing stores a look speed for him (only the menu's slider writes it).
 #include <gtest/gtest.h>
 
-#include "tests/game/scenes/HouseFixture.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
-class HouseStartTest : public HouseFixture {};
+class HouseStartTest : public HouseGame {
+ protected:
+  HouseStartTest() : HouseGame(House::Fresh()) {}
+};
 
 TEST_F(HouseStartTest, ThePlayerWakesInTheDayStartBedroomAndNoLookSpeedIsStored) {
   Frames(120);

@@ -7,12 +7,12 @@
 #include "game/interaction/Interact.hpp"
 #include "game/player/CharacterControl.hpp"
 #include "game/puzzles/Shotgun.hpp"
-#include "tests/game/scenes/PlayerHands.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
-class HouseTouchTest : public PlayerHands {
+class HouseTouchTest : public HouseGame {
  protected:
   // Shots fired so far: each one leaves a bullet in the house and starts the reload.
   int Bullets() {
@@ -21,19 +21,18 @@ class HouseTouchTest : public PlayerHands {
       if (o->name == "Bullet(Clone)" && !o->destroyed()) ++n;
     return n;
   }
-  int Reloads() { return scene().FindComponent<game::Shotgun>()->RoutineCount("AfterShooting"); }
+  int Reloads() { return Find<game::Shotgun>().RoutineCount("AfterShooting"); }
 };
 
 // Practice (no chasers) without the ghost: the opening camera, then the shotgun where this
 // run's preset group left it, taken by its prompt and fired by touch, then by the mouse.
 TEST_F(HouseTouchTest, TheShotgunFiresByATapAndByAMouseClickOnItsButton) {
-  Load({{"Difficulty", 4}, {"Quilleth", 0}});
-  Run(9.5);
+  Load(House::Practice().NoGhost().SkipOpening());
   ASSERT_TRUE(WalkTo("GunObj"));
-  ASSERT_TRUE(Steps("look-at GunObj\nframes 2"));
+  ASSERT_TRUE(LookAt("GunObj"));
   ASSERT_TRUE(Shown("ShotgunButton"));
   EXPECT_EQ(Tap("ShotgunButton"), "ShotgunButton");
-  auto& in = *scene().FindComponent<game::Interact>();
+  auto& in = Find<game::Interact>();
   ASSERT_TRUE(in.HasShootgun);
   Frames(30);  // the gun comes up
   // He turns round from the table and looks level, the way he came: a shot into the table at
@@ -77,10 +76,9 @@ TEST_F(HouseTouchTest, TheShotgunFiresByATapAndByAMouseClickOnItsButton) {
 // The teddy on the bathroom shelf: taken by its prompt, its panel says so and goes again,
 // and the run plays on undimmed.
 TEST_F(HouseTouchTest, TheCollectiblesPanelGoesAgainAfterItsLine) {
-  Load({{"Difficulty", 4}, {"Quilleth", 0}});
-  Run(9.5);
+  Load(House::Practice().NoGhost().SkipOpening());
   ASSERT_TRUE(WalkTo("TB"));
-  ASSERT_TRUE(Steps("look-at TB\nframes 2"));
+  ASSERT_TRUE(LookAt("TB"));
   ASSERT_TRUE(Shown("TBButton"));
   EXPECT_EQ(Tap("TBButton"), "TBButton");
   EXPECT_TRUE(Shown("TBPanel"));
@@ -94,8 +92,7 @@ TEST_F(HouseTouchTest, TheCollectiblesPanelGoesAgainAfterItsLine) {
 // Walked into the corridor's trap: the screen says what to do, and doing it (looking down at
 // the jaws, holding the control that shows) frees him.
 TEST_F(HouseTouchTest, CaughtInATrapHeIsToldToLookDownAndHoldAndThatFreesHim) {
-  Load({{"Difficulty", 4}, {"Quilleth", 0}});
-  Run(9.5);
+  Load(House::Practice().NoGhost().SkipOpening());
   ASSERT_TRUE(WalkTo("BearTrap1"));
   Object& trap = Get("BearTrap1");
   Object& mark = scene().Create("TrapMark");
@@ -105,7 +102,7 @@ TEST_F(HouseTouchTest, CaughtInATrapHeIsToldToLookDownAndHoldAndThatFreesHim) {
   EXPECT_TRUE(Shown("TrapHint"));
   EXPECT_EQ(Comp<Text>("TrapHint").text, "Look down at the trap and hold");
   mark.transform.setPosition(trap.FindChild("Jaws")->transform.position());
-  ASSERT_TRUE(Steps("look-at TrapMark\nframes 2"));
+  ASSERT_TRUE(LookAt("TrapMark"));
   ASSERT_TRUE(Shown("Hold"));
   EXPECT_EQ(Hold("Hold", 3.0), "Hold");
   EXPECT_FALSE(Shown("TrapBlood"));

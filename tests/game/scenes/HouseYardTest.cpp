@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "tests/game/scenes/PlayerHands.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
-class HouseYardTest : public PlayerHands {
+class HouseYardTest : public HouseGame {
  protected:
   // Any of the fence's messages on the screen.
   bool Warned() {
@@ -17,15 +17,11 @@ class HouseYardTest : public PlayerHands {
       if (o->name.rfind("MapLimitText", 0) == 0 && o->activeInHierarchy()) return true;
     return false;
   }
-  void StandAt(float x, float z) {
-    ASSERT_TRUE(
-        Steps("place Player " + std::to_string(x) + " 0.05 " + std::to_string(z) + "\nframes 5"));
-  }
+  void StandAt(float x, float z) { ASSERT_TRUE(Place("Player", {x, 0.05f, z}, {}, 5)); }
 };
 
 TEST_F(HouseYardTest, TheFenceWarningStaysWhileHeIsInAnyZoneRoundTheCorner) {
-  Load({{"Difficulty", 4}, {"Quilleth", 0}});
-  Run(9.5);
+  Load(House::Practice().NoGhost().SkipOpening());
   StandAt(-15.f, 10.f);
   EXPECT_FALSE(Warned());
   StandAt(-10.f, 14.2f);  // by the north fence

@@ -21,7 +21,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "game/scenes/SceneList.hpp"
-#include "tests/game/scenes/PlayerHands.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
@@ -234,7 +234,7 @@ TEST(SceneTapCheck, MenuAndIntroControlsCanBeTappedWhereTheyShow) {
   EXPECT_TRUE(bad.empty()) << Listed(bad);
 }
 
-class HouseTapCheck : public PlayerHands {
+class HouseTapCheck : public HouseGame {
  protected:
   void Check(const std::string& state) {
     const std::vector<std::string> bad = Untappable(engine, state);
@@ -246,13 +246,12 @@ class HouseTapCheck : public PlayerHands {
 // the shotgun ready and reloading, caught in a trap and looking down at it, paused, beside the
 // bed and hidden under it.
 TEST_F(HouseTapCheck, EveryControlShownInAStateOfPlayCanBeTappedInIt) {
-  Load({{"Difficulty", 4}, {"Quilleth", 0}});
-  Run(9.5);
+  Load(House::Practice().NoGhost().SkipOpening());
   Check("the first morning");
-  ASSERT_TRUE(Steps("look-at Door8\nframes 2"));
+  ASSERT_TRUE(LookAt("Door8"));
   Check("looking at the bedroom door");
   ASSERT_TRUE(WalkTo("GunObj"));
-  ASSERT_TRUE(Steps("look-at GunObj\nframes 2"));
+  ASSERT_TRUE(LookAt("GunObj"));
   Check("looking at the shotgun");
   ASSERT_EQ(Tap("ShotgunButton"), "ShotgunButton");
   Frames(30);
@@ -266,7 +265,7 @@ TEST_F(HouseTapCheck, EveryControlShownInAStateOfPlayCanBeTappedInIt) {
   ASSERT_TRUE(Steps("look-at TapMark\nkey w down\nwait 1\nkey w up\nframes 2"));
   Check("caught in a trap");
   mark.transform.setPosition(Get("BearTrap1").FindChild("Jaws")->transform.position());
-  ASSERT_TRUE(Steps("look-at TapMark\nframes 2"));
+  ASSERT_TRUE(LookAt("TapMark"));
   ASSERT_TRUE(Shown("Hold"));
   Check("caught, looking down at the jaws");
   ASSERT_EQ(Hold("Hold", 3.0), "Hold");
