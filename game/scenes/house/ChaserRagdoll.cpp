@@ -35,14 +35,32 @@ std::vector<RagdollBone> Bones(float H) {
     const char* lr = side > 0.f ? "L" : "R";
     const int up = static_cast<int>(b.size()), thigh = up + 2;
     const float arm = 0.25f * side, leg = 0.11f * side;
-    b.push_back({std::string("UpperArm") + lr, 1, {arm, shoulder, 0}, {arm, shoulder - 0.41f, 0},
-                 0.055f, 2.5f, kShoulder, ""});
-    b.push_back({std::string("Forearm") + lr, up, {arm, shoulder - 0.42f, 0},
-                 {arm, shoulder - 0.92f, 0}, 0.045f, 1.8f, kElbow, ""});
-    b.push_back({std::string("Thigh") + lr, 0, {leg, hip, 0}, {leg, 0.245f * H, 0}, 0.07f, 8.f,
-                 kHip, ""});
-    b.push_back({std::string("Shin") + lr, thigh, {leg, 0.235f * H, 0}, {leg, 0.065f, 0}, 0.055f,
-                 4.5f, kKnee, ""});
+    b.push_back({std::string("UpperArm") + lr,
+                 1,
+                 {arm, shoulder, 0},
+                 {arm, shoulder - 0.41f, 0},
+                 0.055f,
+                 2.5f,
+                 kShoulder,
+                 ""});
+    b.push_back({std::string("Forearm") + lr,
+                 up,
+                 {arm, shoulder - 0.42f, 0},
+                 {arm, shoulder - 0.92f, 0},
+                 0.045f,
+                 1.8f,
+                 kElbow,
+                 ""});
+    b.push_back(
+        {std::string("Thigh") + lr, 0, {leg, hip, 0}, {leg, 0.245f * H, 0}, 0.07f, 8.f, kHip, ""});
+    b.push_back({std::string("Shin") + lr,
+                 thigh,
+                 {leg, 0.235f * H, 0},
+                 {leg, 0.065f, 0},
+                 0.055f,
+                 4.5f,
+                 kKnee,
+                 ""});
   }
   return b;
 }
@@ -53,12 +71,24 @@ struct Carried {
   const char* bone;
 };
 const Carried kCarried[] = {
-    {"Chest", "Chest"},       {"Neck", "Chest"},          {"Skull", "Head"},
-    {"Socket", "Head"},       {"Eye", "Head"},            {"Mouth", "Head"},
-    {"Hair", "Head"},         {"UpperArmL", "UpperArmL"}, {"ForearmL", "ForearmL"},
-    {"HandL", "ForearmL"},    {"UpperArmR", "UpperArmR"}, {"ForearmR", "ForearmR"},
-    {"HandR", "ForearmR"},    {"ThighL", "ThighL"},       {"ShinL", "ShinL"},
-    {"FootL", "ShinL"},       {"ThighR", "ThighR"},       {"ShinR", "ShinR"},
+    {"Chest", "Chest"},
+    {"Neck", "Chest"},
+    {"Skull", "Head"},
+    {"Socket", "Head"},
+    {"Eye", "Head"},
+    {"Mouth", "Head"},
+    {"Hair", "Head"},
+    {"UpperArmL", "UpperArmL"},
+    {"ForearmL", "ForearmL"},
+    {"HandL", "ForearmL"},
+    {"UpperArmR", "UpperArmR"},
+    {"ForearmR", "ForearmR"},
+    {"HandR", "ForearmR"},
+    {"ThighL", "ThighL"},
+    {"ShinL", "ShinL"},
+    {"FootL", "ShinL"},
+    {"ThighR", "ThighR"},
+    {"ShinR", "ShinR"},
     {"FootR", "ShinR"},
 };
 

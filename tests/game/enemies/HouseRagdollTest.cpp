@@ -4,18 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/nav/NavMeshAgent.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/Ragdoll.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/settings/Settings.hpp"
 #include "game/enemies/RagdollManager.hpp"
+#include "game/player/CharacterControl.hpp"
 #include "game/scenes/SceneList.hpp"
+#include "tests/game/OneFrameShot.hpp"
 
 namespace lh::test {
 namespace {
@@ -129,6 +134,36 @@ TEST_F(HouseRagdollTest, ABlastedChaserFallsOnTheFloorWhereItStoodThenSmokesAndH
     EXPECT_EQ(scene().Find(d.copy), nullptr) << "not hidden";
     EXPECT_FALSE(d.body->built()) << "its bones are still in the world";
   }
+}
+
+// A picture for a person to look at: Vorla shot in the hall, lying where it fell 4 s later,
+// seen from 2.5 m. Run by hand under Xvfb with LH_RAGDOLL_SHOT=<file.png>.
+TEST_F(HouseRagdollTest, ScreenshotOfAFallenBody) {
+  const char* path = std::getenv("LH_RAGDOLL_SHOT");
+  if (!path) GTEST_SKIP() << "set LH_RAGDOLL_SHOT to the png file to write";
+  Load(2);
+  for (const char* other : {"Tobrek", "NOS"}) Get(other).SetActive(false);
+  Seconds(11.f);
+  Object& vorla = Get("Vorla");
+  const Vec3 there{-1.2f, 0.f, -6.f};
+  vorla.GetComponent<NavMeshAgent>()->setEnabled(false);
+  vorla.transform.setPosition(there);
+  vorla.transform.setRotation(Euler(0.f, 90.f, 0.f));  // falls across the view
+  Seconds(0.05f);
+  scene().Instantiate(Get("CosmicExplosion"), there + Vec3(0.f, 1.f, 0.f),
+                      Quat(1.f, 0.f, 0.f, 0.f));
+  Seconds(4.f);
+  const Ragdoll& rd = *scene().Find("ragdollvorla(Clone)")->GetComponent<Ragdoll>();
+  const Vec3 body = (rd.Head(1) + rd.Tail(1)) * 0.5f;
+  Object& player = Get("Player");
+  auto* control = player.GetComponent<CharacterControl>();
+  const Vec3 at = Vec3(body.x, 0.05f, body.z) + Vec3(0.f, 0.f, 2.5f);
+  player.transform.setPosition(at);
+  player.transform.setRotation(LookRotation(Vec3(0.f, 0.f, -1.f)));
+  control->rotationX = 35.f;
+  control->playerCamera->object().transform.localRotation = Euler(35.f, 0.f, 0.f);
+  Seconds(0.05f);
+  lh::test::ShootOneFrame(engine, path);
 }
 
 }  // namespace
