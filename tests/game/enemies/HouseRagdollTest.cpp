@@ -5,21 +5,17 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "engine/core/Engine.hpp"
-#include "engine/core/Scene.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/Ragdoll.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ParticleSystem.hpp"
-#include "engine/settings/Settings.hpp"
 #include "game/enemies/RagdollManager.hpp"
 #include "game/player/CharacterControl.hpp"
-#include "game/scenes/SceneList.hpp"
+#include "tests/game/HouseGame.hpp"
 #include "tests/game/OneFrameShot.hpp"
 
 namespace lh::test {
@@ -27,25 +23,8 @@ namespace {
 
 using namespace lh::game;
 
-class HouseRagdollTest : public ::testing::Test {
+class HouseRagdollTest : public HouseGame {
  protected:
-  void Load(int difficulty) {
-    engine.setSettings(std::make_unique<Settings>(""));
-    engine.settings().SetInt("Difficulty", difficulty);
-    engine.settings().SetInt("Nos", 1);
-    engine.settings().SetInt("Quilleth", 0);
-    RegisterScenes(engine);
-    ASSERT_TRUE(engine.LoadScene(2));
-  }
-  Scene& scene() { return *engine.scene(); }
-  Object& Get(const std::string& name) {
-    Object* o = scene().FindAny(name);
-    if (!o) throw std::runtime_error("no object " + name);
-    return *o;
-  }
-  void Seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s * 60.f + 0.5f); ++i) engine.Frame(1.f / 60.f);
-  }
   // Height of the floor under a point: the first solid thing a ray from 0.3 m above it meets
   // on the way down (zones and chasers aside).
   float FloorUnder(Vec3 p) {
@@ -55,12 +34,11 @@ class HouseRagdollTest : public ::testing::Test {
     ADD_FAILURE() << "no floor under " << p.x << " " << p.y << " " << p.z;
     return 0.f;
   }
-  Engine engine{7};
 };
 
 TEST_F(HouseRagdollTest, ABlastedChaserFallsOnTheFloorWhereItStoodThenSmokesAndHidesOnTime) {
-  Load(1);  // Normal: the chasers come back after 90 s, long after their bodies are gone
-  Seconds(9.5f);
+  // Normal: the chasers come back after 90 s, long after their bodies are gone.
+  Load(House::Normal().Nos().NoGhost().SkipOpening());
   struct Down {
     const char* chaser;
     const char* copy;
@@ -77,14 +55,14 @@ TEST_F(HouseRagdollTest, ABlastedChaserFallsOnTheFloorWhereItStoodThenSmokesAndH
     d.facing = chaser.transform.forward();
     scene().Instantiate(Get("CosmicExplosion"), d.stood + Vec3(0.f, 1.f, 0.f),
                         Quat(1.f, 0.f, 0.f, 0.f));
-    Seconds(0.1f);
+    Run(0.1f);
     ASSERT_FALSE(chaser.activeSelf()) << d.chaser << " was not knocked down";
     Object* copy = scene().Find(d.copy);
     ASSERT_NE(copy, nullptr) << d.chaser;
     d.body = copy->GetComponent<Ragdoll>();
     ASSERT_NE(d.body, nullptr) << d.chaser;
   }
-  Seconds(4.f);
+  Run(4.f);
   for (Down& d : downs) {
     SCOPED_TRACE(d.chaser);
     const Ragdoll& rd = *d.body;
@@ -111,14 +89,14 @@ TEST_F(HouseRagdollTest, ABlastedChaserFallsOnTheFloorWhereItStoodThenSmokesAndH
     EXPECT_LT(glm::distance(skull->transform.position(), rd.Tail(rd.FindBone("Head"))), 0.3f);
   }
   // 25 s after the knock-down it smokes where the body lies; 2 s later it is gone.
-  Seconds(25.f - 4.f - 0.3f - 0.15f);
+  Run(25.f - 4.f - 0.3f - 0.15f);
   for (Down& d : downs) {
     SCOPED_TRACE(d.chaser);
     ASSERT_NE(scene().Find(d.copy), nullptr);
     EXPECT_LT(glm::length(d.body->velocity()), 0.02f) << "still moving";
     EXPECT_FALSE(d.body->object().GetComponent<RagdollManager>()->Smoke->isPlaying());
   }
-  Seconds(0.5f);
+  Run(0.5f);
   for (Down& d : downs) {
     SCOPED_TRACE(d.chaser);
     const ParticleSystem& smoke = *d.body->object().GetComponent<RagdollManager>()->Smoke;
@@ -128,7 +106,7 @@ TEST_F(HouseRagdollTest, ABlastedChaserFallsOnTheFloorWhereItStoodThenSmokesAndH
     EXPECT_LT(glm::distance(smoke.transform().position(), chest), 0.5f)
         << "the smoke is not where the body lies";
   }
-  Seconds(2.f);
+  Run(2.f);
   for (Down& d : downs) {
     SCOPED_TRACE(d.chaser);
     EXPECT_EQ(scene().Find(d.copy), nullptr) << "not hidden";
@@ -141,18 +119,18 @@ TEST_F(HouseRagdollTest, ABlastedChaserFallsOnTheFloorWhereItStoodThenSmokesAndH
 TEST_F(HouseRagdollTest, ScreenshotOfAFallenBody) {
   const char* path = std::getenv("LH_RAGDOLL_SHOT");
   if (!path) GTEST_SKIP() << "set LH_RAGDOLL_SHOT to the png file to write";
-  Load(2);
-  for (const char* other : {"Tobrek", "NOS"}) Get(other).SetActive(false);
-  Seconds(11.f);
+  Load(House::Hard().NoNos().NoGhost().SkipOpening());
+  Get("Tobrek").SetActive(false);
+  Run(1.5);
   Object& vorla = Get("Vorla");
   const Vec3 there{-1.2f, 0.f, -6.f};
   vorla.GetComponent<NavMeshAgent>()->setEnabled(false);
   vorla.transform.setPosition(there);
   vorla.transform.setRotation(Euler(0.f, 90.f, 0.f));  // falls across the view
-  Seconds(0.05f);
+  Run(0.05f);
   scene().Instantiate(Get("CosmicExplosion"), there + Vec3(0.f, 1.f, 0.f),
                       Quat(1.f, 0.f, 0.f, 0.f));
-  Seconds(4.f);
+  Run(4.f);
   const Ragdoll& rd = *scene().Find("ragdollvorla(Clone)")->GetComponent<Ragdoll>();
   const Vec3 body = (rd.Head(1) + rd.Tail(1)) * 0.5f;
   Object& player = Get("Player");
@@ -162,7 +140,7 @@ TEST_F(HouseRagdollTest, ScreenshotOfAFallenBody) {
   player.transform.setRotation(LookRotation(Vec3(0.f, 0.f, -1.f)));
   control->rotationX = 35.f;
   control->playerCamera->object().transform.localRotation = Euler(35.f, 0.f, 0.f);
-  Seconds(0.05f);
+  Run(0.05f);
   lh::test::ShootOneFrame(engine, path);
 }
 
