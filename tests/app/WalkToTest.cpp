@@ -71,11 +71,11 @@ TEST(WalkTo, ReachesTheTargetFromTheFloorItIsReachedFrom) {
       {"place Player 6.5 -2.4 0\n", "LeverPlace", -2.5f, -2.2f},
       {"place Player 6.5 -2.4 0\n", "Screw1", -2.5f, -2.2f},
       // Up the ramp from either side of the hall and from beside its top, where the mesh's
-      // line runs along the ramp's edge under the stairwell's rim.
-      {"place Player 1.5 0 -3\n", "nav1", 2.9f, 3.1f},
-      {"place Player -1.5 0 -1\n", "nav1", 2.9f, 3.1f},
-      {"place Player 1.6 0 0.5\n", "nav1", 2.9f, 3.1f},
-      {"place Player 1 0 -6.5\n", "nav1", 2.9f, 3.1f},
+      // line runs along the ramp's edge under the stairwell's rim, to the landing's north end.
+      {"place Player 1.5 0 -3\n", "BlanketChest", 2.9f, 3.1f},
+      {"place Player -1.5 0 -1\n", "BlanketChest", 2.9f, 3.1f},
+      {"place Player 1.6 0 0.5\n", "BlanketChest", 2.9f, 3.1f},
+      {"place Player 1 0 -6.5\n", "BlanketChest", 2.9f, 3.1f},
       // Along the corridor past the bear trap by door 10 to door 4's lock.
       {"look-at Door7\npress DoorInteraction.Door7\nwait 1.5\nplace Player 1 0 -1\n",
        "DoorlockedCol", -0.1f, 0.1f},
@@ -168,7 +168,7 @@ TEST(WalkTo, AClosedDoorIsNamedAndATrapHoldsHim) {
       // corridor spot it makes for, which is not being there.
       {"place Player 5.5 -2.4 2.5\n", "Door10", "walk-to Door10: blocked by Door4"},
       // Standing in the corridor's trap: it holds him, nothing lies in his way.
-      {"place Player 3.5 0 -0.6\n", "Door4", "walk-to Door4: the player does not move"},
+      {"place Player 5.15 0 -1.65\n", "Door4", "walk-to Door4: the player does not move"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.from) + "walk-to " + c.target);

@@ -16,25 +16,25 @@ expect Player.Transform.x < -2
 look-at Door8
 press DoorInteraction.Door8
 wait 1
-walk-to nav1
+walk-to LandingRail
 expect Player.Transform.y > 2.9
 walk-to Door11
 look-at Door11
 press DoorInteraction.Door11
 wait 1
-walk-to nav9
+walk-to nav8
 expect Player.Transform.x > 2
 walk-to Door12
 look-at Door12
 press DoorInteraction.Door12
 wait 1
-walk-to RespawnPointVorla
+walk-to nav9
 expect Player.Transform.z < 0
 walk-to Door9
 look-at Door9
 press DoorInteraction.Door9
 wait 1
-walk-to nav8
+walk-to Dresser
 expect Player.Transform.x < -2
 expect Player.Transform.z > 0
 
