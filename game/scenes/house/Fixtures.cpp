@@ -74,19 +74,21 @@ constexpr ZoneSpec kCrouchZones[] = {
     {"CrouchZone5", {7.2f, 3.9f, 3.8f}, {2.f, 1.8f, 1.f}},      // by the study desk
 };
 
+// On floors he walks, none under a stair, each beside the way to a gate rather than across it:
+// a careful step goes round.
 constexpr ZoneSpec kCreakingPlanks[] = {
-    {"CreackFloor1", {0.f, 0.3f, -3.f}, {1.2f, 0.6f, 0.6f}},  // hall
-    {"CreackFloor2", {-6.f, 0.3f, -1.f}, {1.f, 0.6f, 0.8f}},  // living room
-    {"CreackFloor3", {6.f, 0.3f, -1.f}, {0.8f, 0.6f, 1.5f}},  // corridor
-    {"CreackFloor4", {1.3f, 3.3f, -5.f}, {1.f, 0.6f, 1.f}},   // landing
-    {"CreackFloor5", {-4.f, 3.3f, -3.f}, {1.f, 0.6f, 1.f}},   // bedroom
-    {"CreackFloor6", {-6.f, 3.3f, 2.f}, {1.f, 0.6f, 1.f}},    // second bedroom
+    {"CreackFloor1", {0.f, 0.3f, 6.f}, {1.2f, 0.6f, 0.6f}},      // hall, by the sideboard
+    {"CreackFloor2", {-6.f, 0.3f, -1.f}, {1.f, 0.6f, 0.8f}},     // living room
+    {"CreackFloor3", {6.3f, 0.3f, -1.75f}, {0.9f, 0.6f, 0.4f}},  // corridor, along its south wall
+    {"CreackFloor4", {1.3f, 3.3f, -5.f}, {1.f, 0.6f, 1.f}},      // landing
+    {"CreackFloor5", {-4.f, 3.3f, -3.f}, {1.f, 0.6f, 1.f}},      // bedroom
+    {"CreackFloor6", {-6.f, 3.3f, 2.f}, {1.f, 0.6f, 1.f}},       // second bedroom
 };
 
 constexpr PointSpec kTraps[] = {
-    {"BearTrap1", {3.5f, 0.f, -0.6f}, 0.f},  // corridor
-    {"BearTrap2", {-1.3f, 3.f, -6.f}, 0.f},  // landing, south end
-    {"BearTrap3", {5.f, -2.4f, -1.f}, 0.f},  // basement
+    {"BearTrap1", {5.15f, 0.f, -1.65f}, 0.f},  // corridor, against its south wall
+    {"BearTrap2", {-1.3f, 3.f, -6.f}, 0.f},    // landing, south end
+    {"BearTrap3", {5.f, -2.4f, -1.f}, 0.f},    // basement
 };
 
 struct PropSpec {

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <queue>
 #include <string>
 #include <vector>
 
 #include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "game/enemies/Chaser.hpp"
 #include "game/interaction/Door.hpp"
@@ -40,6 +42,17 @@ constexpr Gate kGates[] = {
     {"padlock", "Padlock"},
     {"the car", "Rope"},
 };
+
+// Points along a path, at most 0.2 m apart.
+std::vector<Vec3> Along(const std::vector<Vec3>& path) {
+  std::vector<Vec3> out;
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    const int steps = 1 + static_cast<int>(glm::distance(path[i], path[i + 1]) / 0.2f);
+    for (int k = 0; k < steps; ++k) out.push_back(glm::mix(path[i], path[i + 1], float(k) / steps));
+  }
+  if (!path.empty()) out.push_back(path.back());
+  return out;
+}
 
 class HouseLayoutTest : public HouseFixture {
  protected:
@@ -364,6 +377,77 @@ TEST_F(HouseLayoutTest, EveryGateHasAHidingPlaceWithinAShortRun) {
   }
 }
 
+// Steps (cells) on the shortest walk from `from` to the nearest of `to` through the cells
+// `open` lets through; -1 if there is none.
+int StepsTo(const WalkGraph& g, int from, const std::vector<int>& to,
+            const std::function<bool(int)>& open) {
+  std::vector<int> steps(g.nodes.size(), -1);
+  std::queue<int> q;
+  steps[from] = 0;
+  q.push(from);
+  while (!q.empty()) {
+    const int i = q.front();
+    q.pop();
+    if (std::find(to.begin(), to.end(), i) != to.end()) return steps[i];
+    for (int j : g.nodes[i].next)
+      if (steps[j] < 0 && open(j)) steps[j] = steps[i] + 1, q.push(j);
+  }
+  return -1;
+}
+
+// The bear traps and the creaking planks catch a careless step: every one lies where the
+// player's feet meet it on open floor (not under a stair), and each leaves a way round it, so
+// that a careful player walking from where he wakes, or from the hall, to any gate steps round
+// it (the corridor's plank once ran wall to wall on the way to door 4).
+TEST_F(HouseLayoutTest, TrapsAndPlanksLieOpenWithAWayRound) {
+  Frames(2);
+  Survey();
+  struct Hazard {
+    std::string name;
+    Vec3 centre, half;  // the trigger's box
+  };
+  std::vector<Hazard> hazards;
+  for (int i = 1; i <= 6; ++i) {
+    const std::string name = "CreackFloor" + std::to_string(i);
+    const Object& z = Get(name);
+    hazards.push_back({name, z.transform.position(), z.GetComponent<BoxCollider>()->size * 0.5f});
+  }
+  for (int i = 1; i <= 3; ++i) {
+    const std::string name = "BearTrap" + std::to_string(i);
+    const Object& t = *Get(name).FindChild("TrapTrigger");
+    hazards.push_back({name, t.transform.position(), t.GetComponent<BoxCollider>()->size * 0.5f});
+  }
+  for (const Hazard& h : hazards) {
+    const Vec3 feet = h.centre - Vec3(0.f, h.half.y - 0.05f, 0.f);
+    EXPECT_FALSE(Physics::Raycast(scene(), feet, {0.f, 1.f, 0.f}, 2.f))
+        << h.name << " lies under something a player cannot stand under";
+  }
+  constexpr float kBody = 0.35f;  // the player's radius
+  constexpr int kRoundAbout = 4;  // extra cells (half a metre each) a step round may take
+  for (const Hazard& h : hazards) {
+    // The cells from which his body would touch the box.
+    auto clear = [&](int i) {
+      const Vec3 p = graph->nodes[i].p;
+      if (std::fabs(p.y - (h.centre.y - h.half.y)) > 0.5f) return true;
+      const float dx = std::max(0.f, std::fabs(p.x - h.centre.x) - h.half.x);
+      const float dz = std::max(0.f, std::fabs(p.z - h.centre.z) - h.half.z);
+      return std::hypot(dx, dz) >= kBody;
+    };
+    for (const int from : {start, graph->Nearest({1.3f, 0.f, -3.f})})
+      for (const Gate& gate : kGates) {
+        const std::vector<int> cells = CellsAt(*graph, floor, At(gate.object));
+        ASSERT_FALSE(cells.empty()) << gate.what;
+        const int straight = StepsTo(*graph, from, cells, [](int) { return true; });
+        const int round = StepsTo(*graph, from, cells, clear);
+        ASSERT_GE(straight, 0) << gate.what;
+        EXPECT_TRUE(round >= 0 && round <= straight + kRoundAbout)
+            << h.name << ": no way round it to " << gate.what << " from "
+            << (from == start ? "where he wakes" : "the hall") << " (" << straight
+            << " steps straight, " << round << " round it)";
+      }
+  }
+}
+
 // The chasers' walks: from each day-start point to every patrol point, and each patrol leg (nav7
 // has no successor: it is where they park).
 std::vector<std::pair<const char*, const char*>> PatrolWalks() {
@@ -376,17 +460,6 @@ std::vector<std::pair<const char*, const char*>> PatrolWalks() {
       {"nav6", "nav7"}, {"nav8", "nav1"}, {"nav8", "nav9"}, {"nav9", "nav1"}};
   walks.insert(walks.end(), std::begin(next), std::end(next));
   return walks;
-}
-
-// Points along a path, at most 0.2 m apart.
-std::vector<Vec3> Along(const std::vector<Vec3>& path) {
-  std::vector<Vec3> out;
-  for (size_t i = 0; i + 1 < path.size(); ++i) {
-    const int steps = 1 + static_cast<int>(glm::distance(path[i], path[i + 1]) / 0.2f);
-    for (int k = 0; k < steps; ++k) out.push_back(glm::mix(path[i], path[i + 1], float(k) / steps));
-  }
-  if (!path.empty()) out.push_back(path.back());
-  return out;
 }
 
 // Where the player wakes stays out of the patrols' way: no patrol point sees the day-start
