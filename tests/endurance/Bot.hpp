@@ -106,8 +106,12 @@ class Bot {
   // armed traps. Empty when nothing reaches p.
   std::vector<Vec3> Route(Vec3 from, Vec3 to);
   float RouteLength(Vec3 from, Vec3 to);  // 1e9 when nothing reaches
+  // Between the floors, by the stair the chasers he takes to be parked do not watch, when
+  // the shorter one is in their sight. Empty when neither is.
+  std::vector<Vec3> RouteRoundParked(Vec3 from, Vec3 to, const std::vector<Vec3>& shortest);
   int ClosedDoorsOn(const std::vector<Vec3>& route);
   bool OpenDoor(const std::string& blocker);
+  bool RoundOpenLeaf(Object& by);
   bool OpenNearbyDoor();
   Object* InTheWay();
   game::EnterBearTrap* CaughtIn();
@@ -143,7 +147,8 @@ class Bot {
   bool HideWorks(Vec3 spot);  // no chase could find him lying there
   // With the shotgun: toward the nearest chaser until one is in range.
   void Hunt();
-  bool RouteClear(const std::vector<Vec3>& route, size_t from);
+  // guesses: the chasers he takes to be parked count too.
+  bool RouteClear(const std::vector<Vec3>& route, size_t from, bool guesses = false);
   bool Sees(Vec3 from, Vec3 spot);
   bool DashWinnable(Vec3 goal);
   bool RouteClearTo(Vec3 goal);

@@ -181,7 +181,7 @@ bool Bot::Sees(Vec3 from, Vec3 spot) {
 
 // Whether the way ahead keeps out of every chaser's sight (and out of reach of one that
 // senses the player through a wall): only the next 15 m count, they move on.
-bool Bot::RouteClear(const std::vector<Vec3>& route, size_t from) {
+bool Bot::RouteClear(const std::vector<Vec3>& route, size_t from, bool guesses) {
   std::vector<Vec3> spots;
   float along = 0.f;
   for (size_t i = from; i + 1 < route.size() && along < 15.f; ++i) {
@@ -193,7 +193,7 @@ bool Bot::RouteClear(const std::vector<Vec3>& route, size_t from) {
   }
   if (!route.empty() && along < 15.f) spots.push_back(route.back());
   for (const Threat& t : threats_) {
-    if (t.assumed) continue;  // a guess stops no walk: he goes and looks
+    if (t.assumed && !guesses) continue;  // a guess stops no walk: he goes and looks
     const Vec3 p = t.at;
     for (const Vec3& s : spots) {
       const float d = glm::length(s - p);

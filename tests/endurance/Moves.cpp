@@ -42,14 +42,15 @@ float SegmentDistance(Vec3 p, Vec3 a, Vec3 b) {
 
 }  // namespace
 
-// Whether the route runs through door n's doorway (the middle of its leaf when shut).
+// Whether the route runs through door n's doorway (the middle of its leaf when shut) and on
+// beyond it; one that ends at the door (to unlock it) does not.
 static bool RunsThrough(Scene& scene, const std::vector<Vec3>& route, int n) {
   Object* leaf = scene.FindAny("Door" + std::to_string(n) + "Leaf");
-  if (!leaf) return false;
+  if (!leaf || route.empty()) return false;
   const Vec3 c = leaf->transform.position() - Vec3(0.f, 1.05f, 0.f);
   for (size_t i = 0; i + 1 < route.size(); ++i)
     if (std::abs(route[i].y - c.y) < 1.f && SegmentDistance(c, route[i], route[i + 1]) < 0.7f)
-      return true;
+      return Flat(route.back(), c) > 1.2f;
   return false;
 }
 
@@ -72,22 +73,28 @@ static std::vector<Vec3> MeshRoute(Scene& scene, Vec3 from, Vec3 to) {
 
 // The hall's ramp has no rails: a path that cuts its corner runs the player off its edge. Up
 // or down it he walks its middle, from a step before its foot to a step past its top.
+// A step before the stair's foot and a step past its top, on the mesh (the stair is a slab
+// tilted along its length).
+static bool StairEnds(Scene& scene, const char* name, Vec3& foot, Vec3& top) {
+  Object* stair = scene.FindAny(name);
+  if (!stair) return false;
+  const Vec3 mid = stair->transform.position();
+  Vec3 axis = stair->transform.rotation() * Vec3(0.f, 0.f, 1.f);
+  Vec3 a = mid + axis * (stair->transform.localScale.z * 0.5f);
+  Vec3 b = mid - axis * (stair->transform.localScale.z * 0.5f);
+  if (a.y > b.y) std::swap(a, b);  // a: the foot, b: the top
+  const Vec3 flat = glm::normalize(Vec3(b.x - a.x, 0.f, b.z - a.z));
+  NavMesh& nav = scene.system<NavMesh>();
+  return nav.SamplePosition(a - flat * 0.8f, 0.6f, &foot) &&
+         nav.SamplePosition(b + flat * 0.8f, 0.6f, &top);
+}
+
 static void StraightenRamps(Scene& scene, Vec3 from, Vec3 to, std::vector<Vec3>& corners,
                             int depth) {
   Object* ramp = scene.FindAny("StairRamp");
-  if (!ramp || depth > 1) return;
-  const Vec3 mid = ramp->transform.position();
-  Vec3 axis = ramp->transform.rotation() * Vec3(0.f, 0.f, 1.f);
-  Vec3 a = mid + axis * (ramp->transform.localScale.z * 0.5f);
-  Vec3 b = mid - axis * (ramp->transform.localScale.z * 0.5f);
-  if (a.y > b.y) std::swap(a, b);  // a: the foot, b: the top
-  Vec3 flat(b.x - a.x, 0.f, b.z - a.z);
-  flat = glm::normalize(flat);
-  NavMesh& nav = scene.system<NavMesh>();
   Vec3 foot, top;
-  if (!nav.SamplePosition(a - flat * 0.8f, 0.6f, &foot) ||
-      !nav.SamplePosition(b + flat * 0.8f, 0.6f, &top))
-    return;
+  if (!ramp || depth > 1 || !StairEnds(scene, "StairRamp", foot, top)) return;
+  const Vec3 mid = ramp->transform.position();
   bool crosses = false;
   for (size_t i = 0; i + 1 < corners.size() && !crosses; ++i) {
     const Vec3 p = corners[i], q = corners[i + 1];
@@ -160,6 +167,22 @@ std::vector<Vec3> Bot::Route(Vec3 from, Vec3 to) {
   return corners;
 }
 
+std::vector<Vec3> Bot::RouteRoundParked(Vec3 from, Vec3 to, const std::vector<Vec3>& shortest) {
+  if (std::abs(from.y - to.y) < 2.f || RouteClear(shortest, 0, true)) return {};
+  const float limit = NavMesh::PathLength(shortest) * 2.f + 20.f;
+  for (const char* stair : {"StairRamp", "BackStair"}) {
+    Vec3 foot, top;
+    if (!StairEnds(scene(), stair, foot, top)) continue;
+    const Vec3 via = from.y > to.y ? foot : top;  // beyond the stair: he walks all of it
+    std::vector<Vec3> way = Route(from, via);
+    const std::vector<Vec3> on = Route(via, to);
+    if (way.empty() || on.empty()) continue;
+    way.insert(way.end(), on.begin() + 1, on.end());
+    if (NavMesh::PathLength(way) < limit && RouteClear(way, 0, true)) return way;
+  }
+  return {};
+}
+
 float Bot::RouteLength(Vec3 from, Vec3 to) {
   const std::vector<Vec3> r = Route(from, to);
   return r.empty() ? 1e9f : NavMesh::PathLength(r);
@@ -173,7 +196,7 @@ bool Bot::Walk(Vec3 p, const std::string& what, double maxSeconds) {
     if (game::EnterBearTrap* trap = CaughtIn()) FreeFromTrap(*trap);
     const Vec3 from = player_->transform.position();
     if (Flat(from, p) <= kArrive && std::abs(from.y - p.y) < 1.6f) return true;
-    const std::vector<Vec3> route = Route(from, p);
+    std::vector<Vec3> route = Route(from, p);
     if (route.empty()) {
       // Off the mesh (in the open jail): back onto it first, straight at its nearest point.
       Vec3 onto{0.f};
@@ -212,6 +235,11 @@ bool Bot::Walk(Vec3 p, const std::string& what, double maxSeconds) {
       careful = false;
       waitingSince_ = -1.0;
     }
+    if (careful)
+      if (std::vector<Vec3> round = RouteRoundParked(from, p, route); !round.empty()) {
+        Log("walk to " + what + ": by the other stair, out of sight of where they park");
+        route = std::move(round);
+      }
     if (careful && !RouteClear(route, 0)) {
       if (waitingSince_ < 0.0) waitingSince_ = t_;
       if (++waits_ % 20 == 1) {
@@ -293,6 +321,7 @@ bool Bot::Walk(Vec3 p, const std::string& what, double maxSeconds) {
       }
     Log("walk to " + what + ": blocked by " + (by ? by->name : std::string("nothing in front")) +
         where + under);
+    if (by && RoundOpenLeaf(*by)) continue;
     if (by && OpenDoor(by->name)) {
       // Careful, he looks before he goes through: a chaser in sight of the way beyond, and
       // he shuts the door again and waits behind it.
@@ -387,6 +416,36 @@ bool Bot::OpenDoor(const std::string& blocker) {
     Tap(button);
     Wait(0.8);
     return true;
+  }
+  return false;
+}
+
+// Stopped by an open door's leaf: the mesh runs past its hinge end (a chaser standing by the
+// hinge jamb is not carved out), where he cannot pass; round its free end instead.
+bool Bot::RoundOpenLeaf(Object& by) {
+  for (Object* d = &by; d; d = d->parent()) {
+    Component* door = ComponentOf(d, "Door");
+    if (!door) continue;
+    Object* leaf = scene().FindAny(d->name + "Leaf");
+    if (!leaf || !BoolField(door, "doorOpen")) return false;
+    const Vec3 hinge = d->transform.position();
+    Vec3 along = leaf->transform.position() - hinge;
+    along.y = 0.f;
+    if (glm::length(along) < 1e-3f) return false;
+    const Vec3 past = hinge + along * 2.f + glm::normalize(along) * 0.6f;
+    Log("round the open leaf of " + d->name);
+    Input& in = e_.service<Input>();
+    const Vec3 start = player_->transform.position();
+    for (int f = 0; f < 90 && Flat(player_->transform.position(), past) > 0.3f; ++f) {
+      // Out from the leaf first, then along it to its end.
+      const Vec3 at = player_->transform.position();
+      const Vec3 aim = f < 20 ? at + (at - hinge - along * 0.5f) : past;
+      Face(Vec3(aim.x, at.y + 1.6f, aim.z));
+      in.SetKey("w", true);
+      Tick();
+    }
+    ReleaseKeys();
+    return Flat(player_->transform.position(), start) > 0.3f;
   }
   return false;
 }
