@@ -7,121 +7,13 @@
 #include <map>
 #include <mutex>
 
+#include "engine/audio/SynthSounds.hpp"
+
 namespace lh {
 
 namespace {
 
-constexpr float kRate = float(AudioClip::kSampleRate);
-constexpr float kTau = 6.28318530718f;
-
-using Buf = std::vector<float>;
-
-// Small fixed generator so every clip is the same on every run and machine.
-struct Rng {
-  uint32_t s;
-  explicit Rng(uint32_t seed) : s(seed ? seed : 0x9E3779B9u) {}
-  uint32_t Next() {
-    s ^= s << 13;
-    s ^= s >> 17;
-    s ^= s << 5;
-    return s;
-  }
-  float Uniform() { return float(Next() >> 8) / float(1u << 24); }  // 0..1
-  float Signed() { return Uniform() * 2.f - 1.f; }                  // -1..1
-};
-
-struct LowPass {
-  float a, y = 0.f;
-  explicit LowPass(float hz) : a(1.f - std::exp(-kTau * hz / kRate)) {}
-  void set(float hz) { a = 1.f - std::exp(-kTau * hz / kRate); }
-  float operator()(float x) { return y += a * (x - y); }
-};
-
-struct HighPass {
-  LowPass lp;
-  explicit HighPass(float hz) : lp(hz) {}
-  float operator()(float x) { return x - lp(x); }
-};
-
-// Constant-peak band pass (RBJ cookbook).
-struct BandPass {
-  float b0 = 0, b2 = 0, a1 = 0, a2 = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-  BandPass(float hz, float q) { set(hz, q); }
-  void set(float hz, float q) {
-    const float w = kTau * hz / kRate, alpha = std::sin(w) / (2.f * q), a0 = 1.f + alpha;
-    b0 = alpha / a0;
-    b2 = -alpha / a0;
-    a1 = -2.f * std::cos(w) / a0;
-    a2 = (1.f - alpha) / a0;
-  }
-  float operator()(float x) {
-    const float y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
-    x2 = x1;
-    x1 = x;
-    y2 = y1;
-    y1 = y;
-    return y;
-  }
-};
-
-// A sine oscillator by rotation: one multiply-add per sample instead of a sin call, and in
-// double so a 16 s loop ends exactly in phase.
-struct Phasor {
-  double c = 0.0, s = 0.0, wc = 1.0, ws = 0.0;
-  explicit Phasor(double hz) {
-    const double w = 2.0 * 3.14159265358979323846 * hz / double(kRate);
-    wc = std::cos(w);
-    ws = std::sin(w);
-    c = 1.0;
-  }
-  float Next() {
-    const float out = float(s);
-    const double nc = c * wc - s * ws;
-    s = c * ws + s * wc;
-    c = nc;
-    return out;
-  }
-};
-
-size_t Len(float seconds) { return size_t(std::max(seconds, 0.f) * kRate); }
-float T(size_t i) { return float(i) / kRate; }
-
-// Linear attack, exponential decay with time constant `decay`.
-float Env(float t, float attack, float decay) {
-  if (t < attack) return t / attack;
-  return std::exp(-(t - attack) / decay);
-}
-
-void Normalize(Buf& b, float peak) {
-  float m = 0.f;
-  for (float s : b) m = std::max(m, std::fabs(s));
-  if (m > 0.f)
-    for (float& s : b) s *= peak / m;
-}
-
-// Footsteps are one step followed by the pause of a walking pace, so a looping source
-// makes a walk and a single play makes one step.
-
-// Short fades at both ends so one-shots start and stop without a click.
-void Fades(Buf& b, float seconds = 0.005f) {
-  const size_t n = std::min(Len(seconds), b.size() / 2);
-  for (size_t i = 0; i < n; ++i) {
-    const float g = float(i) / float(n);
-    b[i] *= g;
-    b[b.size() - 1 - i] *= g;
-  }
-}
-
-// Folds the last `seconds` onto the start with a crossfade: the result loops seamlessly.
-Buf Loopable(const Buf& x, float seconds) {
-  const size_t f = std::min(Len(seconds), x.size() / 2), n = x.size() - f;
-  Buf out(x.begin(), x.begin() + long(n));
-  for (size_t i = 0; i < f; ++i) {
-    const float g = float(i) / float(f);
-    out[i] = x[i] * std::sqrt(g) + x[n + i] * std::sqrt(1.f - g);
-  }
-  return out;
-}
+using namespace synth;  // NOLINT: the building blocks
 
 Buf FootstepFloor() {
   Rng r(11);
@@ -152,31 +44,6 @@ Buf FootstepGrass() {
     b[i] = lp(hp(r.Signed())) * e;
   }
   Normalize(b, 0.6f);
-  Fades(b);
-  return b;
-}
-
-Buf DoorCreak() {
-  Rng r(13);
-  Buf b(Len(1.2f));
-  BandPass f1(850.f, 6.f), f2(1900.f, 8.f), f3(3100.f, 10.f);
-  float phase = 1.f;
-  for (size_t i = 0; i < b.size(); ++i) {
-    const float t = T(i);
-    // Stick-slip: a pulse train whose rate wanders, like a dry hinge under load.
-    const float rate = 55.f + 35.f * std::sin(kTau * 0.9f * t) + 12.f * std::sin(kTau * 3.7f * t) +
-                       6.f * r.Signed();
-    phase += rate / kRate;
-    float pulse = 0.f;
-    if (phase >= 1.f) {
-      phase -= 1.f;
-      pulse = 1.f;
-    }
-    const float x = pulse + 0.02f * r.Signed();
-    const float env = std::min(t / 0.08f, 1.f) * std::min((1.2f - t) / 0.15f, 1.f);
-    b[i] = (f1(x) + 0.7f * f2(x) + 0.4f * f3(x)) * env;
-  }
-  Normalize(b, 0.7f);
   Fades(b);
   return b;
 }
@@ -443,6 +310,28 @@ constexpr Entry kSounds[] = {
     {SynthSound::AmbienceOutdoor, "AmbienceOutdoor", AmbienceOutdoor},
     {SynthSound::Gunshot, "Gunshot", Gunshot},
     {SynthSound::Explosion, "Explosion", Explosion},
+    {SynthSound::PlankCreak, "PlankCreak", PlankCreak},
+    {SynthSound::VorlaCall1, "VorlaCall1", VorlaWail},
+    {SynthSound::VorlaCall2, "VorlaCall2", VorlaCackle},
+    {SynthSound::VorlaCall3, "VorlaCall3", VorlaSob},
+    {SynthSound::VorlaCall4, "VorlaCall4", VorlaCroon},
+    {SynthSound::TobrekCall1, "TobrekCall1", TobrekGrowl},
+    {SynthSound::TobrekCall2, "TobrekCall2", TobrekRoar},
+    {SynthSound::TobrekCall3, "TobrekCall3", TobrekGrunts},
+    {SynthSound::TobrekCall4, "TobrekCall4", TobrekSnarl},
+    {SynthSound::TobrekSeen, "TobrekSeen", TobrekBellow},
+    {SynthSound::NosCall1, "NosCall1", NosHiss},
+    {SynthSound::NosCall2, "NosCall2", NosScreech},
+    {SynthSound::NosCall3, "NosCall3", NosChatter},
+    {SynthSound::NosCall4, "NosCall4", NosRattle},
+    {SynthSound::NosSeen, "NosSeen", NosShriek},
+    {SynthSound::NosDragOut, "NosDragOut", NosLaugh},
+    {SynthSound::GhostScream, "GhostScream", synth::GhostScream},
+    {SynthSound::BreathCalm, "BreathCalm", synth::BreathCalm},
+    {SynthSound::BreathRun, "BreathRun", synth::BreathRun},
+    {SynthSound::BreathHiding, "BreathHiding", synth::BreathHiding},
+    // The picture's default heart rate (RenderSettings::heartRate), so both beat together.
+    {SynthSound::Heartbeat, "Heartbeat", [] { return synth::Heartbeat(1.8f); }},
 };
 
 std::mutex g_cacheMutex;
@@ -450,6 +339,9 @@ std::map<SynthSound, std::shared_ptr<const AudioClip>>& Cache() {
   static std::map<SynthSound, std::shared_ptr<const AudioClip>> cache;
   return cache;
 }
+
+constexpr const char* kStepNames[kStepSurfaceCount] = {"StepWood", "StepTile", "StepConcrete",
+                                                       "StepGrass"};
 
 }  // namespace
 
@@ -475,6 +367,29 @@ const std::vector<std::string>& Synth::Names() {
     return v;
   }();
   return names;
+}
+
+std::shared_ptr<const AudioClip> Synth::Step(StepSurface surface, int variant) {
+  static std::shared_ptr<const AudioClip> steps[kStepSurfaceCount][kStepVariants];
+  const int k = std::clamp(int(surface), 0, kStepSurfaceCount - 1);
+  const int v = ((variant % kStepVariants) + kStepVariants) % kStepVariants;
+  std::lock_guard<std::mutex> lock(g_cacheMutex);
+  std::shared_ptr<const AudioClip>& clip = steps[k][v];
+  if (!clip) clip = AudioClip::Make(kStepNames[k] + std::to_string(v), Footfall(k, v));
+  return clip;
+}
+
+bool Synth::StepSurfaceOf(const AudioClip& clip, StepSurface& surface) {
+  for (int k = 0; k < kStepSurfaceCount; ++k) {
+    const std::string_view prefix = kStepNames[k];
+    const std::string_view name = clip.name;
+    if (name.size() == prefix.size() + 1 && name.substr(0, prefix.size()) == prefix &&
+        name.back() >= '0' && name.back() < char('0' + kStepVariants)) {
+      surface = StepSurface(k);
+      return true;
+    }
+  }
+  return false;
 }
 
 std::shared_ptr<const AudioClip> Synth::Tone(const std::string& name, float hz, float seconds,

@@ -335,12 +335,14 @@ TEST(SynthTest, EverySoundIsMadeOnceAndIsUsable) {
     EXPECT_GT(peak, 0.2f);
     EXPECT_LE(peak, 1.f);
   }
-  EXPECT_EQ(Synth::Names().size(), 15u);
+  EXPECT_EQ(Synth::Names().size(), 36u);
   EXPECT_EQ(Synth::Get("NoSuchSound"), nullptr);
 
   // Loops join without a click: the step across the seam is like any other step.
-  for (SynthSound loop : {SynthSound::MusicLoop, SynthSound::ChaseMusic, SynthSound::StaticHiss,
-                          SynthSound::AmbienceIndoor, SynthSound::AmbienceOutdoor}) {
+  for (SynthSound loop :
+       {SynthSound::MusicLoop, SynthSound::ChaseMusic, SynthSound::StaticHiss,
+        SynthSound::AmbienceIndoor, SynthSound::AmbienceOutdoor, SynthSound::BreathCalm,
+        SynthSound::BreathRun, SynthSound::BreathHiding, SynthSound::Heartbeat}) {
     const auto& x = Synth::Get(loop)->samples;
     float maxStep = 0.f;
     for (size_t i = 1; i < x.size(); ++i) maxStep = std::max(maxStep, std::fabs(x[i] - x[i - 1]));
