@@ -1,6 +1,7 @@
 #pragma once
-// A chaser's footsteps: a looping step sound on the figure that sounds while its path agent
-// moves, its pace (pitch) following the agent's speed, so a sprint is heard as quicker steps.
+// A chaser's footsteps: the StepSounds beside its footstep source fall while its path agent
+// moves, at a pace following the agent's speed, so a sprint is heard as quicker steps, each
+// on the floor under it.
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 
@@ -14,9 +15,9 @@ namespace lh::game {
 class ChaserFootsteps : public Component {
  public:
   Ref<lh::NavMeshAgent> agent;
-  Ref<lh::AudioSource> steps;  // a looping clip of one step per pass
-  float paceSpeed = 1.6f;      // agent speed at which the clip plays at its own pace
-  float minSpeed = 0.2f;       // below this the chaser counts as standing
+  Ref<lh::AudioSource> steps;  // the footfall source; a StepSounds on its object plays it
+  float paceSpeed = 1.6f;      // m/s: agent speed at which the steps fall at their own pace
+  float minSpeed = 0.2f;       // m/s: below this the chaser counts as standing
 
   void Update() override;
 };

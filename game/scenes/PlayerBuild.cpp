@@ -33,6 +33,8 @@
 #include "game/player/HidePlayer.hpp"
 #include "game/player/JoyStick.hpp"
 #include "game/player/MobileInput.hpp"
+#include "game/player/PlayerBreath.hpp"
+#include "game/player/StepSounds.hpp"
 #include "game/player/handObjectMoves.hpp"
 #include "game/player/pushRigidbody.hpp"
 #include "game/puzzles/EnterBearTrap.hpp"
@@ -205,17 +207,21 @@ PlayerParts BuildPlayer(Scene& s, Object& ui, const PlayerOptions& opt) {
                       0.2f, 6.f, storedSens > 0.f ? storedSens : 2.f);
   p.pauseMenu->SetActive(false);
 
-  // --- footstep sounds: switched on while the stick is held ---
-  auto steps = [&](const std::string& name, SynthSound sound) -> Object& {
+  // --- footstep sounds: switched on while the stick is held, each footfall on the floor
+  // under him (the feet are set once he exists, below) ---
+  auto steps = [&](const std::string& name, StepSurface fallback) -> Object& {
     Object& o = s.Create(name);
-    AudioSource& src = o.AddComponent<AudioSource>(Synth::Get(sound));
-    src.loop = true;
+    AudioSource& src = o.AddComponent<AudioSource>(Synth::Step(fallback, 0));
+    src.playOnAwake = false;
     src.setVolume(0.7f);
+    StepSounds& falls = o.AddComponent<StepSounds>();
+    falls.source = Ref<AudioSource>(&src);
+    falls.fallback = fallback;
     o.SetActive(false);
     return o;
   };
-  p.floorSteps = &steps("fOOTsTERPS", SynthSound::FootstepFloor);
-  p.grassSteps = &steps("FootstepsGrass", SynthSound::FootstepGrass);
+  p.floorSteps = &steps("fOOTsTERPS", StepSurface::Wood);
+  p.grassSteps = &steps("FootstepsGrass", StepSurface::Grass);
 
   // --- the player ---
   Object& player = s.Create("Player");
@@ -235,6 +241,8 @@ PlayerParts BuildPlayer(Scene& s, Object& ui, const PlayerOptions& opt) {
   p.body->isKinematic = true;
   player.AddComponent<pushRigidbody>().pushPower = 2.f;
   p.footsteps = &player.AddComponent<Footsteps>();
+  for (Object* o : {p.floorSteps, p.grassSteps})
+    o->GetComponent<StepSounds>()->feet = Ref<Object>(&player);
 
   p.crouchPivot = &s.Create("CrouchPivot", &player);
   p.crouchAnim = &p.crouchPivot->AddComponent<Animator>(CrouchController());
@@ -247,6 +255,19 @@ PlayerParts BuildPlayer(Scene& s, Object& ui, const PlayerOptions& opt) {
   p.cam->fieldOfView = 66.f;
   p.cam->nearClipPlane = 0.05f;
   p.camera->AddComponent<AudioListener>();
+  {
+    // His breathing, in his own ears; on an object of its own, which stays active while hiding
+    // or a cutscene takes his body and camera away.
+    Object& lungsObject = s.Create("Breath");
+    AudioSource& breath = lungsObject.AddComponent<AudioSource>();
+    breath.playOnAwake = false;
+    PlayerBreath& lungs = lungsObject.AddComponent<PlayerBreath>();
+    lungs.player = Ref<CharacterControl>(p.control);
+    lungs.breath = Ref<AudioSource>(&breath);
+    lungs.calm = Synth::Get(SynthSound::BreathCalm);
+    lungs.winded = Synth::Get(SynthSound::BreathRun);
+    lungs.hiding = Synth::Get(SynthSound::BreathHiding);
+  }
   // The look rays start at the eye and run along the view.
   p.seeRay = &s.Create("SeeRay", p.camera);
   Object& torch = s.Create("Flashlight", p.camera);

@@ -262,7 +262,7 @@ void BuildHouseFixtures(HouseBuild& h) {
     Shape(s, &creaks, std::string(z.name) + "Board", PrimitiveType::Box,
           z.centre - Vec3(0.f, z.size.y * 0.5f - 0.006f, 0.f), {z.size.x, 0.012f, 0.25f},
           {0.4f, 0.3f, 0.2f});
-    t.AddComponent<AudioSource>(Synth::Get(SynthSound::DoorCreak)).playOnAwake = false;
+    t.AddComponent<AudioSource>(Synth::Get(SynthSound::PlankCreak)).playOnAwake = false;
   }
 
   Object& traps = s.Create("BearTraps");

@@ -6,6 +6,7 @@
 // The figures themselves are built in ChaserFigure and GhostFigure. House parts the wiring
 // needs but does not find are listed once in the log; the components then stop where they
 // would use them, as in any scene.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,7 @@
 #include "game/player/CharacterControl.hpp"
 #include "game/player/CrouchBlock.hpp"
 #include "game/player/HidePlayer.hpp"
+#include "game/player/StepSounds.hpp"
 #include "game/scenes/house/ChaserFigure.hpp"
 #include "game/scenes/house/ChaserRagdoll.hpp"
 #include "game/scenes/house/EnemyParts.hpp"
@@ -87,6 +89,26 @@ Object* Want(const HouseBuild& h, const std::string& name) {
 template <class T>
 Ref<T> R(T* p) {
   return Ref<T>(p);
+}
+
+// Each chaser's voice lines 1-4, all in its own voice, and the pitch of its footfalls (the
+// heavy Tobrek lower, the slight NOS higher).
+struct Calls {
+  std::array<SynthSound, 4> lines;
+  float stepPitch;
+};
+Calls CallsOf(const std::string& chaser) {
+  if (chaser == "Tobrek")
+    return {{SynthSound::TobrekCall1, SynthSound::TobrekCall2, SynthSound::TobrekCall3,
+             SynthSound::TobrekCall4},
+            0.8f};
+  if (chaser == "NOS")
+    return {{SynthSound::NosCall1, SynthSound::NosCall2, SynthSound::NosCall3,
+             SynthSound::NosCall4},
+            1.15f};
+  return {{SynthSound::VorlaCall1, SynthSound::VorlaCall2, SynthSound::VorlaCall3,
+           SynthSound::VorlaCall4},
+          1.f};
 }
 
 template <class C>
@@ -127,18 +149,24 @@ C& BuildChaser(HouseBuild& h, Object& parent, const Look& l, Vec3 at, float yaw,
   c.detectionDistance = 20.f;
   // The ray runs level at this height: below a crouching player's head, above most furniture.
   c.rayCastOffset = {0.f, 1.f, 0.f};
-  c.VorlaV1 = Voice(s, root, l.name + "V1", SynthSound::EerieVoice, 0.8f);
-  c.VorlaV2 = Voice(s, root, l.name + "V2", SynthSound::EerieVoice, 0.65f);
-  c.VorlaV3 = Voice(s, root, l.name + "V3", SynthSound::EerieVoice, 0.95f);
-  c.VorlaV4 = Voice(s, root, l.name + "V4", SynthSound::EerieVoice, 0.55f);
+  const Calls calls = CallsOf(l.name);
+  c.VorlaV1 = Voice(s, root, l.name + "V1", calls.lines[0], 1.f);
+  c.VorlaV2 = Voice(s, root, l.name + "V2", calls.lines[1], 1.f);
+  c.VorlaV3 = Voice(s, root, l.name + "V3", calls.lines[2], 1.f);
+  c.VorlaV4 = Voice(s, root, l.name + "V4", calls.lines[3], 1.f);
   c.UnderbedSound = Voice(s, root, l.name + "Underbed", SynthSound::Thud, 0.7f);
   {
-    // Heavy, slow steps at a walk, quick ones at a sprint: heard before it is seen.
+    // Heavy, slow steps at a walk, quick ones at a sprint, on whatever floor it walks: heard
+    // before it is seen.
     Ref<AudioSource> steps =
-        Voice(s, root, l.name + "Footsteps", SynthSound::FootstepFloor, 1.f, true);
+        Voice(s, root, l.name + "Footsteps", SynthSound::FootstepFloor, calls.stepPitch);
     steps->object().transform.localPosition = {0.f, 0.1f, 0.f};
     steps->minDistance = 1.5f;
     steps->maxDistance = 25.f;
+    auto& falls = steps->object().AddComponent<StepSounds>();
+    falls.source = steps;
+    falls.feet = R(&root);
+    falls.interval = 0.55f;
     auto& walker = root.AddComponent<ChaserFootsteps>();
     walker.agent = R(&agent);
     walker.steps = steps;
@@ -219,20 +247,18 @@ void WireEnemies(HouseBuild& h) {
                                        StartOf(h, "RespawnPointTobrek", 3, Vec3(0.f)), 0.f, 2);
   NOS& nos =
       BuildChaser<NOS>(h, enemies, kNos, StartOf(h, "RespawnPointNOS", 5, Vec3(0.f)), 0.f, 3);
-  tobrek.VorlaV5 = Voice(s, tobrek.object(), "TobrekV5", SynthSound::EerieVoice, 0.5f);
-  tobrek.SeeSound = Synth::Get(SynthSound::EerieVoice);
-  nos.VorlaV5 = Voice(s, nos.object(), "NOSV5", SynthSound::EerieVoice, 1.2f);
+  tobrek.VorlaV5 = Voice(s, tobrek.object(), "TobrekV5", SynthSound::TobrekCall3, 1.f);
+  tobrek.SeeSound = Synth::Get(SynthSound::TobrekSeen);
+  nos.VorlaV5 = Voice(s, nos.object(), "NOSV5", SynthSound::NosDragOut, 1.f);
   {
     // The chase announcers: a shriek when the object first becomes active.
     Object& see = s.Create("TobrekSeeSound", &tobrek.object());
-    auto& a = see.AddComponent<AudioSource>(Synth::Get(SynthSound::EerieVoice));
-    a.setPitch(1.6f);
+    auto& a = see.AddComponent<AudioSource>(Synth::Get(SynthSound::TobrekSeen));
     a.setSpatialBlend(1.f);
     see.SetActive(false);
     tobrek.seesound = R(&see);
     Object& nosSee = s.Create("NosSeeSound", &nos.object());
-    auto& b = nosSee.AddComponent<AudioSource>(Synth::Get(SynthSound::EerieVoice));
-    b.setPitch(1.9f);
+    auto& b = nosSee.AddComponent<AudioSource>(Synth::Get(SynthSound::NosSeen));
     b.setSpatialBlend(1.f);
     nosSee.SetActive(false);
     nos.Nosseesound = R(&nosSee);
@@ -329,6 +355,14 @@ void WireEnemies(HouseBuild& h) {
   for (Chaser* c : chasers) c->ChaseTheme = theme.ChaseThemes;
   auto& heart = music.AddComponent<ChaseHeartbeat>();
   for (Chaser* c : chasers) heart.chasers.push_back(R(c));
+  {
+    // His own heart, in his ears (2D), beating with the picture's.
+    auto& beat = s.Create("Heartbeat", &music)
+                     .AddComponent<AudioSource>(Synth::Get(SynthSound::Heartbeat));
+    beat.loop = true;
+    beat.playOnAwake = false;
+    heart.heart = R(&beat);
+  }
   vorla.BearTrapPrefab = R(Find(h, "BearTrap"));
   vorla.BearTrapDropPos = R(&Pivot(s, vorla.object(), "VorlaBearTrapDrop", {0.f, 0.f, -0.6f}));
   vorla.DropBearTrapSound =
@@ -415,7 +449,7 @@ void WireEnemies(HouseBuild& h) {
   g.staticSound = Voice(s, ghost, "QuillethStatic", SynthSound::StaticHiss, 1.f, true, true);
   g.staticSound->setSpatialBlend(0.f);
   g.staticSound->setVolume(0.f);
-  g.jumpscareSound = Voice(s, ghost, "QuillethScream", SynthSound::EerieVoice, 1.4f);
+  g.jumpscareSound = Voice(s, ghost, "QuillethScream", SynthSound::GhostScream, 1.f);
   g.jumpscareSound->setSpatialBlend(0.f);
   g.staticOpacity = {0.75f, 0.75f, 0.8f, 1.f};
   if (h.canvas) {

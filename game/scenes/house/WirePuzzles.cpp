@@ -374,7 +374,7 @@ void WireCreakingFloors(HouseBuild& h) {
       c.Creak = Ref<AudioSource>(src);
     } else {
       AudioSource& s = h.scene.Create("Creak", plank)
-                           .AddComponent<AudioSource>(Synth::Get(SynthSound::DoorCreak));
+                           .AddComponent<AudioSource>(Synth::Get(SynthSound::PlankCreak));
       s.playOnAwake = false;
       s.setSpatialBlend(1.f);
       s.minDistance = 2.f;

@@ -203,7 +203,8 @@ TEST_F(HouseEnemies, ChasersAreHeardWalkingAndNotStanding) {
   EXPECT_GT(glm::length(vorla.GetComponent<NavMeshAgent>()->velocity()), 0.2f);
   vorla.GetComponent<Vorla>()->setEnabled(false);
   vorla.GetComponent<NavMeshAgent>()->setEnabled(false);
-  Frames(2);
+  // The footfall under way dies away and no other follows.
+  Frames(30);
   EXPECT_FALSE(steps.isPlaying());
 }
 
