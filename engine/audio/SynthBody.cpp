@@ -7,40 +7,26 @@ namespace lh::synth {
 
 namespace {
 
-Throat Lungs() {
-  Throat t;
-  t.tract = 1.f;
-  t.q = 3.f;
-  t.breath = 0.f;
-  t.jitter = 0.f;
-  return t;
-}
+constexpr Throat kLungs{.q = 3.f, .breath = 0.f, .jitter = 0.f};
 
+// A breath: whispered through the mouth's shape.
 Syllable Breath(float at, float length, Vowel mouth, float level, float attack, float release) {
-  Syllable s;
-  s.at = at;
-  s.length = length;
-  s.from = s.to = mouth;
-  s.voiced = 0.f;
-  s.level = level;
-  s.attack = attack;
-  s.release = release;
-  return s;
+  return Say(at, length, 200.f, 200.f, mouth, mouth, 0.f, attack, release, level);
 }
 
 }  // namespace
 
 // Calm: a slow breath in through the nose and out, about 15 a minute.
 Buf BreathCalm() {
-  return Speak(Lungs(),
-               {Breath(0.1f, 1.3f, kOo, 0.55f, 0.7f, 0.4f),
-                Breath(1.7f, 1.6f, kOh, 0.8f, 0.2f, 1.1f)},
-               4.f, 501, 0.35f);
+  return Speak(
+      kLungs,
+      {Breath(0.1f, 1.3f, kOo, 0.55f, 0.7f, 0.4f), Breath(1.7f, 1.6f, kOh, 0.8f, 0.2f, 1.1f)}, 4.f,
+      501, 0.35f);
 }
 
 // Out of breath: quick deep pants through the mouth, the out-breath with a little voice.
 Buf BreathRun() {
-  Throat t = Lungs();
+  Throat t = kLungs;
   t.breath = 1.f;
   Syllable in = Breath(0.02f, 0.3f, kAh, 0.8f, 0.12f, 0.1f);
   Syllable out = Breath(0.36f, 0.4f, kAh, 1.f, 0.03f, 0.3f);
@@ -52,13 +38,12 @@ Buf BreathRun() {
 
 // Hiding: a breath held and let go in shivers, quiet and tight.
 Buf BreathHiding() {
-  Throat t = Lungs();
+  Throat t = kLungs;
   t.flutterHz = 9.f;
   t.flutter = 0.75f;
-  return Speak(t,
-               {Breath(0.1f, 0.8f, kEe, 0.5f, 0.3f, 0.2f),
-                Breath(1.6f, 1.3f, kOo, 0.65f, 0.15f, 0.8f)},
-               3.2f, 503, 0.3f);
+  return Speak(
+      t, {Breath(0.1f, 0.8f, kEe, 0.5f, 0.3f, 0.2f), Breath(1.6f, 1.3f, kOo, 0.65f, 0.15f, 0.8f)},
+      3.2f, 503, 0.3f);
 }
 
 // One beat at the picture's heart rate: a deep "lub", a softer "dub", then the pause.
@@ -71,8 +56,8 @@ Buf Heartbeat(float beatsPerSecond) {
     const float lub = std::sin(kTau * (58.f - 60.f * t) * t) * Env(t - 0.01f, 0.008f, 0.05f);
     const float dub =
         0.65f * std::sin(kTau * (72.f - 60.f * t) * t) * Env(t - 0.17f, 0.006f, 0.04f);
-    const float body = thump(r.Signed()) * (Env(t - 0.01f, 0.005f, 0.03f) +
-                                            0.6f * Env(t - 0.17f, 0.005f, 0.025f)) *
+    const float body = thump(r.Signed()) *
+                       (Env(t - 0.01f, 0.005f, 0.03f) + 0.6f * Env(t - 0.17f, 0.005f, 0.025f)) *
                        4.f;
     b[i] = lub + dub + body;
   }

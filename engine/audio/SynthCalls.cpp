@@ -10,77 +10,42 @@ namespace lh::synth {
 
 namespace {
 
-Throat Hag() {
-  Throat t;
-  t.tract = 1.18f;
-  t.breath = 0.25f;
-  t.vibratoHz = 6.5f;
-  t.vibrato = 0.035f;
-  t.jitter = 0.02f;
-  t.brightness = 6000.f;
-  return t;
-}
-
-Throat Brute() {
-  Throat t;
-  t.tract = 0.75f;
-  t.q = 5.f;
-  t.breath = 0.15f;
-  t.rough = 0.8f;
-  t.vibrato = 0.f;
-  t.jitter = 0.04f;
-  t.flutterHz = 28.f;
-  t.flutter = 0.35f;
-  t.brightness = 2500.f;
-  return t;
-}
-
-Throat Fiend() {
-  Throat t;
-  t.tract = 1.3f;
-  t.q = 9.f;
-  t.breath = 0.6f;
-  t.rough = 0.3f;
-  t.vibratoHz = 11.f;
-  t.vibrato = 0.02f;
-  t.jitter = 0.03f;
-  t.brightness = 9000.f;
-  return t;
-}
-
-Throat Wraith() {
-  Throat t;
-  t.tract = 1.1f;
-  t.q = 10.f;
-  t.breath = 0.3f;
-  t.vibratoHz = 4.f;
-  t.vibrato = 0.015f;
-  t.chorus = 4;
-  t.detune = 0.012f;
-  t.brightness = 3500.f;
-  return t;
-}
-
-Syllable Say(float at, float length, float f0From, float f0To, Vowel from, Vowel to,
-             float voiced = 1.f, float attack = 0.04f, float release = 0.1f) {
-  Syllable s;
-  s.at = at;
-  s.length = length;
-  s.f0From = f0From;
-  s.f0To = f0To;
-  s.from = from;
-  s.to = to;
-  s.voiced = voiced;
-  s.attack = attack;
-  s.release = release;
-  return s;
-}
+constexpr Throat kHag{.tract = 1.18f,
+                      .breath = 0.25f,
+                      .vibratoHz = 6.5f,
+                      .vibrato = 0.035f,
+                      .jitter = 0.02f,
+                      .brightness = 6000.f};
+constexpr Throat kBrute{.tract = 0.75f,
+                        .q = 5.f,
+                        .breath = 0.15f,
+                        .rough = 0.8f,
+                        .jitter = 0.04f,
+                        .flutterHz = 28.f,
+                        .flutter = 0.35f,
+                        .brightness = 2500.f};
+constexpr Throat kFiend{.tract = 1.3f,
+                        .q = 9.f,
+                        .breath = 0.6f,
+                        .rough = 0.3f,
+                        .vibratoHz = 11.f,
+                        .vibrato = 0.02f,
+                        .jitter = 0.03f,
+                        .brightness = 9000.f};
+constexpr Throat kWraith{.tract = 1.1f,
+                         .q = 10.f,
+                         .breath = 0.3f,
+                         .vibratoHz = 4.f,
+                         .vibrato = 0.015f,
+                         .chorus = 4,
+                         .detune = 0.012f,
+                         .brightness = 3500.f};
 
 }  // namespace
 
 // Vorla: a rising wail that breaks and falls away.
 Buf VorlaWail() {
-  return Speak(Hag(),
+  return Speak(kHag,
                {Say(0.f, 1.3f, 300.f, 500.f, kOo, kAh, 1.f, 0.35f, 0.08f),
                 Say(1.25f, 1.1f, 500.f, 240.f, kAh, kOh, 0.85f, 0.06f, 0.6f)},
                2.5f, 101);
@@ -88,21 +53,21 @@ Buf VorlaWail() {
 
 // Vorla: a cackle, quick "ha"s falling and fading.
 Buf VorlaCackle() {
-  auto ha = Repeat(Say(0.f, 0.1f, 520.f, 470.f, kAh, kEh, 0.75f, 0.008f, 0.05f), 8, 0.14f,
-                   0.96f, 0.92f);
-  return Speak(Hag(), ha, 1.3f, 102);
+  auto ha =
+      Repeat(Say(0.f, 0.1f, 520.f, 470.f, kAh, kEh, 0.75f, 0.008f, 0.05f), 8, 0.14f, 0.96f, 0.92f);
+  return Speak(kHag, ha, 1.3f, 102);
 }
 
 // Vorla: sobbing, three breathy falls.
 Buf VorlaSob() {
-  auto sob = Repeat(Say(0.05f, 0.45f, 330.f, 230.f, kOo, kOh, 0.55f, 0.05f, 0.25f), 3, 0.62f,
-                    0.94f, 0.9f);
-  return Speak(Hag(), sob, 2.f, 103);
+  auto sob =
+      Repeat(Say(0.05f, 0.45f, 330.f, 230.f, kOo, kOh, 0.55f, 0.05f, 0.25f), 3, 0.62f, 0.94f, 0.9f);
+  return Speak(kHag, sob, 2.f, 103);
 }
 
 // Vorla: a breathy croon, "ee ... ah ... eee", half whispered.
 Buf VorlaCroon() {
-  return Speak(Hag(),
+  return Speak(kHag,
                {Say(0.f, 0.35f, 280.f, 300.f, kEe, kEe, 0.45f, 0.05f, 0.1f),
                 Say(0.45f, 0.4f, 300.f, 270.f, kAh, kAh, 0.5f, 0.05f, 0.12f),
                 Say(0.95f, 0.7f, 320.f, 240.f, kEe, kEh, 0.45f, 0.05f, 0.35f)},
@@ -111,12 +76,12 @@ Buf VorlaCroon() {
 
 // Tobrek: a long low growl.
 Buf TobrekGrowl() {
-  return Speak(Brute(), {Say(0.f, 1.8f, 78.f, 64.f, kOh, kOo, 0.9f, 0.25f, 0.5f)}, 1.9f, 201);
+  return Speak(kBrute, {Say(0.f, 1.8f, 78.f, 64.f, kOh, kOo, 0.9f, 0.25f, 0.5f)}, 1.9f, 201);
 }
 
 // Tobrek: a roar that swells and drops.
 Buf TobrekRoar() {
-  return Speak(Brute(),
+  return Speak(kBrute,
                {Say(0.f, 0.7f, 100.f, 145.f, kOh, kAh, 0.75f, 0.1f, 0.05f),
                 Say(0.68f, 0.8f, 145.f, 85.f, kAh, kOh, 0.7f, 0.04f, 0.45f)},
                1.6f, 202, 0.85f);
@@ -124,14 +89,14 @@ Buf TobrekRoar() {
 
 // Tobrek: three short grunts.
 Buf TobrekGrunts() {
-  auto grunt = Repeat(Say(0.f, 0.26f, 105.f, 72.f, kOh, kOo, 0.9f, 0.015f, 0.12f), 3, 0.42f,
-                      0.95f, 0.95f);
-  return Speak(Brute(), grunt, 1.2f, 203);
+  auto grunt =
+      Repeat(Say(0.f, 0.26f, 105.f, 72.f, kOh, kOo, 0.9f, 0.015f, 0.12f), 3, 0.42f, 0.95f, 0.95f);
+  return Speak(kBrute, grunt, 1.2f, 203);
 }
 
 // Tobrek: a rolling snarl through the teeth that ends in a bark.
 Buf TobrekSnarl() {
-  Throat t = Brute();
+  Throat t = kBrute;
   t.flutterHz = 22.f;
   t.flutter = 0.7f;
   t.breath = 0.4f;
@@ -143,7 +108,7 @@ Buf TobrekSnarl() {
 
 // Tobrek has seen you: a sharp intake, then a bellow that stops dead.
 Buf TobrekBellow() {
-  Throat t = Brute();
+  Throat t = kBrute;
   t.flutterHz = 24.f;
   t.flutter = 0.5f;
   return Speak(t,
@@ -154,13 +119,13 @@ Buf TobrekBellow() {
 
 // NOS: a long hiss through bared teeth.
 Buf NosHiss() {
-  return Speak(Fiend(), {Say(0.f, 1.4f, 600.f, 600.f, kEe, kEh, 0.f, 0.02f, 0.5f)}, 1.5f, 301,
+  return Speak(kFiend, {Say(0.f, 1.4f, 600.f, 600.f, kEe, kEh, 0.f, 0.02f, 0.5f)}, 1.5f, 301,
                0.65f);
 }
 
 // NOS: a screech that climbs and cracks.
 Buf NosScreech() {
-  return Speak(Fiend(),
+  return Speak(kFiend,
                {Say(0.f, 0.55f, 700.f, 1100.f, kEh, kEe, 0.85f, 0.03f, 0.04f),
                 Say(0.53f, 0.5f, 1050.f, 780.f, kEe, kEh, 0.7f, 0.02f, 0.3f)},
                1.1f, 302);
@@ -172,12 +137,12 @@ Buf NosChatter() {
   Rng r(3031);
   for (float at = 0.f; at < 1.1f; at += r.Range(0.05f, 0.11f))
     clicks.push_back(Say(at, 0.018f, 900.f, 700.f, kEe, kEe, 0.4f, 0.001f, 0.012f));
-  return Speak(Fiend(), clicks, 1.2f, 303);
+  return Speak(kFiend, clicks, 1.2f, 303);
 }
 
 // NOS: a wet rattling breath.
 Buf NosRattle() {
-  Throat t = Fiend();
+  Throat t = kFiend;
   t.flutterHz = 17.f;
   t.flutter = 0.9f;
   return Speak(t,
@@ -188,20 +153,20 @@ Buf NosRattle() {
 
 // NOS has seen you: a shriek, the highest sound any of them make.
 Buf NosShriek() {
-  return Speak(Fiend(), {Say(0.f, 1.1f, 950.f, 1500.f, kEh, kEe, 0.8f, 0.02f, 0.35f)}, 1.2f, 305,
+  return Speak(kFiend, {Say(0.f, 1.1f, 950.f, 1500.f, kEh, kEe, 0.8f, 0.02f, 0.35f)}, 1.2f, 305,
                0.85f);
 }
 
 // NOS drags the player from his bed: a wet, breathy laugh.
 Buf NosLaugh() {
-  auto heh = Repeat(Say(0.f, 0.09f, 680.f, 620.f, kEe, kEh, 0.3f, 0.01f, 0.05f), 6, 0.15f, 0.97f,
-                    0.9f);
-  return Speak(Fiend(), heh, 1.f, 306);
+  auto heh =
+      Repeat(Say(0.f, 0.09f, 680.f, 620.f, kEe, kEh, 0.3f, 0.01f, 0.05f), 6, 0.15f, 0.97f, 0.9f);
+  return Speak(kFiend, heh, 1.f, 306);
 }
 
 // The ghost's scream as it takes the player: a hollow choir rising into a shriek.
 Buf GhostScream() {
-  return Speak(Wraith(),
+  return Speak(kWraith,
                {Say(0.f, 0.6f, 420.f, 620.f, kOo, kOh, 0.9f, 0.2f, 0.05f),
                 Say(0.58f, 1.f, 620.f, 1250.f, kOh, kAh, 0.8f, 0.04f, 0.4f)},
                1.6f, 401, 0.9f);

@@ -4,6 +4,7 @@
 // - a door: the latch's metal click, a high squeal of the dry hinge (a pitched stick-slip at
 //   450-900 Hz, heard as a tone that wanders), the leaf's hollow knock underneath.
 #include <array>
+#include <initializer_list>
 
 #include "engine/audio/SynthSounds.hpp"
 
@@ -22,39 +23,49 @@ struct StickSlip {
   }
 };
 
+struct Layer {
+  Buf* sound;
+  float at;    // seconds into the creak
+  float gain;  // its peak in the mix
+};
+
+// Each layer is made on its own and brought to its own level, so a quiet groan is not lost
+// under a loud crack; the mix is as long as the first layer.
+Buf Layered(std::initializer_list<Layer> layers, float peak) {
+  Buf b(layers.begin()->sound->size(), 0.f);
+  for (const Layer& l : layers) {
+    Normalize(*l.sound, 1.f);
+    Mix(b, *l.sound, Len(l.at), l.gain);
+  }
+  Normalize(b, peak);
+  Fades(b);
+  return b;
+}
+
 }  // namespace
 
-// Each layer is made on its own and brought to its own level, so the quiet groan is not lost
-// under the crack.
 Buf PlankCreak() {
   Rng r(31);
   const float L = 0.95f;
   Buf crack(Len(0.05f)), groan(Len(L)), tick(Len(0.04f));
   LowPass crackTone(1800.f), tickTone(2500.f);
-  for (size_t i = 0; i < crack.size(); ++i) crack[i] = crackTone(r.Signed()) * Env(T(i), 0.001f, 0.01f);
+  for (size_t i = 0; i < crack.size(); ++i)
+    crack[i] = crackTone(r.Signed()) * Env(T(i), 0.001f, 0.01f);
   // The groan: the pulses slow as the board bends, swelling then dying, through the board's
   // low body.
   std::array<BandPass, 3> body{BandPass(170.f, 6.f), BandPass(390.f, 7.f), BandPass(720.f, 8.f)};
   StickSlip slip;
   for (size_t i = 0; i < groan.size(); ++i) {
     const float t = T(i);
-    const float rate = 42.f - 20.f * std::min(t / 0.7f, 1.f) + 5.f * std::sin(kTau * 7.f * t) +
-                       3.f * r.Signed();
+    const float rate =
+        42.f - 20.f * std::min(t / 0.7f, 1.f) + 5.f * std::sin(kTau * 7.f * t) + 3.f * r.Signed();
     const float swell = std::min(t / 0.12f, 1.f) * std::max(0.f, 1.f - (t - 0.1f) / 0.75f);
     const float x = slip(rate) * swell;
     groan[i] = body[0](x) + 0.7f * body[1](x) + 0.35f * body[2](x);
   }
-  for (size_t i = 0; i < tick.size(); ++i) tick[i] = tickTone(r.Signed()) * Env(T(i), 0.001f, 0.006f);
-  Normalize(crack, 1.f);
-  Normalize(groan, 1.f);
-  Normalize(tick, 1.f);
-  Buf b(groan.size(), 0.f);
-  Mix(b, groan, 0, 0.9f);
-  Mix(b, crack, 0, 0.45f);
-  Mix(b, tick, Len(0.8f), 0.25f);
-  Normalize(b, 0.75f);
-  Fades(b);
-  return b;
+  for (size_t i = 0; i < tick.size(); ++i)
+    tick[i] = tickTone(r.Signed()) * Env(T(i), 0.001f, 0.006f);
+  return Layered({{&groan, 0.f, 0.9f}, {&crack, 0.f, 0.45f}, {&tick, 0.8f, 0.25f}}, 0.75f);
 }
 
 Buf DoorCreak() {
@@ -82,18 +93,8 @@ Buf DoorCreak() {
   }
   // The leaf: a hollow knock as it is pushed.
   BandPass body(115.f, 4.f);
-  for (size_t i = 0; i < knock.size(); ++i)
-    knock[i] = body(r.Signed() * Env(T(i), 0.002f, 0.03f));
-  Normalize(click, 1.f);
-  Normalize(squeal, 1.f);
-  Normalize(knock, 1.f);
-  Buf b(squeal.size(), 0.f);
-  Mix(b, squeal, 0, 0.8f);
-  Mix(b, click, 0, 0.35f);
-  Mix(b, knock, Len(0.05f), 0.5f);
-  Normalize(b, 0.7f);
-  Fades(b);
-  return b;
+  for (size_t i = 0; i < knock.size(); ++i) knock[i] = body(r.Signed() * Env(T(i), 0.002f, 0.03f));
+  return Layered({{&squeal, 0.f, 0.8f}, {&click, 0.f, 0.35f}, {&knock, 0.05f, 0.5f}}, 0.7f);
 }
 
 }  // namespace lh::synth

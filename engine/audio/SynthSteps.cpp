@@ -18,7 +18,9 @@ struct Foot {
   float tone;       // 0.9..1.1: the pitch of whatever rings
 };
 
-Foot FootOf(Rng& r) { return {r.Range(0.045f, 0.085f), r.Range(0.85f, 1.15f), r.Range(0.9f, 1.1f)}; }
+Foot FootOf(Rng& r) {
+  return {r.Range(0.045f, 0.085f), r.Range(0.85f, 1.15f), r.Range(0.9f, 1.1f)};
+}
 
 Buf Wood(Rng& r, const Foot& f, int variant) {
   Buf b(Len(kStepLength * 0.8f));

@@ -29,6 +29,11 @@ float SyllableGain(const Syllable& s, float t) {
 
 }  // namespace
 
+Syllable Say(float at, float length, float f0From, float f0To, Vowel from, Vowel to, float voiced,
+             float attack, float release, float level) {
+  return {at, length, f0From, f0To, from, to, voiced, level, attack, release};
+}
+
 std::vector<Syllable> Repeat(Syllable one, int count, float every, float pitchStep,
                              float levelStep) {
   std::vector<Syllable> out;

@@ -36,17 +36,22 @@ struct Throat {
 };
 
 struct Syllable {
-  float at = 0.f, length = 0.3f;    // seconds from the call's start
-  float f0From = 200, f0To = 200;   // hertz, glided on a log scale over the syllable
-  Vowel from = kAh, to = kAh;       // the mouth moves from one to the other
-  float voiced = 1.f;               // 0 whispered .. 1 fully voiced
-  float level = 1.f;                // 0..1
+  float at = 0.f, length = 0.3f;          // seconds from the call's start
+  float f0From = 200, f0To = 200;         // hertz, glided on a log scale over the syllable
+  Vowel from = kAh, to = kAh;             // the mouth moves from one to the other
+  float voiced = 1.f;                     // 0 whispered .. 1 fully voiced
+  float level = 1.f;                      // 0..1
   float attack = 0.03f, release = 0.08f;  // seconds, within the length
 };
 
 // The call, `seconds` long, peak-normalised to `peak`, with short fades at both ends.
 Buf Speak(const Throat& throat, const std::vector<Syllable>& syllables, float seconds,
           uint32_t seed, float peak = 0.75f);
+
+// A syllable from `at` for `length` seconds (both seconds): pitch f0From to f0To (hertz),
+// the mouth from one vowel to the other, voiced 0..1, level 0..1.
+Syllable Say(float at, float length, float f0From, float f0To, Vowel from, Vowel to,
+             float voiced = 1.f, float attack = 0.04f, float release = 0.1f, float level = 1.f);
 
 // `count` copies of `one`, every `every` seconds from one.at on; each the previous pitch
 // times `pitchStep` and level times `levelStep`.
