@@ -20,9 +20,9 @@ void PlayerBreath::Update() {
   const bool running =
       stick && !stick->Idle && glm::length(stick->InputDirection) > runInput && !hidden;
   const float dt = time().deltaTime;
-  exertion = std::clamp(exertion + (running ? dt / std::max(windedAfter, 0.1f)
-                                            : -dt / std::max(recoverAfter, 0.1f)),
-                        0.f, 1.f);
+  exertion = std::clamp(
+      exertion + (running ? dt / std::max(windedAfter, 0.1f) : -dt / std::max(recoverAfter, 0.1f)),
+      0.f, 1.f);
   // Out of breath once the meter is full, calm again once it has emptied to a third.
   State next = state == State::Winded ? (exertion > 0.33f ? State::Winded : State::Calm)
                                       : (exertion >= 1.f ? State::Winded : State::Calm);

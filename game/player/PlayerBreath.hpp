@@ -28,9 +28,9 @@ class PlayerBreath : public Component {
   Ref<lh::AudioSource> breath;
   std::shared_ptr<const lh::AudioClip> calm, winded, hiding;
   float calmVolume = 0.25f, windedVolume = 0.5f, hidingVolume = 0.4f;  // 0..1
-  float runInput = 0.5f;      // stick deflection 0..1 that counts as running
-  float windedAfter = 3.f;    // seconds of running until he is out of breath
-  float recoverAfter = 4.f;   // seconds of rest from full breathlessness until calm again
+  float runInput = 0.5f;     // stick deflection 0..1 that counts as running
+  float windedAfter = 3.f;   // seconds of running until he is out of breath
+  float recoverAfter = 4.f;  // seconds of rest that empty a full meter (calm again at a third)
 
   State state = State::Calm;
   float exertion = 0.f;  // 0..1: running fills it over windedAfter, rest empties it

@@ -71,8 +71,8 @@ TEST(SynthVoices, EveryCallIsNearerItsOwnChasersVoiceThanAnyOther) {
         for (float& m : mean) m /= float(n);
         if (const float d = Distance(x, mean); d < best) best = d, nearest = c.name;
       }
-      EXPECT_EQ(nearest, who.name) << Synth::Get(call)->name << " centroid "
-                                   << Of(call).centroid << " Hz, tonality " << Of(call).tonality;
+      EXPECT_EQ(nearest, who.name) << Synth::Get(call)->name << " centroid " << Of(call).centroid
+                                   << " Hz, tonality " << Of(call).tonality;
     }
 }
 
@@ -117,9 +117,9 @@ TEST(SynthSounds, APlankADoorAndAVoiceAreToldApart) {
   std::vector<SynthSound> voices{SynthSound::GhostScream};
   for (const Creature& c : Chasers()) voices.insert(voices.end(), c.calls.begin(), c.calls.end());
   for (SynthSound v : voices)
-    EXPECT_EQ(Guess(Of(v)), Heard::Voice) << Synth::Get(v)->name << ": centroid " << Of(v).centroid
-                                          << " Hz, pitch " << Of(v).pitch << " Hz, tonality "
-                                          << Of(v).tonality << ", " << Of(v).seconds << " s";
+    EXPECT_EQ(Guess(Of(v)), Heard::Voice)
+        << Synth::Get(v)->name << ": centroid " << Of(v).centroid << " Hz, pitch " << Of(v).pitch
+        << " Hz, tonality " << Of(v).tonality << ", " << Of(v).seconds << " s";
 }
 
 TEST(SynthSteps, EachFloorHasItsOwnFootfallsAndNoTwoAreTheSame) {
@@ -151,7 +151,8 @@ TEST(SynthSteps, EachFloorHasItsOwnFootfallsAndNoTwoAreTheSame) {
   EXPECT_LT(mean[0][0], mean[2][0]);  // wood darker than concrete
   StepSurface none;
   EXPECT_FALSE(Synth::StepSurfaceOf(*Synth::Get(SynthSound::Thud), none));
-  EXPECT_EQ(Synth::Step(StepSurface::Tile, Synth::kStepVariants + 1), Synth::Step(StepSurface::Tile, 1));
+  EXPECT_EQ(Synth::Step(StepSurface::Tile, Synth::kStepVariants + 1),
+            Synth::Step(StepSurface::Tile, 1));
 }
 
 TEST(SynthBody, BreathQuickensWhenWindedAndTheHeartBeatsWithThePicture) {
