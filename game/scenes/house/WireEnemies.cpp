@@ -103,9 +103,9 @@ Calls CallsOf(const std::string& chaser) {
              SynthSound::TobrekCall4},
             0.8f};
   if (chaser == "NOS")
-    return {{SynthSound::NosCall1, SynthSound::NosCall2, SynthSound::NosCall3,
-             SynthSound::NosCall4},
-            1.15f};
+    return {
+        {SynthSound::NosCall1, SynthSound::NosCall2, SynthSound::NosCall3, SynthSound::NosCall4},
+        1.15f};
   return {{SynthSound::VorlaCall1, SynthSound::VorlaCall2, SynthSound::VorlaCall3,
            SynthSound::VorlaCall4},
           1.f};
@@ -357,8 +357,8 @@ void WireEnemies(HouseBuild& h) {
   for (Chaser* c : chasers) heart.chasers.push_back(R(c));
   {
     // His own heart, in his ears (2D), beating with the picture's.
-    auto& beat = s.Create("Heartbeat", &music)
-                     .AddComponent<AudioSource>(Synth::Get(SynthSound::Heartbeat));
+    auto& beat =
+        s.Create("Heartbeat", &music).AddComponent<AudioSource>(Synth::Get(SynthSound::Heartbeat));
     beat.loop = true;
     beat.playOnAwake = false;
     heart.heart = R(&beat);
