@@ -24,6 +24,18 @@ class HouseSoundTest : public HouseGame {
   std::string FootfallsHere() {
     game::StepSounds* objects[] = {&Comp<game::StepSounds>("fOOTsTERPS"),
                                    &Comp<game::StepSounds>("FootstepsGrass")};
+    const int before[] = {objects[0]->footfalls, objects[1]->footfalls};
+    EXPECT_EQ(Hold("Joystick", 0.6), "Joystick");
+    for (int i = 0; i < 2; ++i) {
+      if (objects[i]->footfalls == before[i]) continue;
+      const AudioSource& src = Comp<AudioSource>(objects[i]->object().name);
+      StepSurface played = StepSurface::Wood;
+      if (!src.clip || !Synth::StepSurfaceOf(*src.clip, played)) return "not a footfall";
+      return std::string(StepSurfaceName(played));
+    }
+    return "no footfall";
+  }
+};
 
 TEST_F(HouseSoundTest, EachRoomSoundsLikeItselfWhereHeWalks) {
   Load(House::Practice().NoGhost().SkipOpening());
