@@ -27,6 +27,10 @@ void HouseGame::Load(const House& setUp) {
   engine.setSettings(std::make_unique<Settings>(""));
   for (const auto& [key, value] : setUp.floats_) engine.settings().SetFloat(key, value);
   for (const auto& [key, value] : setUp.ints_) engine.settings().SetInt(key, value);
+  if (setUp.screen_) {
+    input().setScreenSize(*setUp.screen_);
+    events().setScreenDpi(setUp.dpi_);
+  }
   game::RegisterScenes(engine);
   ASSERT_TRUE(engine.LoadScene(2)) << "the house did not load";
   if (setUp.skipOpening_) Run(kOpening);
@@ -85,6 +89,18 @@ void HouseGame::Face(Vec3 point, int frames) {
   const float flatLen = std::max(1e-4f, glm::length(Vec2(d.x, d.z)));
   control.rotationX = -glm::degrees(std::atan2(d.y, flatLen));  // positive looks down
   cam.transform.localRotation = Euler(control.rotationX, 0.f, 0.f);
+  Frames(frames);
+}
+
+void HouseGame::Stand(Vec3 feet, Vec3 toward, float pitch, int frames) {
+  Object& player = Get("Player");
+  auto& control = Comp<game::CharacterControl>("Player");
+  player.transform.setPosition(feet);
+  Vec3 flat = toward - feet;
+  flat.y = 0.f;
+  if (glm::length(flat) > 1e-4f) player.transform.setRotation(LookRotation(flat));
+  control.rotationX = pitch;
+  control.playerCamera->object().transform.localRotation = Euler(pitch, 0.f, 0.f);
   Frames(frames);
 }
 

@@ -78,6 +78,13 @@ class House {
     ints_.emplace_back(key, value);
     return *this;
   }
+  // The screen the house is laid out for: pixels, and the dots per inch the window reports
+  // (0: unknown). 1280x720 and unknown when not told.
+  House& ScreenSize(Vec2 pixels, float dpi = 0.f) {
+    screen_ = pixels;
+    dpi_ = dpi;
+    return *this;
+  }
   // Plays on past the opening camera (9.5 s): the controls are his when the test begins.
   House& SkipOpening() {
     skipOpening_ = true;
@@ -94,6 +101,8 @@ class House {
   friend class HouseGame;
   std::vector<std::pair<std::string, int>> ints_;
   std::vector<std::pair<std::string, float>> floats_;
+  std::optional<Vec2> screen_;
+  float dpi_ = 0.f;
   bool skipOpening_ = false;
   bool parkChasers_ = false;
 };
@@ -106,6 +115,8 @@ class HouseGame : public ::testing::Test {
   static constexpr uint64_t kSeed = 7;  // the engine's random draws (the first preset group)
 
   HouseGame() = default;
+  // Loads nothing until the test does, on an engine of that seed.
+  explicit HouseGame(uint64_t seed) : engine(seed) {}
   // Loads this house in SetUp, on an engine of that seed.
   explicit HouseGame(House setUp, uint64_t seed = kSeed) : engine(seed), setUp_(std::move(setUp)) {}
   void SetUp() override;
@@ -148,6 +159,9 @@ class HouseGame : public ::testing::Test {
   // Turns the player (yaw) and his view (the controller's pitch) onto a point, as look-at
   // does, then `frames` frames.
   void Face(Vec3 point, int frames = 2);
+  // Stands the player's feet at a point, turned toward another (yaw only), his view pitched
+  // `pitch` degrees down (negative: up), then `frames` frames.
+  void Stand(Vec3 feet, Vec3 toward, float pitch = 0.f, int frames = 0);
   // Stands the player's feet at a point and faces another.
   void StandAndLook(Vec3 feet, Vec3 target, int frames = 2);
   // The player walks to an object along the mesh on his own controls; a closed door on the

@@ -21,6 +21,7 @@
 #include "game/puzzles/LeverUPGarageRoom.hpp"
 #include "game/puzzles/Locks.hpp"
 #include "game/scenes/SceneList.hpp"
+#include "tests/game/HouseGame.hpp"
 #include "tests/game/OneFrameShot.hpp"
 #include "tests/game/flow/CineFixture.hpp"
 
@@ -29,13 +30,12 @@ namespace {
 
 using namespace lh::game;
 
-class CineHouse : public ::testing::Test {
+class CineHouse : public HouseGame {
  protected:
+  CineHouse() : HouseGame(House::Fresh().NoGhost(), 5) {}
   void SetUp() override {
-    engine.setSettings(std::make_unique<Settings>(""));
-    engine.settings().SetInt(SettingsKeys::Quilleth, 0);
-    RegisterScenes(engine);
-    ASSERT_TRUE(engine.LoadScene("House"));
+    HouseGame::SetUp();
+    ASSERT_EQ(engine.SceneIndex("House"), 2) << "the intro's timer loads the house by this name";
     engine.Frame(kDt);
     t0 = engine.time().time;
     control = s().FindComponent<CharacterControl>();
@@ -54,7 +54,6 @@ class CineHouse : public ::testing::Test {
   }
 
   static constexpr float kDt = 1.f / 30.f;
-  Engine engine{5};
   double t0 = 0.0;
   CharacterControl* control = nullptr;
 };

@@ -23,15 +23,7 @@ class DropPointTest : public HouseGame {
  protected:
   DropPointTest() : HouseGame(House::Practice().NoGhost().NoNos().SkipOpening()) {}
   Object& player() { return Get("Player"); }
-  void StandFacing(Vec3 feet, Vec3 toward) {
-    Object& p = player();
-    p.transform.setPosition(feet);
-    Vec3 flat = toward - feet;
-    flat.y = 0.f;
-    p.transform.setRotation(LookRotation(flat));
-    p.GetComponent<game::CharacterControl>()->rotationX = 0.f;
-    Frames(2);
-  }
+  void StandFacing(Vec3 feet, Vec3 toward) { Stand(feet, toward, 0.f, 2); }
 };
 
 TEST_F(DropPointTest, TheItemPutDownInASwapLandsOnThePlayersSide) {

@@ -3,20 +3,15 @@
 // a player sees at the same time never cover each other. The house is the real scene 2.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/input/Input.hpp"
-#include "engine/settings/Settings.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Selectable.hpp"
-#include "game/scenes/SceneList.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
@@ -45,24 +40,11 @@ bool Overlap(const Rect& a, const Rect& b) {
          b.min.y < a.max.y - 1.f;
 }
 
-class HudLayoutTest : public ::testing::TestWithParam<Screen> {
+class HudLayoutTest : public HouseGame, public ::testing::WithParamInterface<Screen> {
  protected:
-  void SetUp() override {
-    engine.setSettings(std::make_unique<Settings>(""));
-    game::RegisterScenes(engine);
-    engine.service<Input>().setScreenSize(GetParam().size);
-    engine.service<EventSystem>().setScreenDpi(GetParam().dpi);
-    ASSERT_TRUE(engine.LoadScene(2));
-  }
-  Scene& scene() { return *engine.scene(); }
-  Object& Need(const std::string& name) {
-    Object* o = scene().FindAny(name);
-    if (!o) throw std::runtime_error("no object " + name);
-    return *o;
-  }
-  Rect ScreenRect(const std::string& name) {
-    return Need(name).GetComponent<RectTransform>()->screenRect();
-  }
+  HudLayoutTest() : HouseGame(5) {}
+  void SetUp() override { Load(House::Fresh().ScreenSize(GetParam().size, GetParam().dpi)); }
+  Rect ScreenRect(const std::string& name) { return Comp<RectTransform>(name).screenRect(); }
   void ExpectUsable(const std::string& what, const Rect& r, bool pressed = true) {
     const Screen& s = GetParam();
     EXPECT_GE(r.min.x, 0.f) << what;
@@ -82,8 +64,6 @@ class HudLayoutTest : public ::testing::TestWithParam<Screen> {
     }
     return out;
   }
-
-  Engine engine{5};
 };
 
 TEST_P(HudLayoutTest, EveryControlIsOnScreenAndFingerSized) {

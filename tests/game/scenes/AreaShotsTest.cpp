@@ -17,6 +17,8 @@
 #include "engine/settings/Settings.hpp"
 #include "game/player/CharacterControl.hpp"
 #include "game/scenes/SceneList.hpp"
+#include "tests/game/HouseGame.hpp"
+#include "tests/game/OneFrameShot.hpp"
 
 namespace lh::test {
 namespace {
@@ -44,8 +46,9 @@ const Area kAreas[] = {
     {"yard.png", {-16.f, 0.05f, 12.f}, {5.f, 1.f, 8.f}, 2.f},
 };
 
-class AreaShots : public ::testing::Test {
+class AreaShots : public HouseGame {
  protected:
+  AreaShots() : HouseGame(11) {}
   void SetUp() override {
     const char* d = std::getenv("LH_AREA_SHOTS");
     if (!d) GTEST_SKIP() << "set LH_AREA_SHOTS to a directory for the png files";
@@ -53,46 +56,11 @@ class AreaShots : public ::testing::Test {
     std::filesystem::create_directories(dir);
     if (const char* q = std::getenv("LH_AREA_QUALITY"))
       QualitySettings::SetQualityLevel(std::atoi(q));
-    engine.setSettings(std::make_unique<Settings>(""));
-    RegisterScenes(engine);
-    engine.settings().SetInt("Difficulty", 1);
-    ASSERT_TRUE(engine.LoadScene(2));
+    Load(House::Normal());
     Run(10.0);  // the opening camera
   }
   void TearDown() override { QualitySettings::SetQualityLevel(1); }
-  void Run(double seconds) {
-    const double until = engine.time().time + seconds;
-    while (engine.time().time < until - 1e-6) engine.Frame(1.f / 60.f);
-  }
-  Object& Get(const std::string& name) {
-    Object* o = engine.scene()->FindAny(name);
-    if (!o) throw std::runtime_error("no object " + name);
-    return *o;
-  }
-  void Shoot(const std::string& file) {
-    WindowOptions opt;
-    opt.seconds = 1.f / 60.f;
-    opt.fixedDt = 1.f / 60.f;
-    opt.screenshotPath = dir + "/" + file;
-    ASSERT_EQ(RunWindowed(engine, opt), 0);
-    EXPECT_TRUE(std::filesystem::exists(opt.screenshotPath));
-  }
-  void Look(Vec3 feet, Vec3 target, float pitch) {
-    Object& p = Get("Player");
-    p.transform.setPosition(feet);
-    Vec3 flat = target - feet;
-    flat.y = 0.f;
-    p.transform.setRotation(LookRotation(flat));
-    auto* control = p.GetComponent<CharacterControl>();
-    control->rotationX = pitch;
-    control->playerCamera->object().transform.localRotation = Euler(pitch, 0.f, 0.f);
-  }
-  // The chasers out of the way (parked far below the house) so a shot shows the room.
-  void ParkChasers() {
-    for (const char* name : {"Vorla", "Tobrek", "NOS"}) Get(name).SetActive(false);
-  }
-
-  Engine engine{11};
+  void Shoot(const std::string& file) { ShootOneFrame(engine, dir + "/" + file); }
   std::string dir;
 };
 
@@ -100,9 +68,9 @@ TEST_F(AreaShots, EveryArea) {
   ParkChasers();
   for (const Area& a : kAreas) {
     SCOPED_TRACE(a.file);
-    Look(a.feet, a.target, a.pitch);
+    Stand(a.feet, a.target, a.pitch);
     Run(2.f / 60.f);
-    Look(a.feet, a.target, a.pitch);
+    Stand(a.feet, a.target, a.pitch);
     Shoot(a.file);
   }
 }
@@ -114,9 +82,9 @@ TEST_F(AreaShots, AChaserCloseUp) {
   const Vec3 feet{0.f, 0.05f, -4.f}, there{0.f, 0.05f, -1.2f};
   vorla.GetComponent<NavMeshAgent>()->Warp(there);
   vorla.GetComponent<NavMeshAgent>()->isStopped = true;
-  Look(feet, there, -4.f);
+  Stand(feet, there, -4.f);
   Run(2.f / 60.f);
-  Look(feet, vorla.transform.position(), -4.f);
+  Stand(feet, vorla.transform.position(), -4.f);
   Shoot("chaser.png");
 }
 

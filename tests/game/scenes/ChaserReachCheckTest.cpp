@@ -13,17 +13,14 @@
 // The piano is heard only once its door is open, so its noise is checked with the door open.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimationClipPlayer.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/physics/Collider.hpp"
-#include "engine/settings/Settings.hpp"
 #include "game/enemies/ChaserRespawner.hpp"
 #include "game/enemies/NOS.hpp"
 #include "game/enemies/QuillethAI.hpp"
@@ -35,7 +32,7 @@
 #include "game/puzzles/CreakFloor.hpp"
 #include "game/puzzles/EnterBearTrap.hpp"
 #include "game/puzzles/Locks.hpp"
-#include "game/scenes/SceneList.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
@@ -52,18 +49,13 @@ std::string At(Vec3 p) {
   return s.str();
 }
 
-class ChaserReachCheckTest : public ::testing::TestWithParam<int> {
+class ChaserReachCheckTest : public HouseGame, public ::testing::WithParamInterface<int> {
  protected:
+  ChaserReachCheckTest() : HouseGame(3) {}
   void SetUp() override {
-    engine.setSettings(std::make_unique<Settings>(""));
-    engine.settings().SetInt("Difficulty", GetParam());
-    engine.settings().SetInt("Nos", 1);
-    engine.settings().SetInt("Quilleth", 1);
-    game::RegisterScenes(engine);
-    ASSERT_TRUE(engine.LoadScene(2));
-    engine.Frame(1.f / 60.f);
+    Load(House::Difficulty(GetParam()).Nos().Ghost());
+    Frames(1);
   }
-  Scene& scene() { return *engine.scene(); }
   NavMesh& nav() { return scene().system<NavMesh>(); }
   // Where a chaser stands when it sets off: its object at the day start, its spawn point.
   std::vector<Vec3> StartsOf(const Chaser& c) {
@@ -85,7 +77,6 @@ class ChaserReachCheckTest : public ::testing::TestWithParam<int> {
     return "the path from " + At(from) + " ends " + std::to_string(left) + " m off, at " +
            At(corners.back());
   }
-  Engine engine{3};
 };
 
 TEST_P(ChaserReachCheckTest, EveryPlaceAChaserIsSentIsReachedAndItsArrivalCanHold) {
@@ -93,7 +84,7 @@ TEST_P(ChaserReachCheckTest, EveryPlaceAChaserIsSentIsReachedAndItsArrivalCanHol
   // The piano is played with its door open.
   if (Locks* locks = scene().FindComponent<Locks>()) {
     locks->PianoDoor();
-    for (int i = 0; i < 180; ++i) engine.Frame(1.f / 60.f);
+    Frames(180);
   }
   // Every chaser the house holds, on or off at this difficulty (the enemy choice can bring
   // any of them in).

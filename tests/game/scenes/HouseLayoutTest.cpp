@@ -18,7 +18,7 @@
 #include "game/enemies/Chaser.hpp"
 #include "game/interaction/Door.hpp"
 #include "game/scenes/house/HousePresets.hpp"
-#include "tests/game/scenes/HouseFixture.hpp"
+#include "tests/game/HouseGame.hpp"
 #include "tests/game/scenes/HouseWalkGraph.hpp"
 
 namespace lh::test {
@@ -54,8 +54,9 @@ std::vector<Vec3> Along(const std::vector<Vec3>& path) {
   return out;
 }
 
-class HouseLayoutTest : public HouseFixture {
+class HouseLayoutTest : public HouseGame {
  protected:
+  HouseLayoutTest() : HouseGame(House::Fresh()) {}
   NavMesh& nav() { return scene().system<NavMesh>(); }
   Vec3 At(const char* name) { return Get(name).transform.position(); }
 

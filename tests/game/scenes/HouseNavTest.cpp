@@ -12,13 +12,14 @@
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/CharacterController.hpp"
 #include "game/interaction/Door.hpp"
-#include "tests/game/scenes/HouseFixture.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
-class HouseNavTest : public HouseFixture {
+class HouseNavTest : public HouseGame {
  protected:
+  HouseNavTest() : HouseGame(House::Fresh()) {}
   NavMesh& nav() { return scene().system<NavMesh>(); }
   // True when a complete path runs from a to b and ends within 0.6 m of b (horizontally).
   // Through the doorway itself, not round by another door: the path is short.

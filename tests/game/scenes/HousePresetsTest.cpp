@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/scenes/house/HousePresets.hpp"
-#include "tests/game/scenes/HouseFixture.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
@@ -29,7 +29,10 @@ bool IsItemTag(const std::string& tag) {
   return false;
 }
 
-class HousePresetsTest : public HouseFixture {};
+class HousePresetsTest : public HouseGame {
+ protected:
+  HousePresetsTest() : HouseGame(House::Fresh()) {}
+};
 
 TEST_F(HousePresetsTest, EachGroupHoldsExactlyTheTenItemsWithTheirLookTags) {
   for (const char* g : kPresetGroups) {

@@ -9,24 +9,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/CharacterController.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
-#include "engine/settings/Settings.hpp"
 #include "game/player/CrouchBlock.hpp"
 #include "game/puzzles/CreakFloor.hpp"
 #include "game/puzzles/EnterBearTrap.hpp"
-#include "game/scenes/SceneList.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
@@ -43,29 +40,18 @@ std::string At(Vec3 p) {
   return s.str();
 }
 
-class PlayerReachCheckTest : public ::testing::TestWithParam<int> {
+class PlayerReachCheckTest : public HouseGame, public ::testing::WithParamInterface<int> {
  protected:
+  PlayerReachCheckTest() : HouseGame(5) {}
   void SetUp() override {
-    engine.setSettings(std::make_unique<Settings>(""));
-    engine.settings().SetInt("Difficulty", GetParam());
-    engine.settings().SetInt("Quilleth", 0);
-    game::RegisterScenes(engine);
-    ASSERT_TRUE(engine.LoadScene(2));
-    Frames(9 * 60 + 30);  // the opening camera hands control over
-    for (const char* name : {"Vorla", "Tobrek", "NOS", "Quilleth"})
-      if (Object* o = scene().FindAny(name)) o->SetActive(false);
-    player = scene().FindAny("Player");
-    ASSERT_NE(player, nullptr);
+    Load(House::Difficulty(GetParam()).NoGhost().SkipOpening().ParkChasers());
+    player = &Get("Player");
     start = player->transform.position();
     // Every gate open: no obstacle stands in the mesh.
     for (NavMeshObstacle* o : scene().FindComponents<NavMeshObstacle>()) o->setEnabled(false);
     nav().UpdateObstacles();
   }
-  Scene& scene() { return *engine.scene(); }
   NavMesh& nav() { return scene().system<NavMesh>(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine.Frame(1.f / 60.f);
-  }
   // Floor he can walk to from the day start, within `across` m of p horizontally and at most
   // 2.5 m below it; the first of a ring of spots, nearest first.
   std::vector<Vec3> FloorNear(Vec3 p, float across) {
@@ -129,7 +115,6 @@ class PlayerReachCheckTest : public ::testing::TestWithParam<int> {
     }
     return tried.empty() ? "no open floor beside it" : "walked in from" + tried;
   }
-  Engine engine{5};
   Object* player = nullptr;
   Vec3 start{0.f};
 };

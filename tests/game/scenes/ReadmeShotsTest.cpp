@@ -25,58 +25,33 @@
 #include "game/interaction/DoorSound.hpp"
 #include "game/player/CharacterControl.hpp"
 #include "game/scenes/SceneList.hpp"
+#include "tests/game/HouseGame.hpp"
+#include "tests/game/OneFrameShot.hpp"
 
 namespace lh::test {
 namespace {
 
 using namespace lh::game;
 
-class ReadmeShots : public ::testing::Test {
+class ReadmeShots : public HouseGame {
  protected:
+  ReadmeShots() : HouseGame(11) {}
   void SetUp() override {
     const char* d = std::getenv("LH_README_SHOTS");
     if (!d) GTEST_SKIP() << "set LH_README_SHOTS to a directory for the png files";
     dir = d;
-    engine.setSettings(std::make_unique<Settings>(""));
-    RegisterScenes(engine);
-  }
-  void Run(double seconds) {
-    const double until = engine.time().time + seconds;
-    while (engine.time().time < until - 1e-6) engine.Frame(1.f / 60.f);
-  }
-  Object& Get(const std::string& name) {
-    Object* o = engine.scene()->FindAny(name);
-    if (!o) throw std::runtime_error("no object " + name);
-    return *o;
   }
   void Shoot(const std::string& file, int width, int height) {
-    WindowOptions opt;
-    opt.width = width;
-    opt.height = height;
-    opt.seconds = 1.f / 60.f;
-    opt.fixedDt = 1.f / 60.f;
-    opt.screenshotPath = dir + "/" + file;
-    ASSERT_EQ(RunWindowed(engine, opt), 0);
-    EXPECT_TRUE(std::filesystem::exists(opt.screenshotPath));
+    ShootOneFrame(engine, dir + "/" + file, width, height);
   }
-  // The player stands at feet and looks toward target, pitch degrees down.
-  void Look(Vec3 feet, Vec3 target, float pitch) {
-    Object& p = Get("Player");
-    p.transform.setPosition(feet);
-    Vec3 flat = target - feet;
-    flat.y = 0.f;
-    p.transform.setRotation(LookRotation(flat));
-    auto* control = p.GetComponent<CharacterControl>();
-    control->rotationX = pitch;
-    control->playerCamera->object().transform.localRotation = Euler(pitch, 0.f, 0.f);
-  }
-  Captions& TheCaptions() { return *engine.scene()->FindComponent<Captions>(); }
+  Captions& TheCaptions() { return Find<Captions>(); }
 
-  Engine engine{11};
   std::string dir;
 };
 
 TEST_F(ReadmeShots, TheMenusOptionsPageOnAPhone) {
+  engine.setSettings(std::make_unique<Settings>(""));
+  RegisterScenes(engine);
   ASSERT_TRUE(engine.LoadScene(0));
   Run(0.1);
   Get("PlayButton").GetComponent<Button>()->Press();
@@ -86,11 +61,10 @@ TEST_F(ReadmeShots, TheMenusOptionsPageOnAPhone) {
 }
 
 TEST_F(ReadmeShots, TheBedroomDoorCreaksOpen) {
-  engine.settings().SetInt("Difficulty", 4);
-  ASSERT_TRUE(engine.LoadScene(2));
+  Load(House::Practice());
   Run(10.0);  // the opening camera
   Object& creak = Get("Door8Creak");
-  Look(Get("Player").transform.position(), creak.transform.position(), 5.f);
+  Stand(Get("Player").transform.position(), creak.transform.position(), 5.f);
   Run(0.2);
   Get("Door8").GetComponent<DoorSound>()->DoorScript->PlayAnimationDoor();
   Run(0.35);
@@ -99,8 +73,7 @@ TEST_F(ReadmeShots, TheBedroomDoorCreaksOpen) {
 }
 
 TEST_F(ReadmeShots, AChaserComesAlongTheLanding) {
-  engine.settings().SetInt("Difficulty", 1);
-  ASSERT_TRUE(engine.LoadScene(2));
+  Load(House::Normal());
   Run(10.0);
   Get("Tobrek").SetActive(false);
   Get("NOS").SetActive(false);
@@ -108,12 +81,12 @@ TEST_F(ReadmeShots, AChaserComesAlongTheLanding) {
   const Vec3 feet{0.f, 3.05f, -5.2f}, there{0.f, 3.0f, 0.5f};
   vorla.GetComponent<NavMeshAgent>()->Warp(there);
   vorla.transform.setRotation(Euler(0.f, 180.f, 0.f));
-  Look(feet, there, 8.f);
+  Stand(feet, there, 8.f);
   Run(0.7);
   // One of the voice lines it calls out at random as it walks.
   vorla.GetComponent<Vorla>()->VorlaV1->Play();
   Run(0.3);
-  Look(Get("Player").transform.position(), vorla.transform.position(), 8.f);
+  Stand(Get("Player").transform.position(), vorla.transform.position(), 8.f);
   Run(1.f / 60.f);
   ASSERT_EQ(TheCaptions().shown, "[Vorla's voice]");
   Shoot("chaser.png", 1280, 720);
