@@ -1,9 +1,9 @@
-#include "engine/anim/Skeleton.hpp"
-
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
+
+#include "engine/anim/Skeleton.hpp"
 
 namespace lh {
 namespace {
@@ -42,7 +42,8 @@ TEST(SkeletonTest, WorldMatricesFollowTheChainFromTheRoot) {
   ExpectNear(Origin(world[size_t(a.wrist)]), {0.f, 1.75f, 0.3f});
 
   // The whole skeleton carried by its root: 2 m along x and turned half round.
-  const Mat4 root = glm::translate(Mat4(1.f), Vec3(2.f, 0.f, 0.f)) * glm::mat4_cast(Euler(0, 180, 0));
+  const Mat4 root =
+      glm::translate(Mat4(1.f), Vec3(2.f, 0.f, 0.f)) * glm::mat4_cast(Euler(0, 180, 0));
   a.sk.ComputeWorld(p, root, world);
   ExpectNear(Origin(world[size_t(a.wrist)]), {2.f, 1.75f, -0.3f});
 }
