@@ -136,6 +136,7 @@ class Bot {
   float NearestChaserRoute();  // by the way he would walk
   // Shoots the nearest chaser he can see when the shotgun is in hand and ready.
   bool TryShoot();
+  void AimAt(Vec3 p);  // the barrel onto p
   // --- Flight.cpp: running from a chaser ----------------------------------------------------
   void Flee(Threat chaser);
   void GlanceBack();                  // a look over his shoulder while he runs

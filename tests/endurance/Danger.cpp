@@ -161,6 +161,25 @@ bool Bot::TryShoot() {
   return fired;
 }
 
+// The gun sits a little off the line of sight: he turns until the barrel points at p (at
+// most a second), moving the point he looks at by how far the barrel's line misses it.
+void Bot::AimAt(Vec3 p) {
+  Component* gun = scene().FindComponentByClass("Shotgun");
+  Object* muzzle = ObjectField(gun, "bulletSpawnPoint");
+  Vec3 lookAt = p;
+  for (int f = 0; f < 60; ++f) {
+    Face(lookAt);
+    if (!muzzle) break;
+    const Vec3 from = muzzle->transform.position();
+    const Vec3 to = p - from;
+    const float d = glm::length(to);
+    const Vec3 fwd = muzzle->transform.rotation() * Vec3(0.f, 0.f, 1.f);
+    if (d < 1e-3f || glm::dot(fwd, to / d) > kOnTarget) break;
+    lookAt += (p - (from + fwd * d)) * 0.25f;
+    Tick();
+  }
+}
+
 // Whether a chaser standing at from sees the spot: nothing solid in between (the player
 // and the chasers themselves do not count).
 bool Bot::Sees(Vec3 from, Vec3 spot) {

@@ -432,18 +432,22 @@ bool Bot::RoundOpenLeaf(Object& by) {
     Vec3 along = leaf->transform.position() - hinge;
     along.y = 0.f;
     if (glm::length(along) < 1e-3f) return false;
-    const Vec3 past = hinge + along * 2.f + glm::normalize(along) * 0.6f;
+    // Past its free end, then across to the doorway's side of it (away from where he stands);
+    // from there the way in runs through the doorway.
+    const Vec3 dir = glm::normalize(along);
+    Vec3 across(-dir.z, 0.f, dir.x);
+    const Vec3 start = player_->transform.position();
+    if (glm::dot(across, start - hinge) > 0.f) across = -across;
+    const Vec3 past = hinge + along * 2.f + dir * 0.6f;
     Log("round the open leaf of " + d->name);
     Input& in = e_.service<Input>();
-    const Vec3 start = player_->transform.position();
-    for (int f = 0; f < 90 && Flat(player_->transform.position(), past) > 0.3f; ++f) {
-      // Out from the leaf first, then along it to its end.
-      const Vec3 at = player_->transform.position();
-      const Vec3 aim = f < 20 ? at + (at - hinge - along * 0.5f) : past;
-      Face(Vec3(aim.x, at.y + 1.6f, aim.z));
-      in.SetKey("w", true);
-      Tick();
-    }
+    for (const Vec3 to : {past, past + across * 0.8f})
+      for (int f = 0; f < 90 && Flat(player_->transform.position(), to) > 0.3f; ++f) {
+        const Vec3 at = player_->transform.position();
+        Face(Vec3(to.x, at.y + 1.6f, to.z));
+        in.SetKey("w", true);
+        Tick();
+      }
     ReleaseKeys();
     return Flat(player_->transform.position(), start) > 0.3f;
   }

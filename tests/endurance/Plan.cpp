@@ -15,8 +15,9 @@
 namespace lh::endurance {
 
 namespace {
-constexpr float kKeepGun = 12.f;  // m (walked): with a chaser this near he keeps the gun
-constexpr float kGunNear = 30.f;  // m (walked): a shotgun lying this near is picked up again
+constexpr float kKeepGun = 12.f;    // m (walked): with a chaser this near he keeps the gun
+constexpr float kGunNear = 30.f;    // m (walked): a shotgun lying this near is picked up again
+constexpr float kPanelShot = 2.5f;  // m in front of the item panel he shoots it from
 }  // namespace
 
 // The item's house object where it lies now: the original, or the copy a drop or a capture
@@ -224,7 +225,7 @@ bool Bot::StepSpot(int need, Vec3& at) {
       {kScrew, {2.45f, -2.4f, -2.2f}},    {kHammer, {8.8f, 0.f, -1.f}},
       {kBattery, {12.8f, 0.f, -0.15f}},   {kBook, {-7.48f, 0.f, 6.4f}},
       {kPadKey, {16.2f, 0.f, -2.4f}},     {kCutter, {12.6f, 0.f, -0.15f}},
-      {kSecretKey, {12.6f, 0.f, -0.15f}}, {kGun, {2.55f, 3.f, 6.9f}},
+      {kSecretKey, {12.6f, 0.f, -0.15f}}, {kGun, {5.05f, 3.f, 5.5f}},
   };
   for (const auto& s : kSpots)
     if (s.need == need) {
@@ -259,9 +260,12 @@ void Bot::DoStep() {
   if (panelUp) {
     if (!Pick(kGun)) return Retry("shotgun");
     doing_ = "shoot the item panel";
-    if (Walk({2.55f, 3.f, 6.9f}, "item panel")) {
-      LookAt("ItemPanel");
-      Wait(0.05);
+    // In front of the plate, far enough that the blast of his shot does not reach him.
+    const Vec3 plate = panel->transform.position();
+    Vec3 front = plate + panel->transform.right() * kPanelShot;
+    front.y = plate.y - 1.4f;  // the study's floor
+    if (Walk(front, "item panel")) {
+      AimAt(panel->transform.position());
       Tap("ShootButton");
       Wait(2.0);
       if (panel->tag != "itempanel") Progress("the item panel is down");
