@@ -56,10 +56,10 @@ StepSurface StepSounds::SurfaceUnderFeet() const {
   const Vec3 from = walker->transform.position() + Vec3(0.f, 0.3f, 0.f);
   for (const RaycastHit& hit : Physics::RaycastAll(scene(), from, {0.f, -1.f, 0.f}, reach + 0.3f)) {
     if (!hit.collider || hit.collider->isTrigger || Within(hit.object, walker)) continue;
-    const MeshRenderer* look = hit.object->GetComponent<MeshRenderer>();
     StepSurface s = fallback;
-    if (look && SurfaceOf(look->material, s)) return s;
-    return fallback;
+    if (const MeshRenderer* look = hit.object->GetComponent<MeshRenderer>())
+      SurfaceOf(look->material, s);
+    return s;
   }
   return fallback;
 }
