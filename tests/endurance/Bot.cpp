@@ -17,7 +17,6 @@ namespace lh::endurance {
 
 namespace {
 constexpr float kDt = 1.f / 60.f;
-constexpr float kCatch = 2.5f;  // m: a chaser this near catches him
 }  // namespace
 
 Bot::Bot(Engine& e, double limitSeconds, bool verbose)
@@ -124,9 +123,7 @@ void Bot::Tick() {
   if (chased && !fleeing_ && !hunting_ && !dashing_) throw Interrupt{};
   // A dash goes on through a chase, but not while one that is after him closes in (at a
   // fixture he waits for, say): he runs then.
-  if (chased && dashing_ && !fleeing_ &&
-      glm::length(chaser->at - player_->transform.position()) < kCatch + ChaseSpeed() * 2.f)
-    throw Interrupt{};
+  if (chased && dashing_ && !fleeing_ && ClosingIn()) throw Interrupt{};
 }
 
 void Bot::Wait(double secs) {

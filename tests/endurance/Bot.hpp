@@ -132,6 +132,7 @@ class Bot {
   const Threat* Chaser();  // the chaser he takes to be after him, if any
   float ChaseSpeed();      // m/s at this difficulty
   float ChaseRatio();      // chaser / player
+  bool ClosingIn();        // one after him is about to catch him
   float NearestChaser();
   float NearestChaserRoute();  // by the way he would walk
   // Shoots the nearest chaser he can see when the shotgun is in hand and ready.

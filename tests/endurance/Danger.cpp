@@ -37,6 +37,7 @@ constexpr float kOnTarget = 0.999f;    // cosine between the barrel and the chas
 constexpr float kClearOfChaser = 4.f;  // m a careful walk keeps from a chaser
 constexpr float kSightRange = 22.f;    // m within which a chaser in the clear counts
 constexpr float kDashLead = 5.f;       // m of lead a run for the shotgun needs
+constexpr float kCatch = 2.5f;         // m: a chaser this near catches him
 
 float SegmentDistance(Vec3 p, Vec3 a, Vec3 b) {
   const Vec2 ab(b.x - a.x, b.z - a.z), ap(p.x - a.x, p.z - a.z);
@@ -62,6 +63,12 @@ const Bot::Threat* Bot::Chaser() {
   for (const Threat& t : threats_)
     if (t.after && (!best || glm::length(t.at - me) < glm::length(best->at - me))) best = &t;
   return best;
+}
+
+// One that is after him is no more than two seconds' run from catching him: no dash now.
+bool Bot::ClosingIn() {
+  const Threat* c = Chaser();
+  return c && glm::length(c->at - player_->transform.position()) < kCatch + ChaseSpeed() * 2.f;
 }
 
 float Bot::NearestChaser() {
@@ -225,6 +232,7 @@ bool Bot::RouteClear(const std::vector<Vec3>& route, size_t from, bool guesses) 
 
 // He gets to the spot well before any chaser that is up, and his way there passes none.
 bool Bot::DashWinnable(Vec3 goal) {
+  if (ClosingIn()) return false;
   const Vec3 me = player_->transform.position();
   const std::vector<Vec3> route = Route(me, goal - Vec3(0.f, 0.9f, 0.f));
   if (route.empty()) return false;
