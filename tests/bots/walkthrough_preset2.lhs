@@ -5,7 +5,9 @@
 # box -> old key -> door 4; shotgun -> item panel -> lever -> jail;
 # screwdriver -> first plate -> battery; hammer -> planks; battery -> socket, lever -> garage
 # door; book -> bookshelf -> padlock key -> padlock; chain cutter -> rope; secret key -> car.
-# Every control is tapped where a finger would touch it. A fresh store has look speed 0.
+# Every control is tapped where a finger would touch it, each door he opens is checked open,
+# and he finds his way by the rooms, doors and furniture he sees (no patrol point). A fresh
+# store has look speed 0.
 setting sens 1
 setting randomNR 2
 frames 2
@@ -32,13 +34,15 @@ look-at Door8Leaf
 frames 2
 tap DoorButton8
 wait 1
+expect Door8.Door.doorOpen == true
 walk-to Door11
 look-at Door11Leaf
 frames 2
 tap DoorButton11
 wait 1
-# Round to the box's north side: the lid lifts on its south edge.
-walk-to nav8
+expect Door11.Door.doorOpen == true
+# Round by the desk to the box's north side: the lid lifts on its south edge.
+walk-to Desk
 walk-to StartBox
 look-at StartBox
 frames 2
@@ -56,6 +60,7 @@ look-at Door7Leaf
 frames 2
 tap DoorButton7
 wait 1
+expect Door7.Door.doorOpen == true
 walk-to DoorlockedCol
 look-at DoorlockedCol
 frames 2
@@ -71,11 +76,13 @@ look-at Door5Leaf
 frames 2
 tap DoorButton5
 wait 1
+expect Door5.Door.doorOpen == true
 walk-to Door6
 look-at Door6Leaf
 frames 2
 tap DoorButton6
 wait 1
+expect Door6.Door.doorOpen == true
 walk-to GunObj
 look-at GunObj
 frames 2
@@ -199,11 +206,13 @@ look-at Door1Leaf
 frames 2
 tap DoorButton1
 wait 1
+expect Door1.Door.doorOpen == true
 walk-to Door3
 look-at Door3Leaf
 frames 2
 tap DoorButton3
 wait 1
+expect Door3.Door.doorOpen == true
 walk-to BookPlace
 look-at BookPlace
 frames 2
@@ -219,9 +228,14 @@ expect active PadlockButton
 tap PadlockButton
 expect Interact.HasPadlock == true
 
-# Through the house to the garage (back through the living room: door 2 is shut): the
-# padlock key drops the blocker in front of the car.
-walk-to nav2
+# Out of the dining room by door 2 and along the hall to the garage: the padlock key drops
+# the blocker in front of the car.
+walk-to Door2
+look-at Door2Leaf
+frames 2
+tap DoorButton2
+wait 1
+expect Door2.Door.doorOpen == true
 walk-to Padlock
 look-at Padlock
 frames 2
@@ -229,12 +243,7 @@ expect active UnlockPadlockButton
 tap UnlockPadlockButton
 expect Locks.RemovedBlocker == true
 
-# The chain cutter from the dining table.
-walk-to Door2
-look-at Door2Leaf
-frames 2
-tap DoorButton2
-wait 1
+# The chain cutter from the dining table, back through door 2.
 walk-to ChainCutterObj
 look-at ChainCutterObj
 frames 2

@@ -125,7 +125,7 @@ TEST_P(HouseNamesTest, AddressedNamesAreUniqueAndTheFirstControllerIsThePlayers)
       "Padlock",       "Rope",         "GarageLever", "BatteryTrigger", "StartBox",
       "ItemPanel",     "Toilet",       "MicroDoor",   "Piano",          "PianoDoor",
       "ItemLastSeen",  "Obs",          "Navv",        "Platform",       "Carel",
-      "Car",           "EndZone"};
+      "Car",           "EndZone",      "Desk"};
   for (int i = 1; i <= 12; ++i) names.push_back("Door" + std::to_string(i));
   for (int i = 1; i <= 9; ++i) names.push_back("nav" + std::to_string(i));
   for (int i = 1; i <= 4; ++i) names.push_back("Plank" + std::to_string(i));
