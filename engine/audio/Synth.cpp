@@ -142,33 +142,6 @@ Buf DoorLockRattle() {
   return b;
 }
 
-Buf EerieVoice() {
-  Rng r(19);
-  Buf b(Len(3.f));
-  BandPass f1(400.f, 8.f), f2(900.f, 10.f), f3(2500.f, 12.f);
-  LowPass breath(1800.f);
-  float phase = 0.f;
-  for (size_t i = 0; i < b.size(); ++i) {
-    const float t = T(i);
-    const float u = t / 3.f;
-    // A falling, wavering moan morphing from "oo" towards "ah".
-    const float pitch = (150.f - 45.f * u) * (1.f + 0.03f * std::sin(kTau * 5.5f * t));
-    phase += pitch / kRate;
-    phase -= std::floor(phase);
-    const float saw = 2.f * phase - 1.f;
-    if (i % 64 == 0) {
-      f1.set(320.f + 450.f * u, 8.f);
-      f2.set(800.f + 400.f * u, 10.f);
-    }
-    const float voiced = f1(saw) + 0.6f * f2(saw) + 0.25f * f3(saw);
-    const float env = std::sin(3.14159265f * std::min(u * 1.15f, 1.f));
-    b[i] = (voiced + 0.15f * breath(r.Signed())) * std::max(env, 0.f);
-  }
-  Normalize(b, 0.7f);
-  Fades(b, 0.02f);
-  return b;
-}
-
 // Frequencies are whole multiples of 1/length, so every partial ends its loop in phase.
 Buf MusicLoop() {
   const float L = 16.f;
@@ -303,7 +276,6 @@ constexpr Entry kSounds[] = {
     {SynthSound::PianoNote, "PianoNote", PianoNote},
     {SynthSound::Thud, "Thud", Thud},
     {SynthSound::DoorLockRattle, "DoorLockRattle", DoorLockRattle},
-    {SynthSound::EerieVoice, "EerieVoice", EerieVoice},
     {SynthSound::MusicLoop, "MusicLoop", MusicLoop},
     {SynthSound::ChaseMusic, "ChaseMusic", ChaseMusic},
     {SynthSound::AmbienceIndoor, "AmbienceIndoor", AmbienceIndoor},

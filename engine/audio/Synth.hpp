@@ -21,7 +21,6 @@ enum class SynthSound {
   PianoNote,        // ~2.5 s low piano note
   Thud,             // ~0.5 s body / object falling
   DoorLockRattle,   // ~0.6 s locked handle rattle
-  EerieVoice,       // ~3 s moaning voice line
   MusicLoop,        // 16 s loop, slow drone
   ChaseMusic,       // 8 s loop, pulsing chase cue
   AmbienceIndoor,   // 8 s loop, room tone and hum

@@ -335,7 +335,7 @@ TEST(SynthTest, EverySoundIsMadeOnceAndIsUsable) {
     EXPECT_GT(peak, 0.2f);
     EXPECT_LE(peak, 1.f);
   }
-  EXPECT_EQ(Synth::Names().size(), 36u);
+  EXPECT_EQ(Synth::Names().size(), 35u);
   EXPECT_EQ(Synth::Get("NoSuchSound"), nullptr);
 
   // Loops join without a click: the step across the seam is like any other step.
