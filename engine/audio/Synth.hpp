@@ -1,8 +1,8 @@
 #pragma once
 // Sounds made in code, so the game ships no audio files. Every clip is deterministic (its
 // own fixed seed, independent of the engine's random source), made on first request and
-// cached for the life of the process. Loops (music, ambience, hiss) join end to start
-// without a click.
+// cached for the life of the process. Loops (music, ambience, hiss, breath, heart) join end to
+// start without a click.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@ namespace lh {
 enum class SynthSound {
   FootstepFloor,    // 0.5 s: a knock on boards, then silence (loops into a walking pace)
   FootstepGrass,    // 0.5 s: a rustle, then silence (likewise)
-  DoorCreak,        // ~1.2 s hinge creak
+  DoorCreak,        // ~1.3 s: the latch clicks, the dry hinge squeals, the leaf knocks
   StaticHiss,       // 2 s loop of screen static
   BearTrapSnap,     // ~0.4 s metal jaws
   PianoNote,        // ~2.5 s low piano note
