@@ -1,7 +1,8 @@
 # Walkthrough, preset group 1: from the menu (Practice, so no chasers; the ghost switched
 # off on the options page) through the intro into the house, then on foot through the escape
-# graph one item at a time (the shotgun on the storage-room floor, the screwdriver on the
-# study desk, the book on the hall bench, the chain cutter on the kitchen table):
+# graph one item at a time (the shotgun on the cradle in the second bedroom, the screwdriver
+# on the study desk, the book on the hall bench, the chain cutter on the second bedroom's
+# dresser):
 # box -> old key -> door 4; shotgun -> item panel -> lever -> jail;
 # screwdriver -> first plate -> battery; hammer -> planks; battery -> socket, lever -> garage
 # door; book -> bookshelf -> padlock key -> padlock; chain cutter -> rope; secret key -> car.
@@ -70,13 +71,13 @@ expect Door4.Door.doorOpen == true
 expect Interact.HasOldKey == true
 wait 1
 
-# The shotgun from the storage-room floor; the old key is put down in exchange.
-walk-to Door12
-look-at Door12Leaf
+# The shotgun from the cradle in the second bedroom; the old key is put down in exchange.
+walk-to Door9
+look-at Door9Leaf
 frames 2
-tap DoorButton12
+tap DoorButton9
 wait 1
-expect Door12.Door.doorOpen == true
+expect Door9.Door.doorOpen == true
 walk-to GunObj
 look-at GunObj
 frames 2
@@ -237,13 +238,7 @@ expect active UnlockPadlockButton
 tap UnlockPadlockButton
 expect Locks.RemovedBlocker == true
 
-# The chain cutter from the kitchen table.
-walk-to Door5
-look-at Door5Leaf
-frames 2
-tap DoorButton5
-wait 1
-expect Door5.Door.doorOpen == true
+# The chain cutter from the second bedroom's dresser.
 walk-to ChainCutterObj
 look-at ChainCutterObj
 frames 2

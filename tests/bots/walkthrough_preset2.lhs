@@ -1,7 +1,7 @@
 # Walkthrough, preset group 2: from the menu (Practice, so no chasers; the ghost switched
 # off on the options page) through the intro into the house, then on foot through the escape
 # graph one item at a time (the shotgun on the porch, the screwdriver on the bedroom
-# nightstand, the book on the kitchen counter, the chain cutter on the dining table):
+# nightstand, the book on the landing, the chain cutter on the dining table):
 # box -> old key -> door 4; shotgun -> item panel -> lever -> jail;
 # screwdriver -> first plate -> battery; hammer -> planks; battery -> socket, lever -> garage
 # door; book -> bookshelf -> padlock key -> padlock; chain cutter -> rope; secret key -> car.
@@ -193,7 +193,7 @@ expect LeverUPGarageRoom.GarageOpened == true
 wait 4
 expect GarageDooooor.Transform.y > 2.5
 
-# The book from the kitchen counter onto the dining-room bookshelf (through the living room);
+# The book from the landing onto the dining-room bookshelf (through the living room);
 # the shelf slides away from the hidden room with the padlock key.
 walk-to BookObj
 look-at BookObj

@@ -1,7 +1,7 @@
 # Walkthrough, preset group 3: from the menu (Practice, so no chasers; the ghost switched
 # off on the options page) through the intro into the house, then on foot through the escape
 # graph one item at a time (the shotgun on the second bedroom's dresser, the screwdriver on
-# the bathroom floor, the book on the landing, the chain cutter on the woodpile in the yard):
+# the hall bench, the book on the landing, the chain cutter on the woodpile in the yard):
 # box -> old key -> door 4; shotgun -> item panel -> lever -> jail;
 # screwdriver -> first plate -> battery; hammer -> planks; battery -> socket, lever -> garage
 # door; book -> bookshelf -> padlock key -> padlock; chain cutter -> rope; secret key -> car.
@@ -112,13 +112,7 @@ tap PlaceLeverButton
 expect Locks.SetLever == true
 wait 12
 
-# The screwdriver from the bathroom floor, back down to the first plate's two screws.
-walk-to Door10
-look-at Door10Leaf
-frames 2
-tap DoorButton10
-wait 1
-expect Door10.Door.doorOpen == true
+# The screwdriver from the hall bench, back down to the first plate's two screws.
 walk-to ScrewdriverObj
 look-at ScrewdriverObj
 frames 2

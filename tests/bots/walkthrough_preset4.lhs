@@ -1,7 +1,7 @@
 # Walkthrough, preset group 4: from the menu (Practice, so no chasers; the ghost switched
 # off on the options page) through the intro into the house, then on foot through the escape
 # graph one item at a time (the shotgun on the study desk, the screwdriver on the hall bench,
-# the book on the storage-room floor, the chain cutter on the living-room coffee table):
+# the book on the cradle in the second bedroom, the chain cutter on the dining table):
 # box -> old key -> door 4; shotgun -> item panel -> lever -> jail;
 # screwdriver -> first plate -> battery; hammer -> planks; battery -> socket, lever -> garage
 # door; book -> bookshelf -> padlock key -> padlock; chain cutter -> rope; secret key -> car.
@@ -181,14 +181,14 @@ expect LeverUPGarageRoom.GarageOpened == true
 wait 4
 expect GarageDooooor.Transform.y > 2.5
 
-# The book from the storage-room floor onto the dining-room bookshelf (through the living
-# room); the shelf slides away from the hidden room with the padlock key.
-walk-to Door12
-look-at Door12Leaf
+# The book from the cradle in the second bedroom onto the dining-room bookshelf (through the
+# living room); the shelf slides away from the hidden room with the padlock key.
+walk-to Door9
+look-at Door9Leaf
 frames 2
-tap DoorButton12
+tap DoorButton9
 wait 1
-expect Door12.Door.doorOpen == true
+expect Door9.Door.doorOpen == true
 walk-to BookObj
 look-at BookObj
 frames 2
@@ -237,7 +237,7 @@ expect active UnlockPadlockButton
 tap UnlockPadlockButton
 expect Locks.RemovedBlocker == true
 
-# The chain cutter from the living-room coffee table.
+# The chain cutter from the dining table, in through door 2.
 walk-to ChainCutterObj
 look-at ChainCutterObj
 frames 2

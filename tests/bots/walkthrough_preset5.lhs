@@ -1,6 +1,6 @@
 # Walkthrough, preset group 5: from the menu (Practice, so no chasers; the ghost switched
 # off on the options page) through the intro into the house, then on foot through the escape
-# graph one item at a time (the shotgun on the kitchen counter, the screwdriver on the landing,
+# graph one item at a time (the shotgun on the study desk, the screwdriver on the landing,
 # the book on the bedroom nightstand, the chain cutter on the porch):
 # box -> old key -> door 4; shotgun -> item panel -> lever -> jail;
 # screwdriver -> first plate -> battery; hammer -> planks; battery -> socket, lever -> garage
@@ -70,7 +70,8 @@ expect Door4.Door.doorOpen == true
 expect Interact.HasOldKey == true
 wait 1
 
-# The shotgun from the kitchen counter; the old key is put down in exchange.
+# The shotgun from the study desk, up the back stair from the kitchen; the old key is put
+# down in exchange.
 walk-to Door5
 look-at Door5Leaf
 frames 2

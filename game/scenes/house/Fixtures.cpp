@@ -29,9 +29,9 @@ struct PointSpec {
 };
 
 // nav7 (where the patrols park) is placed with the yard, the basement's nav5 with it. The
-// upper floor's points lie on the study's and the storage room's side of the landing, away
-// from both ways out of the day-start bedroom, and only a chaser's first walk of the game
-// goes up to them: from nav1 the patrol goes down and stays down. A walk in from the back
+// upper floor's points lie in the storage room, across the landing from both ways out of the
+// day-start bedroom, and only a chaser's first walk of the game goes up to them: from nav1
+// the patrol goes down and stays down. A walk in from the back
 // door, or out of the hidden room to the hall, passes no point on its way (it would take up
 // the patrol from there, round the basement).
 constexpr PointSpec kNavPoints[] = {
@@ -40,7 +40,7 @@ constexpr PointSpec kNavPoints[] = {
     {"nav3", {-8.8f, 0.f, 1.f}, 0.f},   // dining room, in the corner by door 3
     {"nav4", {2.8f, 0.f, 1.1f}, 0.f},   // kitchen, by the stove
     {"nav6", {5.f, 0.f, -3.5f}, 0.f},   // bathroom
-    {"nav8", {5.f, 3.f, 4.8f}, 0.f},    // study
+    {"nav8", {3.5f, 3.f, -1.f}, 0.f},   // storage room, inside door 12
     {"nav9", {8.5f, 3.f, -3.5f}, 0.f},  // storage room
 };
 

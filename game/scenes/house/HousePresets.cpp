@@ -20,19 +20,16 @@ using namespace kit;
 
 namespace {
 
-// Open spots for the free items.
-constexpr Vec3 kCoffeeTable{-4.5f, 0.52f, -4.9f};
-constexpr Vec3 kKitchenTable{6.5f, 0.82f, 3.8f};
+// Open spots for the free items, each out of sight of the patrol points near it: none in the
+// living room, the kitchen, the bathroom or the storage room, where the patrols pause.
 constexpr Vec3 kDiningTable{-5.f, 0.83f, 3.f};
 constexpr Vec3 kNightstand{-6.9f, 3.66f, -6.5f};
 constexpr Vec3 kDesk{7.6f, 3.82f, 4.6f};
-constexpr Vec3 kStorageFloor{6.5f, 3.1f, -4.f};
 constexpr Vec3 kDresser{-3.5f, 4.06f, 6.6f};
+constexpr Vec3 kCradle{-4.f, 3.67f, 2.f};
 constexpr Vec3 kHallBench{1.6f, 0.56f, -5.5f};
-constexpr Vec3 kBathFloor{4.5f, 0.1f, -5.4f};
 constexpr Vec3 kPorch{6.f, 0.17f, 8.7f};
 constexpr Vec3 kWoodpile{-11.f, 0.86f, 10.f};
-constexpr Vec3 kCounter{6.5f, 0.96f, 0.35f};
 constexpr Vec3 kLanding{1.3f, 3.1f, 6.f};
 
 // Item look in the house: shape, size, colour; bright enough to catch the flashlight.
@@ -75,14 +72,14 @@ Object& MakeItem(Scene& s, Object* parent, size_t k, Vec3 pos, bool dynamic) {
 // hammer, shotgun, lever.
 const std::array<std::array<Vec3, 10>, 5> kItemSpots = {{
     {{{2.25f, -1.2f, -4.2f},
-      kKitchenTable,
+      kDresser,
       {6.3f, 3.33f, 2.5f},
       {3.0f, -2.33f, 6.0f},
       kDesk,
       {-9.4f, 0.86f, 6.0f},
       kHallBench,
       {2.25f, -1.2f, -7.1f},
-      kStorageFloor,
+      kCradle,
       {2.3f, 4.4f, 5.3f}}},
     {{{2.25f, -1.2f, -3.8f},
       kDiningTable,
@@ -90,7 +87,7 @@ const std::array<std::array<Vec3, 10>, 5> kItemSpots = {{
       {4.2f, -2.33f, 5.5f},
       kNightstand,
       {-9.2f, 0.06f, 4.2f},
-      kCounter,
+      kLanding,
       {2.25f, -1.2f, -6.8f},
       kPorch,
       {2.3f, 4.4f, 5.5f}}},
@@ -98,19 +95,19 @@ const std::array<std::array<Vec3, 10>, 5> kItemSpots = {{
       kWoodpile,
       {6.5f, 3.33f, 2.4f},
       {3.5f, -2.33f, 6.5f},
-      kBathFloor,
+      kHallBench,
       {-9.5f, 0.86f, 5.7f},
       kLanding,
       {2.25f, -1.2f, -7.f},
       kDresser,
       {2.3f, 4.4f, 5.7f}}},
     {{{2.25f, -1.2f, -4.3f},
-      kCoffeeTable,
+      kDiningTable,
       {6.35f, 3.33f, 2.65f},
       {2.6f, -2.33f, 5.0f},
       kHallBench,
       {-8.6f, 0.06f, 6.5f},
-      kStorageFloor,
+      kCradle,
       {2.25f, -1.2f, -7.2f},
       kDesk,
       {2.3f, 4.4f, 5.4f}}},
@@ -122,7 +119,7 @@ const std::array<std::array<Vec3, 10>, 5> kItemSpots = {{
       {-9.3f, 0.86f, 6.3f},
       kNightstand,
       {2.25f, -1.2f, -6.9f},
-      kCounter,
+      kDesk,
       {2.3f, 4.4f, 5.6f}}},
 }};
 

@@ -22,7 +22,7 @@ walk-to Door11
 look-at Door11
 press DoorInteraction.Door11
 wait 1
-walk-to nav8
+walk-to ItemPanel
 expect Player.Transform.x > 2
 walk-to Door12
 look-at Door12

@@ -449,6 +449,33 @@ TEST_F(HouseLayoutTest, TrapsAndPlanksLieOpenWithAWayRound) {
   }
 }
 
+// The free items (chain cutter, screwdriver, book, shotgun) lie out of the patrols' way: from no
+// patrol point within 6 m (where a chaser pauses, and Tobrek may wait for good) does a chaser
+// see the player standing at one, every door open. nav7 has its own check above.
+TEST_F(HouseLayoutTest, NoFreeItemLiesInSightOfAPatrolPointNearIt) {
+  Frames(2);
+  Survey();
+  constexpr float kNear = 6.f;  // m
+  for (size_t group = 0; group < game::kItemSpots.size(); ++group)
+    for (size_t item : {1u, 4u, 6u, 8u}) {
+      const Vec3 spot = game::kItemSpots[group][item];
+      Vec3 feet;
+      ASSERT_TRUE(nav().SamplePosition(spot - Vec3(0.f, 0.8f, 0.f), 1.5f, &feet))
+          << game::kItems[item].object << " of group " << group + 1 << ": no floor by it";
+      for (int n = 1; n <= 9; ++n) {
+        if (n == 7) continue;
+        const std::string point = "nav" + std::to_string(n);
+        Vec3 stand;
+        ASSERT_TRUE(nav().SamplePosition(At(point.c_str()), 0.5f, &stand)) << point;
+        if (glm::distance(stand, feet) > kNear) continue;
+        EXPECT_FALSE(ChaserSees(scene(), stand + Vec3(0.f, 1.f, 0.f), feet, kNear, ~256u))
+            << game::kItems[item].object << " of group " << group + 1 << " at (" << spot.x << ","
+            << spot.y << "," << spot.z << ") is in sight of " << point << ", "
+            << glm::distance(stand, feet) << " m off";
+      }
+    }
+}
+
 // The chasers' walks: from each day-start point to every patrol point, and each patrol leg (nav7
 // has no successor: it is where they park).
 std::vector<std::pair<const char*, const char*>> PatrolWalks() {

@@ -1,4 +1,4 @@
-# On the real house (preset group 1): search the storage room for an item, pick it up, swap
+# On the real house (preset group 1): search the second bedroom for an item, pick it up, swap
 # it for another, drop that; a drawer; door 4 without and with the old key; a locker; hide
 # under a bed and leave. Closed doors are opened on the way, as a player would.
 setting randomNR 1
@@ -7,8 +7,8 @@ setting Difficulty 4
 load 2
 wait 9
 
-# The shotgun on the storage-room floor upstairs.
-place Player 6 3.05 -2.7 180
+# The shotgun on the cradle in the second bedroom upstairs.
+place Player -4 3.05 3.2 180
 frames 3
 look-at GunObj
 frames 2
