@@ -223,14 +223,15 @@ expect active PadlockButton
 tap PadlockButton
 expect Interact.HasPadlock == true
 
-# Out of the dining room by door 2 and along the hall to the garage: the padlock key drops
-# the blocker in front of the car.
+# Out of the dining room by door 2, along the hall and through door 7 to the garage: the
+# padlock key drops the blocker in front of the car.
 walk-to Door2
 look-at Door2Leaf
 frames 2
 tap DoorButton2
 wait 1
 expect Door2.Door.doorOpen == true
+walk-to Door7
 walk-to Padlock
 look-at Padlock
 frames 2

@@ -222,14 +222,15 @@ expect active PadlockButton
 tap PadlockButton
 expect Interact.HasPadlock == true
 
-# Out of the dining room by door 2 and along the hall to the garage: the padlock key drops
-# the blocker in front of the car.
+# Out of the dining room by door 2, along the hall and through door 7 to the garage: the
+# padlock key drops the blocker in front of the car.
 walk-to Door2
 look-at Door2Leaf
 frames 2
 tap DoorButton2
 wait 1
 expect Door2.Door.doorOpen == true
+walk-to Door7
 walk-to Padlock
 look-at Padlock
 frames 2
@@ -245,7 +246,8 @@ expect active ChainCutterButton
 tap ChainCutterButton
 expect Interact.HasChainCutter == true
 
-# Back to the garage: the chain cutter cuts the rope and the car comes down.
+# Back to the garage through door 7: the chain cutter cuts the rope and the car comes down.
+walk-to Door7
 walk-to Rope
 look-at Rope
 frames 2
