@@ -15,7 +15,12 @@ namespace lh {
 
 namespace {
 using PType = AnimatorParameter::Type;
+
+// The tracks whose targets a state binds: a locomotion blend's first clip's.
+const std::vector<TransformTrack>& BoundTracks(const AnimatorState& s) {
+  return s.strides.empty() ? s.tracks : s.strides.front().tracks;
 }
+}  // namespace
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller)
     : controller_(std::move(controller)) {
@@ -42,6 +47,10 @@ void Animator::ResetRuntime() {
   boundState_ = -1;
   targets_.clear();
   needsSample_ = true;
+  hasLastPos_ = false;
+  groundSpeed_ = groundStep_ = 0.f;
+  snapPending_ = false;
+  fadeTime_ = 0.f;
   if (!controller_) return;
   for (const auto& p : controller_->parameters())
     params_.push_back({p.name, p.type, p.defaultValue});
@@ -54,6 +63,8 @@ void Animator::Enter(int state, float seconds) {
   if (!s.loop) seconds = std::clamp(seconds, 0.f, s.duration());
   time_ = seconds;
   needsSample_ = true;
+  fadeTime_ = 0.f;
+  snapPending_ = s.fadeIn > 0.f;
 }
 
 int Animator::FindStateOrLog(const std::string& stateName) const {
@@ -225,15 +236,55 @@ bool Animator::EvaluateTransitions() {
   return false;
 }
 
+void Animator::MeasureGround(float dt) {
+  const Vec3 p = transform().position();
+  float d = hasLastPos_ ? glm::length(Vec2(p.x - lastPos_.x, p.z - lastPos_.z)) : 0.f;
+  if (d > 1.5f || !std::isfinite(d)) d = 0.f;
+  lastPos_ = p;
+  hasLastPos_ = true;
+  groundStep_ = d;
+  if (dt > 0.f) groundSpeed_ += (d / dt - groundSpeed_) * (1.f - std::exp(-dt / 0.1f));
+}
+
+// The two points of the current blend round the ground speed (lower, and the weight of the
+// one above it) and the stride they make together, in metres.
+float Animator::BlendedStride(size_t& lower, float& weight) const {
+  const auto& pts = controller_->states()[size_t(state_)].strides;
+  lower = 0;
+  weight = 0.f;
+  if (pts.size() == 1 || groundSpeed_ <= pts.front().speed) return pts.front().stride;
+  if (groundSpeed_ >= pts.back().speed) {
+    lower = pts.size() - 1;
+    return pts.back().stride;
+  }
+  while (lower + 2 < pts.size() && groundSpeed_ > pts[lower + 1].speed) ++lower;
+  const float span = std::max(pts[lower + 1].speed - pts[lower].speed, 1e-4f);
+  weight = Clamp01((groundSpeed_ - pts[lower].speed) / span);
+  return Lerp(pts[lower].stride, pts[lower + 1].stride, weight);
+}
+
 void Animator::Advance(float dt) {
   if (!controller_ || state_ < 0) return;
   const AnimatorState& s = controller_->states()[size_t(state_)];
-  const float step = dt * speed * s.speed;
-  if (step != 0.f && std::isfinite(step)) {
-    const float before = time_;
-    time_ += step;
-    if (!s.loop) time_ = std::clamp(time_, 0.f, s.duration());
-    if (time_ != before) needsSample_ = true;
+  MeasureGround(dt);
+  if (!s.strides.empty()) {
+    size_t lower;
+    float weight;
+    const float stride = BlendedStride(lower, weight);
+    if (stride > 1e-3f && groundStep_ > 0.f) time_ += groundStep_ / stride;
+    if (dt != 0.f) needsSample_ = true;  // the mix follows the speed even standing still
+  } else {
+    const float step = dt * speed * s.speed;
+    if (step != 0.f && std::isfinite(step)) {
+      const float before = time_;
+      time_ += step;
+      if (!s.loop) time_ = std::clamp(time_, 0.f, s.duration());
+      if (time_ != before) needsSample_ = true;
+    }
+  }
+  if (s.fadeIn > 0.f && fadeTime_ < s.fadeIn && dt > 0.f) {
+    fadeTime_ += dt;
+    needsSample_ = true;
   }
   EvaluateTransitions();
   if (needsSample_) {
@@ -244,18 +295,60 @@ void Animator::Advance(float dt) {
 
 Object* Animator::TrackTarget(size_t i) {
   if (Object* o = targets_[i].get()) return o;
-  const auto& track = controller_->states()[size_t(state_)].tracks[i];
+  const auto& track = BoundTracks(controller_->states()[size_t(state_)])[i];
   Object* found = track.target.empty() ? &object() : object().FindChild(track.target);
   if (found) targets_[i] = Ref<Object>(found);
   return found;
 }
 
+// Track i of the current state at time t (a locomotion blend: t in strides, mixed by the
+// ground speed).
+void Animator::SampleTrack(const AnimatorState& s, size_t i, float t, Vec3* pos, Quat* rot,
+                           bool& hasPos, bool& hasRot) const {
+  if (s.strides.empty()) {
+    const auto& track = s.tracks[i];
+    hasPos = track.hasPosition();
+    hasRot = track.hasRotation();
+    if (hasPos) *pos = track.SamplePosition(t);
+    if (hasRot) *rot = Euler(track.SampleRotation(t));
+    return;
+  }
+  size_t lower;
+  float w;
+  BlendedStride(lower, w);
+  const float phase = t - std::floor(t);
+  auto at = [&](size_t p, Vec3& outPos, Quat& outRot) {
+    const StridePoint& pt = s.strides[p];
+    const auto& track = pt.tracks[i];
+    const float tt = phase * pt.duration();
+    if (track.hasPosition()) outPos = track.SamplePosition(tt);
+    if (track.hasRotation()) outRot = Euler(track.SampleRotation(tt));
+  };
+  const auto& first = s.strides.front().tracks[i];
+  hasPos = first.hasPosition();
+  hasRot = first.hasRotation();
+  Vec3 p0(0.f), p1(0.f);
+  Quat r0 = Identity(), r1 = Identity();
+  at(lower, p0, r0);
+  const size_t upper = std::min(lower + 1, s.strides.size() - 1);
+  const bool usable = upper != lower && s.strides[upper].tracks.size() > i &&
+                      s.strides[upper].tracks[i].target == first.target;
+  if (usable && w > 0.f) {
+    at(upper, p1, r1);
+    p0 = Lerp(p0, p1, w);
+    r0 = Slerp(r0, r1, w);
+  }
+  *pos = p0;
+  *rot = r0;
+}
+
 void Animator::Sample() {
   const AnimatorState& s = controller_->states()[size_t(state_)];
-  if (s.tracks.empty()) return;
+  const auto& tracks = BoundTracks(s);
+  if (tracks.empty()) return;
   if (boundState_ != state_) {
     boundState_ = state_;
-    targets_.assign(s.tracks.size(), Ref<Object>());
+    targets_.assign(tracks.size(), Ref<Object>());
   }
   float t = time_;
   const float d = s.duration();
@@ -263,12 +356,29 @@ void Animator::Sample() {
     t = std::fmod(t, d);
     if (t < 0.f) t += d;
   }
-  for (size_t i = 0; i < s.tracks.size(); ++i) {
+  if (snapPending_) {
+    // The pose the fade starts from: where the targets stand now.
+    snapPending_ = false;
+    fromPos_.assign(tracks.size(), Vec3(0.f));
+    fromRot_.assign(tracks.size(), Identity());
+    for (size_t i = 0; i < tracks.size(); ++i)
+      if (Object* target = TrackTarget(i)) {
+        fromPos_[i] = target->transform.localPosition;
+        fromRot_[i] = target->transform.localRotation;
+      }
+  }
+  const bool fading = s.fadeIn > 0.f && fadeTime_ < s.fadeIn && fromPos_.size() == tracks.size();
+  float a = fading ? Clamp01(fadeTime_ / s.fadeIn) : 1.f;
+  a = a * a * (3.f - 2.f * a);
+  for (size_t i = 0; i < tracks.size(); ++i) {
     Object* target = TrackTarget(i);
     if (!target) continue;  // a missing child skips its track only
-    const auto& track = s.tracks[i];
-    if (track.hasPosition()) target->transform.localPosition = track.SamplePosition(t);
-    if (track.hasRotation()) target->transform.localRotation = Euler(track.SampleRotation(t));
+    Vec3 pos(0.f);
+    Quat rot = Identity();
+    bool hasPos = false, hasRot = false;
+    SampleTrack(s, i, t, &pos, &rot, hasPos, hasRot);
+    if (hasPos) target->transform.localPosition = fading ? Lerp(fromPos_[i], pos, a) : pos;
+    if (hasRot) target->transform.localRotation = fading ? Slerp(fromRot_[i], rot, a) : rot;
   }
 }
 

@@ -20,12 +20,19 @@
 //
 // Re-enabling after a disable (component or object) restarts from the default state with
 // the controller's initial parameter values, unless keepStateOnDisable is set.
+//
+// Ground speed: every advance measures how far the object moved over the ground (world x/z;
+// a jump of more than 1.5 m in one step, a teleport, counts as none), smoothed over about
+// a tenth of a second. Locomotion blends (AnimatorState::strides) mix their clips by it
+// and move on by the distance itself. A state with fadeIn blends from the pose its targets
+// held when it was entered.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/Ref.hpp"
 
 namespace lh {
@@ -75,8 +82,10 @@ class Animator : public Component {
   // Progress through the current state: 0 at its start, 1 after one pass. Non-looping
   // states stop at 1; looping ones keep counting (the integer part is the passes done).
   float normalizedTime() const;
-  // Seconds into the current state.
+  // Seconds into the current state (strides for a locomotion blend).
   float stateTime() const { return time_; }
+  // Metres per second the object moves over the ground, smoothed (see above).
+  float groundSpeed() const { return groundSpeed_; }
   // Every parameter as "name=value" separated by spaces, triggers as set/unset.
   std::string parameterSummary() const;
 
@@ -99,6 +108,10 @@ class Animator : public Component {
   void Consume(const AnimatorTransition& t);
   bool EvaluateTransitions();
   void Sample();
+  void MeasureGround(float dt);
+  float BlendedStride(size_t& lower, float& weight) const;
+  void SampleTrack(const AnimatorState& s, size_t i, float t, Vec3* pos, Quat* rot,
+                   bool& hasPos, bool& hasRot) const;
   Param* FindParam(const std::string& name);
   const Param* FindParam(const std::string& name) const;
   Param& Touch(const std::string& name, AnimatorParameter::Type type);
@@ -114,6 +127,14 @@ class Animator : public Component {
   // Resolved track targets of the current state, index-aligned with its tracks.
   int boundState_ = -1;
   std::vector<Ref<Object>> targets_;
+  // Ground motion and the fade into the current state.
+  Vec3 lastPos_{0.f};
+  bool hasLastPos_ = false;
+  float groundSpeed_ = 0.f, groundStep_ = 0.f;
+  float fadeTime_ = 0.f;
+  bool snapPending_ = false;
+  std::vector<Vec3> fromPos_;
+  std::vector<Quat> fromRot_;
 };
 
 }  // namespace lh

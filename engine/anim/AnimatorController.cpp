@@ -4,7 +4,15 @@
 
 namespace lh {
 
+float StridePoint::duration() const {
+  if (length > 0.f) return length;
+  float d = 0.f;
+  for (const auto& t : tracks) d = std::max(d, t.duration());
+  return d;
+}
+
 float AnimatorState::duration() const {
+  if (!strides.empty()) return 1.f;
   if (length > 0.f) return length;
   float d = 0.f;
   for (const auto& t : tracks) d = std::max(d, t.duration());

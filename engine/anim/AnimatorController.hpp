@@ -36,6 +36,17 @@ struct AnimatorCondition {
   float threshold = 0.f;  // Greater/Less/Equals/NotEqual
 };
 
+// One clip of a locomotion blend (AnimatorState::strides): the pose cycle a figure plays
+// when it moves over the ground at `speed`.
+struct StridePoint {
+  float speed = 0.f;   // metres per second over the ground at which this clip plays alone
+  float stride = 0.f;  // metres covered in one pass of the clip; 0 for a standing clip
+  float length = 0.f;  // seconds of track time in one pass; 0 takes the longest track
+  std::vector<TransformTrack> tracks;
+
+  float duration() const;
+};
+
 struct AnimatorState {
   std::string name;
   // Seconds of one pass; 0 takes the longest track. A state of length 0 is finished at once.
@@ -43,8 +54,19 @@ struct AnimatorState {
   bool loop = false;
   float speed = 1.f;  // multiplies the animator's speed while in this state
   std::vector<TransformTrack> tracks;
+  // Seconds over which the state blends in from the pose its targets hold when it is
+  // entered (0: its first pose is written at once). >= 0.
+  float fadeIn = 0.f;
+  // A locomotion blend. When not empty the state plays these clips instead of `tracks`,
+  // mixed by the speed at which the animator's object moves over the ground (its world x/z)
+  // and advanced by the distance it covers instead of by time, so a walking figure's feet
+  // stay where they touch down whatever its pace; the animator's speed does not change the
+  // stride. One pass (normalized time 1) is one stride. Points in order of speed; every
+  // point's tracks name the same targets in the same order (a track that differs from the
+  // first point's is skipped).
+  std::vector<StridePoint> strides;
 
-  float duration() const;
+  float duration() const;  // seconds; 1 for a locomotion blend (its time counts strides)
 };
 
 class AnimatorController;

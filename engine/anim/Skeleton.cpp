@@ -16,7 +16,7 @@ Mat4 BonePose::Matrix() const {
 }
 
 int Skeleton::AddBone(const std::string& name, int parent, const BonePose& rest, float length,
-                      float radius) {
+                      float radius, Vec3 axis) {
   auto fail = [&](const std::string& why) {
     Log::Write("Skeleton::AddBone: bone '" + name + "' not added: " + why);
     return -1;
@@ -25,7 +25,8 @@ int Skeleton::AddBone(const std::string& name, int parent, const BonePose& rest,
   if (Find(name) >= 0) return fail("the name is taken");
   if (parent < -1 || parent >= size()) return fail("its parent is not an earlier bone");
   if (size() >= kMaxBones) return fail("more than " + std::to_string(kMaxBones) + " bones");
-  bones_.push_back({name, parent, rest, std::max(length, 0.f), std::max(radius, 0.f)});
+  const Vec3 dir = glm::length(axis) > 1e-6f ? glm::normalize(axis) : Vec3(0.f, 1.f, 0.f);
+  bones_.push_back({name, parent, rest, std::max(length, 0.f), std::max(radius, 0.f), dir});
   const Mat4 local = rest.Matrix();
   bind_.push_back(parent < 0 ? local : bind_[size_t(parent)] * local);
   inverseBind_.push_back(glm::inverse(bind_.back()));

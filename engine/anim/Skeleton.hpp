@@ -12,9 +12,9 @@
 //   sk.ComputeWorld(pose, rootToWorld, world);   // one pass, parents before children
 //   sk.ComputeSkin(world, skin);                 // world * inverse bind, for the renderer
 //
-// Units: metres, radians inside quaternions (build them with lh::Euler in degrees). A bone's
-// local +y runs from its joint toward its child (the convention `length` is measured along);
-// the skeleton's space has y up and +z forward, like every object.
+// Units: metres, radians inside quaternions (build them with lh::Euler in degrees). The
+// skeleton's space has y up and +z forward, like every object; a bone's shape runs from its
+// joint along its `axis` (its own space) for `length` metres.
 // Limits: at most kMaxBones bones (the renderer's bone palette); a bone's parent must be
 // added before it, so world matrices come out in one pass from first to last.
 #include <string>
@@ -41,8 +41,9 @@ struct Bone {
   int parent = -1;  // index of the parent bone, -1 for a root
   BonePose rest;    // local rest transform
   // Shape hints for whoever gives the bone a body (a ragdoll's capsule, a bounding box):
-  float length = 0.f;  // metres from the joint along local +y to where the bone ends, >= 0
-  float radius = 0.f;  // metres of flesh round the bone, >= 0
+  float length = 0.f;            // metres from the joint along axis to where the bone ends
+  float radius = 0.f;            // metres of flesh round the bone, >= 0
+  Vec3 axis{0.f, 1.f, 0.f};      // unit direction of the bone in its own space
 };
 
 class Skeleton {
@@ -51,8 +52,9 @@ class Skeleton {
 
   // Adds a bone; returns its index, or -1 (and logs where and why) when the name is empty
   // or taken, the parent is not an earlier bone, or the skeleton already has kMaxBones.
+  // axis need not be normalised (a zero axis keeps +y).
   int AddBone(const std::string& name, int parent, const BonePose& rest, float length = 0.f,
-              float radius = 0.f);
+              float radius = 0.f, Vec3 axis = Vec3(0.f, 1.f, 0.f));
 
   const std::vector<Bone>& bones() const { return bones_; }
   int size() const { return int(bones_.size()); }

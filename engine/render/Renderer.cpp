@@ -23,9 +23,11 @@
 #include "engine/render/QualitySettings.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/SurfaceTextures.hpp"
+#include "engine/anim/Skeleton.hpp"
 #include "engine/render/ViewVolume.hpp"
 #include "engine/render/gl/Gl.hpp"
 #include "engine/render/gl/Shaders.hpp"
+#include "engine/render/gl/SkinnedPass.hpp"
 #include "engine/render/gl/UiPass.hpp"
 
 #define STB_IMAGE_WRITE_STATIC
@@ -163,6 +165,7 @@ struct Renderer::Impl {
   int shadowSize = 0;
 
   gl::UiPass ui;
+  gl::SkinnedPass skinned;  // the skinned meshes' share of the passes
 
   // The visible renderers of this frame, bucketed by mesh and level of detail, nearest first;
   // ranges index instanceData (first, count) per bucket.
@@ -186,12 +189,14 @@ struct Renderer::Impl {
   std::vector<SortedParticle> psorted;
   std::vector<LineVertex> lverts;
 
-  static int LitKey(int nDir, int nLocal, bool fog, bool shine, int shadow) {
-    return (((nDir * 16 + nLocal) * 2 + (fog ? 1 : 0)) * 2 + (shine ? 1 : 0)) * 3 + shadow;
+  static int LitKey(int nDir, int nLocal, bool fog, bool shine, int shadow, bool skinned) {
+    return ((((nDir * 16 + nLocal) * 2 + (fog ? 1 : 0)) * 2 + (shine ? 1 : 0)) * 3 + shadow) * 2 +
+           (skinned ? 1 : 0);
   }
   // The lit program for a light mix, compiled on first use; nullptr if it does not build.
+  // skinned: for SkinnedPass (bones bend the vertices instead of an instance matrix).
   const LitProgram* Lit(int nDir, int nLocal, bool fog, bool shine, int shadow,
-                        std::string* error = nullptr);
+                        std::string* error = nullptr, bool skinned = false);
   bool Init(std::string& error);
   void Shutdown();
   bool EnsureTarget(int w, int h, int samples);
@@ -206,7 +211,7 @@ struct Renderer::Impl {
   void UploadInstances();
   void ShadowPass(const FrameShadow& shadow, Stats& stats);
   const LitProgram& UseLit(const FrameView& view, const FrameLights& lights,
-                           const FrameShadow& shadow, bool specular);
+                           const FrameShadow& shadow, bool specular, bool skinned = false);
   void DrawBatches(const std::array<std::pair<size_t, size_t>, kBuckets>& batches, Stats& stats);
   void OpaquePass(const FrameView& view, const FrameLights& lights, const FrameShadow& shadow,
                   bool specular, Stats& stats);
@@ -272,15 +277,19 @@ void PointInstances(size_t first) {
 }  // namespace
 
 const LitProgram* Renderer::Impl::Lit(int nDir, int nLocal, bool fog, bool shine, int shadow,
-                                      std::string* error) {
-  const int key = LitKey(nDir, nLocal, fog, shine, shadow);
+                                      std::string* error, bool skinned) {
+  const int key = LitKey(nDir, nLocal, fog, shine, shadow, skinned);
   auto it = lit.find(key);
   if (it != lit.end()) return it->second.id ? &it->second : nullptr;
   const std::string defines = "#version 300 es\n#define N_DIR " + std::to_string(nDir) +
                               "\n#define N_LOCAL " + std::to_string(nLocal) + "\n#define FOG " +
                               (fog ? "1" : "0") + "\n#define SPECULAR " + (shine ? "1" : "0") +
                               "\n#define SHADOW " + std::to_string(shadow) + "\n";
-  const std::string vs = defines + gl::kLitVS, fs = defines + gl::kLitFS;
+  const std::string vs =
+      skinned ? defines + "#define SKINNED_BONES " + std::to_string(Skeleton::kMaxBones) + "\n" +
+                    gl::kSkinnedLitVS
+              : defines + gl::kLitVS;
+  const std::string fs = defines + gl::kLitFS;
   std::string err;
   LitProgram p;
   p.id = gl::BuildProgram("lit", vs.c_str(), fs.c_str(), err);
@@ -330,6 +339,7 @@ bool Renderer::Impl::Init(std::string& error) {
   postScene = postFx.Loc("uScene");
   postParams = postFx.Loc("uPost");
   if (!BuildMaterials(error)) return false;
+  if (!skinned.Init(error) || !Lit(1, 3, true, true, 2, &error, true)) return false;
 
   skyInvVP = sky.Loc("uInvViewProj");
   skyCamPos = sky.Loc("uCamPos");
@@ -396,6 +406,7 @@ bool Renderer::Impl::Init(std::string& error) {
 
 void Renderer::Impl::Shutdown() {
   ui.Shutdown();
+  skinned.Shutdown();
   for (auto& m : meshes) {
     if (m.vao) glDeleteVertexArrays(1, &m.vao);
     if (m.vbo) glDeleteBuffers(1, &m.vbo);
@@ -626,6 +637,7 @@ void Renderer::DrawFrame() {
     const FrameLights lights = Impl::PickLights(*scene, view, q.maxLights);
     stats_.lights = lights.count;
     m.CollectRenderers(*scene, view, stats_);
+    stats_.renderersDrawn += m.skinned.Collect(*scene, view.planes);
     FrameShadow shadow;
     const int mapSize = std::clamp(q.shadowMapSize, 256, 2048);
     if (lights.shadowLight && q.shadowFilter > 0 && m.EnsureShadowMap(mapSize)) {
@@ -633,6 +645,7 @@ void Renderer::DrawFrame() {
       shadow.viewProj = lights.shadowLight->shadowViewProjection();
       shadow.mapSize = mapSize;
       m.CollectCasters(*scene, shadow.viewProj, stats_);
+      stats_.shadowCasters += m.skinned.CollectCasters(*scene, shadow.viewProj);
     }
     m.UploadInstances();
     if (shadow.filter) {
@@ -924,14 +937,16 @@ void Renderer::Impl::ShadowPass(const FrameShadow& shadow, Stats& stats) {
     glDrawElementsInstanced(GL_TRIANGLES, mb.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
     ++stats.drawCalls;
   }
+  skinned.DrawShadow(shadow.viewProj, stats.drawCalls);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glCullFace(GL_BACK);
 }
 
 const LitProgram& Renderer::Impl::UseLit(const FrameView& view, const FrameLights& lights,
-                                         const FrameShadow& shadow, bool specular) {
-  const LitProgram* prog = Lit(lights.nDir, lights.nLocal, view.fogOn, specular, shadow.filter);
-  if (!prog) prog = Lit(0, 0, false, false, 0);
+                                         const FrameShadow& shadow, bool specular, bool skin) {
+  const LitProgram* prog =
+      Lit(lights.nDir, lights.nLocal, view.fogOn, specular, shadow.filter, nullptr, skin);
+  if (!prog) prog = Lit(0, 0, false, false, 0, nullptr, skin);
   glUseProgram(prog->id);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D_ARRAY, surfaceTex);
@@ -975,19 +990,30 @@ void Renderer::Impl::OpaquePass(const FrameView& view, const FrameLights& lights
   const LitProgram& prog = UseLit(view, lights, shadow, specular);
   glUniform1f(prog.alpha, 1.f);
   DrawBatches(ranges, stats);
+  if (skinned.anyOpaque()) {
+    const LitProgram& skin = UseLit(view, lights, shadow, specular, true);
+    glUniform1f(skin.alpha, 1.f);
+    skinned.DrawOpaque(skin.id, stats.drawCalls, stats.triangles);
+  }
 }
 
 void Renderer::Impl::TransparentPass(const FrameView& view, const FrameLights& lights,
                                      const FrameShadow& shadow, bool specular, Stats& stats) {
   bool any = false;
   for (auto& r : glassRanges) any |= r.second > 0;
-  if (!any) return;
-  const LitProgram& prog = UseLit(view, lights, shadow, specular);
-  glUniform1f(prog.alpha, 0.3f);
+  if (!any && !skinned.anyTranslucent()) return;
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawBatches(glassRanges, stats);
+  if (any) {
+    const LitProgram& prog = UseLit(view, lights, shadow, specular);
+    glUniform1f(prog.alpha, 0.3f);
+    DrawBatches(glassRanges, stats);
+  }
+  if (skinned.anyTranslucent()) {
+    const LitProgram& skin = UseLit(view, lights, shadow, specular, true);
+    skinned.DrawTranslucent(skin.id, view.camPos, stats.drawCalls, stats.triangles);
+  }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

@@ -11,7 +11,8 @@
 //   3. lights     the brightest lights near where the player looks (QualitySettings limit).
 //   4. renderers  every enabled MeshRenderer on an active object inside that volume, with a
 //                 level of detail from its size on screen, batched into one instanced draw
-//                 per mesh and level, nearest first.
+//                 per mesh and level, nearest first; every SkinnedMeshRenderer seen, one
+//                 draw each with its bone palette.
 //   5. shadow     when the quality level has shadows and a chosen spot light casts them
 //                 (Light::shadows): every castShadows renderer in its cone into a depth map.
 //   6. opaque     the renderers of step 4 lit forward, the shadow light's share filtered

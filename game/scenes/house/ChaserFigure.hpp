@@ -2,9 +2,9 @@
 // The chasers' figures: what Vorla, Tobrek and NOS look like, their poses and the jump-scare
 // camera in front of each face (the body a shot one leaves is in ChaserRagdoll).
 //
-// Every joint is a pivot named "<name><Joint>" under the figure's "<name>Model" (Torso, Head,
-// ArmL/ArmR, LegL/LegR); the poses ("idle", "walk", "sprint", "search", "bed", "Jumpscare")
-// turn those pivots by name.
+// Every bone of the chaser skeleton (ChaserRig) is an object named "<name><Bone>" ("VorlaHead",
+// "VorlaLegL") under the figure's "<name>Model", which carries the skinned mesh; the poses
+// ("idle", "walk", "sprint", "search", "bed", "Jumpscare", ChaserClips) turn those bones.
 #include <memory>
 #include <string>
 
