@@ -110,8 +110,8 @@ class Animator : public Component {
   void Sample();
   void MeasureGround(float dt);
   float BlendedStride(size_t& lower, float& weight) const;
-  void SampleTrack(const AnimatorState& s, size_t i, float t, Vec3* pos, Quat* rot,
-                   bool& hasPos, bool& hasRot) const;
+  void SampleTrack(const AnimatorState& s, size_t i, float t, Vec3* pos, Quat* rot, bool& hasPos,
+                   bool& hasRot) const;
   Param* FindParam(const std::string& name);
   const Param* FindParam(const std::string& name) const;
   Param& Touch(const std::string& name, AnimatorParameter::Type type);

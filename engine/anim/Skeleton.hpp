@@ -41,9 +41,9 @@ struct Bone {
   int parent = -1;  // index of the parent bone, -1 for a root
   BonePose rest;    // local rest transform
   // Shape hints for whoever gives the bone a body (a ragdoll's capsule, a bounding box):
-  float length = 0.f;            // metres from the joint along axis to where the bone ends
-  float radius = 0.f;            // metres of flesh round the bone, >= 0
-  Vec3 axis{0.f, 1.f, 0.f};      // unit direction of the bone in its own space
+  float length = 0.f;        // metres from the joint along axis to where the bone ends
+  float radius = 0.f;        // metres of flesh round the bone, >= 0
+  Vec3 axis{0.f, 1.f, 0.f};  // unit direction of the bone in its own space
 };
 
 class Skeleton {

@@ -11,6 +11,7 @@
 #include <thread>
 #include <tuple>
 
+#include "engine/anim/Skeleton.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/input/Input.hpp"
@@ -23,7 +24,6 @@
 #include "engine/render/QualitySettings.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/SurfaceTextures.hpp"
-#include "engine/anim/Skeleton.hpp"
 #include "engine/render/ViewVolume.hpp"
 #include "engine/render/gl/Gl.hpp"
 #include "engine/render/gl/Shaders.hpp"
@@ -285,10 +285,10 @@ const LitProgram* Renderer::Impl::Lit(int nDir, int nLocal, bool fog, bool shine
                               "\n#define N_LOCAL " + std::to_string(nLocal) + "\n#define FOG " +
                               (fog ? "1" : "0") + "\n#define SPECULAR " + (shine ? "1" : "0") +
                               "\n#define SHADOW " + std::to_string(shadow) + "\n";
-  const std::string vs =
-      skinned ? defines + "#define SKINNED_BONES " + std::to_string(Skeleton::kMaxBones) + "\n" +
-                    gl::kSkinnedLitVS
-              : defines + gl::kLitVS;
+  const std::string vs = skinned
+                             ? defines + "#define SKINNED_BONES " +
+                                   std::to_string(Skeleton::kMaxBones) + "\n" + gl::kSkinnedLitVS
+                             : defines + gl::kLitVS;
   const std::string fs = defines + gl::kLitFS;
   std::string err;
   LitProgram p;

@@ -9,7 +9,8 @@ void SkinnedMesh::Finish(int boneCount) {
   for (SkinnedVertex& v : vertices) {
     float sum = 0.f;
     for (float& w : v.weights) sum += (w = std::max(w, 0.f));
-    if (sum <= 0.f) v.weights = {1.f, 0.f, 0.f, 0.f};
+    if (sum <= 0.f)
+      v.weights = {1.f, 0.f, 0.f, 0.f};
     else
       for (float& w : v.weights) w /= sum;
     int main = 0;

@@ -54,7 +54,7 @@ class SkinnedPass {
   struct Item {
     SkinnedMeshRenderer* r;
     std::vector<float> palette;  // 12 floats per bone
-    Bounds box;  // world space
+    Bounds box;                  // world space
   };
   const Gpu* Upload(const std::shared_ptr<const SkinnedMesh>& mesh);
   void Draw(GLuint program, const Item& it, int& drawCalls, int& triangles);

@@ -108,8 +108,7 @@ const Gait kRun{kRunStride, 0.38f, 0.09f, 0.045f, 0.02f, 22.f, 22.f, 55.f, 30.f,
 std::vector<TransformTrack> Keyed(const R& rig, float seconds, int keys,
                                   const std::function<Body(float)>& pose) {
   std::vector<TransformTrack> tracks;
-  for (int bone = 0; bone < R::kCount; ++bone)
-    tracks.emplace_back(rig.name + R::BoneName(bone));
+  for (int bone = 0; bone < R::kCount; ++bone) tracks.emplace_back(rig.name + R::BoneName(bone));
   for (int k = 0; k <= keys; ++k) {
     const float u = float(k) / float(keys);
     const Body b = pose(u);
@@ -210,9 +209,8 @@ StridePoint Point(const R& rig, float pace, const Gait* gait) {
   p.speed = pace;
   p.stride = gait ? gait->stride : 0.f;
   p.length = 1.f;
-  p.tracks = Keyed(rig, 1.f, gait ? 24 : 1, [&](float u) {
-    return gait ? Stride(rig, *gait, u) : Standing(rig);
-  });
+  p.tracks = Keyed(rig, 1.f, gait ? 24 : 1,
+                   [&](float u) { return gait ? Stride(rig, *gait, u) : Standing(rig); });
   return p;
 }
 

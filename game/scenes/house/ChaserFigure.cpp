@@ -50,21 +50,25 @@ void BuildBody(Scene& s, Object& root, const Look& l) {
   Object& model = Pivot(s, root, l.name + "Model", Vec3(0.f));
   std::vector<Object*> bones;
   for (const Bone& b : rig.skeleton->bones())
-    bones.push_back(&Pivot(s, b.parent < 0 ? model : *bones[size_t(b.parent)], b.name,
-                           b.rest.position));
+    bones.push_back(
+        &Pivot(s, b.parent < 0 ? model : *bones[size_t(b.parent)], b.name, b.rest.position));
   auto& skin = model.AddComponent<SkinnedMeshRenderer>(MeshFor(rig, l), rig.skeleton);
   skin.specular = 0.15f;
+  // Between the eyes, on the skin: where the jump-scare camera looks.
+  Object& head = *bones[ChaserRig::Head];
+  Pivot(s, head, l.name + "Face",
+        rig.skull + Vec3(0.f, 0.01f, 0.054f) * l.height - rig.JointAtRest(ChaserRig::Head));
 }
 
 // A jump-scare camera in front of the face, with the body that tumbles after a capture.
 Object& JumpscareCamera(Scene& s, Object& parent, const std::string& name, float eye) {
   Object& cam = s.Create(name, &parent);
   cam.layer = kUnseen;
-  // Far enough out that the "Jumpscare" lunge (the head comes about a metre forward) ends
-  // with the face filling the view, half a metre off, instead of inside the camera; a little
-  // below the eyes, looking up into them past the hair.
-  cam.transform.localPosition = {0.f, eye - 0.17f, 1.55f};
-  cam.transform.localRotation = Euler(-10.f, 180.f, 0.f);
+  // Far enough out that the "Jumpscare" lunge (the face comes some 0.7 m forward) ends with
+  // the face filling the view, half a metre off, instead of inside the camera; a little below
+  // the eyes, looking up into them.
+  cam.transform.localPosition = {0.f, eye - 0.1f, 1.25f};
+  cam.transform.localRotation = Euler(-6.f, 180.f, 0.f);
   auto& c = cam.AddComponent<Camera>();
   c.depth = 20.f;
   c.fieldOfView = 55.f;

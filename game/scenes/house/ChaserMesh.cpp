@@ -38,8 +38,12 @@ void Torso(SkinBuilder& b, const R& rig, Vec4 cloth, Vec4 skin) {
   };
   std::vector<Ring> rings;
   for (const Step& s : steps)
-    rings.push_back({{0.f, s.y * rig.H, -0.008f * rig.H}, s.rx * rig.H, s.rz * rig.H,
-                     {s.a, s.b, s.w}, s.bare ? skin : cloth, s.bare ? kSkin : kCloth});
+    rings.push_back({{0.f, s.y * rig.H, -0.008f * rig.H},
+                     s.rx * rig.H,
+                     s.rz * rig.H,
+                     {s.a, s.b, s.w},
+                     s.bare ? skin : cloth,
+                     s.bare ? kSkin : kCloth});
   b.Loft(rings, {0, 1, 0}, {1, 0, 0}, 20, true, false);
 }
 
@@ -60,8 +64,12 @@ void Leg(SkinBuilder& b, const R& rig, int side, Vec4 cloth, Vec4 skin) {
   };
   std::vector<Ring> rings;
   for (const Step& s : steps)
-    rings.push_back({{x, s.y * rig.H, 0.f}, s.rx * rig.H, s.rz * rig.H, {s.a, s.b, s.w},
-                     s.bare ? skin : cloth, s.bare ? kSkin : kCloth});
+    rings.push_back({{x, s.y * rig.H, 0.f},
+                     s.rx * rig.H,
+                     s.rz * rig.H,
+                     {s.a, s.b, s.w},
+                     s.bare ? skin : cloth,
+                     s.bare ? kSkin : kCloth});
   b.Loft(rings, {0, -1, 0}, {1, 0, 0}, 12, false, false);
   // The foot: heel to long toes, along +z.
   const float H = rig.H;
@@ -70,8 +78,12 @@ void Leg(SkinBuilder& b, const R& rig, int side, Vec4 cloth, Vec4 skin) {
   const float ys[] = {0.022f, 0.02f, 0.016f, 0.011f, 0.007f};
   const float rs[] = {0.014f, 0.02f, 0.022f, 0.02f, 0.012f};
   for (int i = 0; i < 5; ++i)
-    foot.push_back({{x, ys[i] * H, zs[i] * H}, rs[i] * H, ys[i] * H * 0.9f, {leg + 2, leg + 2, 0.f},
-                    skin * Vec4(0.7f, 0.7f, 0.7f, 1.f), kSkin});
+    foot.push_back({{x, ys[i] * H, zs[i] * H},
+                    rs[i] * H,
+                    ys[i] * H * 0.9f,
+                    {leg + 2, leg + 2, 0.f},
+                    skin * Vec4(0.7f, 0.7f, 0.7f, 1.f),
+                    kSkin});
   b.Loft(foot, {0, 0, 1}, {1, 0, 0}, 10, true, true);
 }
 
@@ -94,8 +106,12 @@ void Arm(SkinBuilder& b, const R& rig, int side, Vec4 cloth, Vec4 skin) {
   };
   std::vector<Ring> rings;
   for (const Step& s : steps)
-    rings.push_back({{x, s.y * H, 0.f}, s.rx * H, s.rz * H, {s.a, s.b, s.w},
-                     s.bare ? skin : cloth, s.bare ? kSkin : kCloth});
+    rings.push_back({{x, s.y * H, 0.f},
+                     s.rx * H,
+                     s.rz * H,
+                     {s.a, s.b, s.w},
+                     s.bare ? skin : cloth,
+                     s.bare ? kSkin : kCloth});
   b.Loft(rings, {0, -1, 0}, {1, 0, 0}, 10, false, true);
   // Long fingers, curling forward at the tips; the thumb shorter, on the front.
   const Vec4 nail(0.08f, 0.06f, 0.05f, 0.f);
@@ -109,8 +125,12 @@ void Arm(SkinBuilder& b, const R& rig, int side, Vec4 cloth, Vec4 skin) {
     for (int k = 0; k <= 4; ++k) {
       const float t = float(k) / 4.f;
       const float r = (0.0055f - 0.002f * t) * H;
-      finger.push_back({{fx, y0 - len * t, z0 + 0.25f * len * t * t}, r, r, {hand, hand, 0.f},
-                        k == 4 ? nail : skin, kSkin});
+      finger.push_back({{fx, y0 - len * t, z0 + 0.25f * len * t * t},
+                        r,
+                        r,
+                        {hand, hand, 0.f},
+                        k == 4 ? nail : skin,
+                        kSkin});
     }
     b.Loft(finger, {0, -1, 0.2f}, {1, 0, 0}, 5, false, true);
   }
@@ -134,6 +154,7 @@ std::shared_ptr<SkinnedMesh> BuildChaserMesh(const ChaserRig& rig, const Look& l
   head.jaw = R::Jaw;
   head.skin = look.skin;
   head.eyes = look.eyes;
+  head.skinGlow = 0.06f;  // the face reads in the dark, close up
   SculptHead(b, head);
   b.FinishNormals();
   mesh->Finish(rig.skeleton->size());

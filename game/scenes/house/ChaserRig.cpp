@@ -4,9 +4,9 @@ namespace lh::game {
 
 const char* ChaserRig::BoneName(int bone) {
   static const char* const kNames[kCount] = {
-      "Hips",  "Spine", "Torso",     "Neck",     "Head", "Jaw",  "ShoulderL",
-      "ArmL",  "ForearmL", "HandL", "ShoulderR", "ArmR", "ForearmR", "HandR",
-      "LegL",  "ShinL", "FootL",     "LegR",     "ShinR", "FootR"};
+      "Hips", "Spine",    "Torso", "Neck",      "Head",  "Jaw",      "ShoulderL",
+      "ArmL", "ForearmL", "HandL", "ShoulderR", "ArmR",  "ForearmR", "HandR",
+      "LegL", "ShinL",    "FootL", "LegR",      "ShinR", "FootR"};
   return bone >= 0 && bone < kCount ? kNames[bone] : "";
 }
 
@@ -32,8 +32,8 @@ ChaserRig::ChaserRig(const std::string& figure, float height)
   add(Torso, Spine, {0.f, 0.13f * H, 0.f}, 0.125f * H, 0.085f * H, up);
   add(Neck, Torso, {0.f, 0.125f * H, 0.f}, 0.04f * H, 0.026f * H, up);
   add(Head, Neck, {0.f, 0.04f * H, 0.f}, 0.12f * H, 0.05f * H, up);
-  add(Jaw, Head, {0.f, skull.y - 0.865f * H - 0.01f * H, skull.z - 0.01f * H}, 0.05f * H,
-      0.03f * H, {0.f, -0.5f, 1.f});
+  add(Jaw, Head, {0.f, skull.y - 0.865f * H - 0.01f * H, skull.z - 0.01f * H}, 0.05f * H, 0.03f * H,
+      {0.f, -0.5f, 1.f});
   for (int side : {-1, 1}) {
     const int base = side < 0 ? ShoulderL : ShoulderR;
     const float x = float(side);

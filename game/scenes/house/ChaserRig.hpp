@@ -12,11 +12,26 @@ namespace lh::game {
 
 struct ChaserRig {
   enum Bone {
-    Hips, Spine, Torso, Neck, Head, Jaw,
-    ShoulderL, ArmL, ForearmL, HandL,
-    ShoulderR, ArmR, ForearmR, HandR,
-    LegL, ShinL, FootL,
-    LegR, ShinR, FootR,
+    Hips,
+    Spine,
+    Torso,
+    Neck,
+    Head,
+    Jaw,
+    ShoulderL,
+    ArmL,
+    ForearmL,
+    HandL,
+    ShoulderR,
+    ArmR,
+    ForearmR,
+    HandR,
+    LegL,
+    ShinL,
+    FootL,
+    LegR,
+    ShinR,
+    FootR,
     kCount
   };
   static const char* BoneName(int bone);  // "Hips" ... "FootR"

@@ -30,11 +30,11 @@ void SculptHead(SkinBuilder& b, const HeadPlan& p) {
     float dark = 0.f;
     for (float x : {-1.f, 1.f}) {
       const float socket = Bump(d, {0.36f * x, 0.14f, 0.92f}, 0.22f);
-      r -= 0.2f * size * socket;
-      dark = std::max(dark, Smooth(0.25f, 0.85f, socket));
-      r += 0.06f * size * Bump(d, {0.32f * x, 0.36f, 0.88f}, 0.2f);   // brow ridge
-      r += 0.04f * size * Bump(d, {0.62f * x, -0.05f, 0.75f}, 0.2f);  // cheekbone
-      r -= 0.09f * size * Bump(d, {0.55f * x, -0.38f, 0.72f}, 0.22f); // hollow cheek
+      r -= 0.26f * size * socket;
+      dark = std::max(dark, Smooth(0.15f, 0.7f, socket));
+      r += 0.09f * size * Bump(d, {0.32f * x, 0.34f, 0.88f}, 0.2f);    // brow ridge
+      r += 0.04f * size * Bump(d, {0.62f * x, -0.05f, 0.75f}, 0.2f);   // cheekbone
+      r -= 0.09f * size * Bump(d, {0.55f * x, -0.38f, 0.72f}, 0.22f);  // hollow cheek
     }
     r += 0.05f * size * Bump(d, {0.f, 0.3f, 0.95f}, 0.16f);  // brow between the eyes
     const float nose = Bump(d, {0.f, -0.08f, 1.f}, 0.1f);
@@ -61,13 +61,15 @@ void SculptHead(SkinBuilder& b, const HeadPlan& p) {
   }
   const Vec4 tooth(0.72f, 0.68f, 0.52f, 0.f);
   for (int row : {0, 1}) {
-    const float y = row == 0 ? -0.42f + (0.06f + 0.05f * p.mouth) : -0.42f - (0.06f + 0.05f * p.mouth);
+    const float y =
+        row == 0 ? -0.42f + (0.06f + 0.05f * p.mouth) : -0.42f - (0.06f + 0.05f * p.mouth);
     for (int i = -4; i <= 4; ++i) {
       const Vec3 d = Normalized({0.065f * float(i), y, 0.95f - 0.02f * float(i * i)});
       const float r = sculpt(d).radius;
       const Follow f = row == 0 ? Follow{p.head, p.head, 0.f} : Follow{p.jaw, p.jaw, 0.f};
       const float len = (i == -3 || i == 3) ? 0.13f : 0.08f;  // fangs
-      b.Blob(p.centre + d * (r - 0.03f * size) + Vec3(0.f, row == 0 ? -len * 0.4f : len * 0.4f, 0.f) * size,
+      b.Blob(p.centre + d * (r - 0.03f * size) +
+                 Vec3(0.f, row == 0 ? -len * 0.4f : len * 0.4f, 0.f) * size,
              Vec3(0.025f, len, 0.03f) * size, Identity(), f, tooth, SurfaceMaterial::Plain, 4, 5);
     }
   }

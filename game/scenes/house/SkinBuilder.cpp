@@ -60,8 +60,8 @@ void SkinBuilder::Loft(const std::vector<Ring>& rings, Vec3 axis, Vec3 side, int
     }
   auto cap = [&](size_t r, float dir) {
     const Ring& g = rings[r];
-    const uint32_t c = Add(g.centre + axis * (dir * 0.35f * std::min(g.rx, g.rz)), Vec2(0.f),
-                           side, g.follow, g.color, g.material);
+    const uint32_t c = Add(g.centre + axis * (dir * 0.35f * std::min(g.rx, g.rz)), Vec2(0.f), side,
+                           g.follow, g.color, g.material);
     for (uint32_t k = 0; k < uint32_t(around); ++k)
       Tri(c, first + uint32_t(r) * row + k, first + uint32_t(r) * row + k + 1, axis * dir);
   };

@@ -75,7 +75,7 @@ TEST_F(HouseCaptureTest, TheJumpScareIsSeenThenTheBlackComesOverItWithASting) {
   auto& vorla = Find<game::Vorla>();
   EXPECT_TRUE(vorla.aiAnim->IsInState("Jumpscare"));
   const Vec3 eye = cam.transform.position();
-  const Vec3 face = Get("VorlaHead").transform.position() - eye;
+  const Vec3 face = Get("VorlaFace").transform.position() - eye;
   EXPECT_LT(glm::length(face), 1.2f);
   const float off = glm::degrees(std::acos(glm::dot(Normalized(face), cam.transform.forward())));
   EXPECT_LT(off, 15.f) << "the face is " << off << " degrees off the camera's axis";
