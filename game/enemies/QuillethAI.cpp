@@ -12,7 +12,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/render/ViewVolume.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"

@@ -14,7 +14,7 @@ class AudioSource;
 class Camera;
 class Collider;
 class Image;
-class MeshRenderer;
+class SkinnedMeshRenderer;
 class NavMeshAgent;
 class Rigidbody;
 class Slider;
@@ -33,7 +33,7 @@ class QuillethRaycast;
 class QuillethAI : public Component {
  public:
   Ref<lh::NavMeshAgent> ai;
-  Ref<lh::MeshRenderer> quillethMesh;
+  Ref<lh::SkinnedMeshRenderer> quillethMesh;
   float m_speed = 0.f;
   float staticIncreaseRate = 0.f, staticDecreaseRate = 0.f;
   float soundIncreaseRate = 0.f, soundDecreaseRate = 0.f;

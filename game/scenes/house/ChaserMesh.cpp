@@ -87,7 +87,9 @@ void Leg(SkinBuilder& b, const R& rig, int side, Vec4 cloth, Vec4 skin) {
   b.Loft(foot, {0, 0, 1}, {1, 0, 0}, 10, true, true);
 }
 
-void Arm(SkinBuilder& b, const R& rig, int side, Vec4 cloth, Vec4 skin) {
+}  // namespace
+
+void ChaserArm(SkinBuilder& b, const ChaserRig& rig, int side, Vec4 cloth, Vec4 skin) {
   const int sh = side < 0 ? R::ShoulderL : R::ShoulderR;
   const int arm = sh + 1, fore = sh + 2, hand = sh + 3;
   const float H = rig.H, x = float(side) * rig.shoulderX;
@@ -136,8 +138,6 @@ void Arm(SkinBuilder& b, const R& rig, int side, Vec4 cloth, Vec4 skin) {
   }
 }
 
-}  // namespace
-
 std::shared_ptr<SkinnedMesh> BuildChaserMesh(const ChaserRig& rig, const Look& look) {
   auto mesh = std::make_shared<SkinnedMesh>();
   SkinBuilder b(*mesh);
@@ -145,7 +145,7 @@ std::shared_ptr<SkinnedMesh> BuildChaserMesh(const ChaserRig& rig, const Look& l
   Torso(b, rig, cloth, skin);
   for (int side : {-1, 1}) {
     Leg(b, rig, side, cloth, skin);
-    Arm(b, rig, side, cloth, skin);
+    ChaserArm(b, rig, side, cloth, skin);
   }
   HeadPlan head;
   head.centre = rig.skull;

@@ -26,6 +26,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
@@ -422,11 +423,9 @@ void WireEnemies(HouseBuild& h) {
   gAgent.stoppingDistance = 1.5f;
   auto& gVol = ghost.AddComponent<CapsuleCollider>(0.4f, 1.9f, Vec3(0.f, 0.95f, 0.f));
   gVol.isTrigger = true;  // seen by the rays, blocks nothing; bullets and the blast enter it
-  Object& veil = BuildGhostBody(s, ghost);
   Object& gEye = Pivot(s, ghost, "QuillethEyeLevel", {0.f, 1.5f, 0.f});
   auto& g = ghost.AddComponent<QuillethAI>();
   g.ai = R(&gAgent);
-  g.quillethMesh = R(veil.GetComponent<MeshRenderer>());
   g.m_speed = 2.f;
   g.staticIncreaseRate = 0.6f;
   g.staticDecreaseRate = 0.5f;
@@ -484,7 +483,10 @@ void WireEnemies(HouseBuild& h) {
           .Pose(0.2f, Vec3(0.f), Vec3(0.f))};
   shake->AddTransition("Idle", "Shake").OnBool("Shake", true);
   shake->AddTransition("Shake", "Idle").OnBool("Shake", false);
-  g.Shake = R(&Pivot(s, ghost, "QuillethShake", Vec3(0.f)).AddComponent<Animator>(shake));
+  // The body trembles with the shake pivot it stands on.
+  Object& shaker = Pivot(s, ghost, "QuillethShake", Vec3(0.f));
+  g.Shake = R(&shaker.AddComponent<Animator>(shake));
+  g.quillethMesh = R(&BuildGhostBody(s, shaker));
   auto& tp = ghost.AddComponent<QuillethTeleport>();
   Ref<Object>* dests[] = {&tp.dest1, &tp.dest2, &tp.dest3, &tp.dest4,
                           &tp.dest5, &tp.dest6, &tp.dest7, &tp.dest8};

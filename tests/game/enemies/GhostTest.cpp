@@ -2,8 +2,11 @@
 // the player looks away or hides in a crouch zone or shoots it, and kills at zero health.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/anim/Skeleton.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
 #include "game/enemies/Lookat.hpp"
 #include "game/enemies/QuillethAI.hpp"
 #include "game/enemies/QuillethCamDuration.hpp"
@@ -37,7 +40,15 @@ class GhostTest : public EnemyFixture {
     body.layer = kActorLayer;
     body.transform.localPosition = {0.f, 1.f, 0.f};
     body.transform.localScale = {0.8f, 1.f, 0.8f};
-    auto& mesh = body.AddComponent<MeshRenderer>(PrimitiveType::Capsule, Vec3(0.9f));
+    // Its visible skin: a box of 0.8 x 2 x 0.8 m round the body, on one bone.
+    auto bone = std::make_shared<Skeleton>();
+    bone->AddBone("QuillethRoot", -1, {});
+    auto skin = std::make_shared<SkinnedMesh>();
+    for (float x : {-0.5f, 0.5f})
+      for (float y : {-1.f, 1.f})
+        for (float z : {-0.5f, 0.5f}) skin->vertices.push_back({.position = {x, y, z}});
+    skin->Finish(1);
+    auto& mesh = body.AddComponent<SkinnedMeshRenderer>(skin, bone);
     body.AddComponent<CapsuleCollider>(0.4f, 2.f);
     sight->playerObj = Ref<Object>(&body);
     sight->detectionDistance = 60.f;
@@ -50,7 +61,7 @@ class GhostTest : public EnemyFixture {
     ghost = &ghostObj->AddComponent<QuillethAI>();
     QuillethAI& g = *ghost;
     g.ai = Ref<NavMeshAgent>(&agent);
-    g.quillethMesh = Ref<MeshRenderer>(&mesh);
+    g.quillethMesh = Ref<SkinnedMeshRenderer>(&mesh);
     g.m_speed = 2.f;
     g.staticIncreaseRate = 2.f;
     g.staticDecreaseRate = 1.f;
