@@ -9,12 +9,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/platform/RunWindowed.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "engine/settings/Settings.hpp"
+#include "game/enemies/QuillethAI.hpp"
+#include "game/enemies/Vorla.hpp"
 #include "game/player/CharacterControl.hpp"
 #include "game/scenes/SceneList.hpp"
 #include "tests/game/HouseGame.hpp"
@@ -90,3 +93,34 @@ TEST_F(AreaShots, AChaserCloseUp) {
 
 }  // namespace
 }  // namespace lh::test
+
+// A chaser walking down the hall toward the player, and the ghost standing in it.
+TEST_F(AreaShots, AChaserWalkingAndTheGhost) {
+  Get("Tobrek").SetActive(false);
+  Get("NOS").SetActive(false);
+  Object& vorla = Get("Vorla");
+  vorla.GetComponent<Vorla>()->setEnabled(false);
+  auto& agent = *vorla.GetComponent<NavMeshAgent>();
+  agent.Warp({0.f, 0.05f, 3.5f});
+  agent.speed = 1.6f;
+  agent.isStopped = false;
+  agent.SetDestination({0.f, 0.05f, -5.f});
+  vorla.GetComponent<Animator>()->SetTrigger("walk");
+  const Vec3 feet{0.f, 0.05f, -5.5f};
+  Look(feet, {0.f, 1.f, 0.f}, 0.f);
+  Run(2.6);
+  Look(feet, vorla.transform.position(), 2.f);
+  Shoot("chaser-walking.png");
+
+  vorla.SetActive(false);
+  engine.settings().SetInt("Quilleth", 1);  // chosen: the day keeps it in the house
+  Object& ghost = Get("Quilleth");
+  ghost.SetActive(true);
+  ghost.GetComponent<QuillethAI>()->setEnabled(false);
+  ghost.GetComponent<NavMeshAgent>()->Warp({0.f, 0.05f, -3.f});
+  ghost.GetComponent<NavMeshAgent>()->isStopped = true;
+  ghost.transform.setRotation(Euler(0.f, 180.f, 0.f));
+  Run(0.5);
+  Look(feet, ghost.transform.position(), -8.f);
+  Shoot("ghost.png");
+}
