@@ -21,7 +21,9 @@ std::shared_ptr<AnimatorController> Gaits() {
   c->AddState("still");
   AnimatorState& walk = c->AddState("walk", 0.f, true);
   StridePoint stand{0.f, 0.f, 1.f, {TransformTrack("Leg").Position(0.f, {-1.f, 0.f, 0.f})}};
-  StridePoint pace{2.f, 1.f, 1.f,
+  StridePoint pace{2.f,
+                   1.f,
+                   1.f,
                    {TransformTrack("Leg").Position(0.f, Vec3(0.f)).Position(1.f, {1.f, 0.f, 0.f})}};
   walk.strides = {stand, pace};
   AnimatorState& reach = c->AddState("reach", 1.f);

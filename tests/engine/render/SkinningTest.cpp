@@ -86,7 +86,8 @@ TEST(SkinningTest, TheRendererFollowsItsBoneObjects) {
   Object& upper = s.Create("Upper", &root);
   upper.transform.localPosition = {0.f, 1.f, 0.f};
   Object& lower = s.Create("Lower", &upper);
-  auto& r = root.AddComponent<SkinnedMeshRenderer>(mesh, std::shared_ptr<const Skeleton>(f, &f->sk));
+  auto& r =
+      root.AddComponent<SkinnedMeshRenderer>(mesh, std::shared_ptr<const Skeleton>(f, &f->sk));
   EXPECT_EQ(r.BindBones(), 2);
   ExpectNear(r.bounds().max(), {5.4f, 1.f, 0.f});
   lower.transform.localRotation = Euler(0.f, 0.f, 90.f);
