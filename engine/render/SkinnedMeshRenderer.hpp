@@ -28,6 +28,16 @@ class SkinnedMeshRenderer : public Component {
   SkinnedMeshRenderer() = default;
   SkinnedMeshRenderer(std::shared_ptr<const SkinnedMesh> m, std::shared_ptr<const Skeleton> s)
       : mesh(std::move(m)), skeleton(std::move(s)) {}
+  // A copy (a spawned template) shares the mesh and skeleton and finds its own bones.
+  SkinnedMeshRenderer(const SkinnedMeshRenderer& o)
+      : Component(o),
+        mesh(o.mesh),
+        skeleton(o.skeleton),
+        color(o.color),
+        emission(o.emission),
+        specular(o.specular),
+        opacity(o.opacity),
+        castShadows(o.castShadows) {}
 
   std::shared_ptr<const SkinnedMesh> mesh;
   std::shared_ptr<const Skeleton> skeleton;

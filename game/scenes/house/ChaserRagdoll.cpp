@@ -1,12 +1,14 @@
 #include "game/scenes/house/ChaserRagdoll.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/physics/Ragdoll.hpp"
-#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
 #include "game/enemies/AddForce.hpp"
 #include "game/enemies/RagdollManager.hpp"
+#include "game/scenes/house/ChaserRig.hpp"
 #include "game/scenes/house/EnemyParts.hpp"
 
 namespace lh::game {
@@ -22,7 +24,7 @@ const RagdollJoint kHip{RagdollJoint::Cone, 70.f, 20.f};
 const RagdollJoint kElbow{RagdollJoint::Hinge, 0.f, 0.f, {1.f, 0.f, 0.f}, -130.f, 0.f};
 const RagdollJoint kKnee{RagdollJoint::Hinge, 0.f, 0.f, {1.f, 0.f, 0.f}, 0.f, 135.f};
 
-// The bones of a figure H metres tall, laid over its parts (see BuildBody): the hips at 0.47 H,
+// The bones of a figure H metres tall, laid over its skeleton (ChaserRig): the hips at 0.47 H,
 // the shoulders at 0.8 H and 0.25 m out, the arms 0.92 m long to the fingertips. About 74 kg.
 std::vector<RagdollBone> Bones(float H) {
   const float hip = 0.47f * H, shoulder = 0.8f * H, head = 0.9f * H;
@@ -65,48 +67,35 @@ std::vector<RagdollBone> Bones(float H) {
   return b;
 }
 
-// Which bone carries each part of the figure, by the part's name after the figure's name.
-struct Carried {
-  const char* part;
-  const char* bone;
-};
-const Carried kCarried[] = {
-    {"Chest", "Chest"},
-    {"Neck", "Chest"},
-    {"Skull", "Head"},
-    {"Socket", "Head"},
-    {"Eye", "Head"},
-    {"Mouth", "Head"},
-    {"Hair", "Head"},
-    {"UpperArmL", "UpperArmL"},
-    {"ForearmL", "ForearmL"},
-    {"HandL", "ForearmL"},
-    {"UpperArmR", "UpperArmR"},
-    {"ForearmR", "ForearmR"},
-    {"HandR", "ForearmR"},
-    {"ThighL", "ThighL"},
-    {"ShinL", "ShinL"},
-    {"FootL", "ShinL"},
-    {"ThighR", "ThighR"},
-    {"ShinR", "ShinR"},
-    {"FootR", "ShinR"},
-};
+// The chaser skeleton's bones that go onto the ragdoll's: the first bone of each stretch
+// the ragdoll carries as one (the bones below it follow it).
+const int kHung[] = {ChaserRig::Hips,     ChaserRig::Spine, ChaserRig::Head,     ChaserRig::ArmL,
+                     ChaserRig::ForearmL, ChaserRig::ArmR,  ChaserRig::ForearmR, ChaserRig::LegL,
+                     ChaserRig::ShinL,    ChaserRig::LegR,  ChaserRig::ShinR};
 
-// Moves every part of the standing figure `figure` under `from` onto the pivot of its bone
-// ("<name><Bone>" under rag), where it stands now.
-void HangParts(Object& from, const std::string& figure, Object& rag, const std::string& name) {
-  std::vector<Object*> parts;
-  std::vector<Object*> stack{&from};
-  while (!stack.empty()) {
-    Object* o = stack.back();
-    stack.pop_back();
-    if (o->GetComponent<MeshRenderer>()) parts.push_back(o);
-    for (Object* ch : o->children()) stack.push_back(ch);
+float DistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
+  const Vec3 ab = b - a;
+  const float t = Clamp01(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f));
+  return glm::length(p - (a + ab * t));
+}
+
+// Hangs the standing figure `figure` (its skeleton's bone objects under model) on the
+// ragdoll's pivots, each bone on the ragdoll bone nearest its joint, where it stands now; the
+// skin goes onto the ragdoll's own object, which then holds every bone it bends.
+void HangFigure(Object& model, const std::string& figure, Object& rag, const Ragdoll& body) {
+  for (int b : kHung) {
+    Object* bone = model.FindChild(figure + ChaserRig::BoneName(b));
+    if (!bone) continue;
+    const Vec3 at = rag.transform.InverseTransformPoint(bone->transform.position());
+    const RagdollBone* best = nullptr;
+    for (const RagdollBone& rb : body.bones)
+      if (!best ||
+          DistanceToSegment(at, rb.head, rb.tail) < DistanceToSegment(at, best->head, best->tail))
+        best = &rb;
+    if (Object* pivot = best ? rag.FindChild(best->pivot) : nullptr) bone->SetParent(pivot, true);
   }
-  for (Object* part : parts)
-    for (const Carried& c : kCarried)
-      if (part->name == figure + c.part)
-        if (Object* pivot = rag.FindChild(name + c.bone)) part->SetParent(pivot, true);
+  if (const auto* skin = model.GetComponent<SkinnedMeshRenderer>())
+    rag.AddComponent<SkinnedMeshRenderer>(*skin);
 }
 
 }  // namespace
@@ -126,7 +115,7 @@ Object& BuildRagdoll(HouseBuild& h, Object& holder, const std::string& name, con
   figure.name = name + "Figure";
   Object& standing = Pivot(s, rag, figure.name, Vec3(0.f));
   BuildBody(s, standing, figure);
-  HangParts(standing, figure.name, rag, name);
+  HangFigure(*standing.FindChild(figure.name + "Model"), figure.name, rag, body);
   s.Destroy(standing);
   Object& chest = *rag.FindChild(name + "Chest");
   Object& smokeObj = Pivot(s, chest, name + "Smoke", {0.f, 0.2f, 0.f});

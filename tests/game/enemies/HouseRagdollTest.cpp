@@ -42,12 +42,12 @@ TEST_F(HouseRagdollTest, ABlastedChaserFallsOnTheFloorWhereItStoodThenSmokesAndH
   struct Down {
     const char* chaser;
     const char* copy;
-    const char* skull;  // a part of its figure
+    const char* skull;  // a point of its figure's face
     Vec3 stood{0.f}, facing{0.f};
     Ragdoll* body = nullptr;
-  } downs[] = {{"Vorla", "ragdollvorla(Clone)", "ragdollvorlaFigureSkull"},
-               {"Tobrek", "ragdolltobrek(Clone)", "ragdolltobrekFigureSkull"},
-               {"NOS", "ragdollNos(Clone)", "ragdollNosFigureSkull"}};
+  } downs[] = {{"Vorla", "ragdollvorla(Clone)", "ragdollvorlaFigureFace"},
+               {"Tobrek", "ragdolltobrek(Clone)", "ragdolltobrekFigureFace"},
+               {"NOS", "ragdollNos(Clone)", "ragdollNosFigureFace"}};
   for (Down& d : downs) {
     Object& chaser = Get(d.chaser);
     ASSERT_TRUE(chaser.activeSelf()) << d.chaser;
@@ -83,7 +83,7 @@ TEST_F(HouseRagdollTest, ABlastedChaserFallsOnTheFloorWhereItStoodThenSmokesAndH
     EXPECT_LT(glm::length(Vec3(moved.x, 0.f, moved.z)), 1.8f) << "not where it stood";
     EXPECT_GT(glm::dot(rd.Tail(rd.FindBone("Head")) - d.stood, d.facing), 0.5f)
         << "did not fall the way it faced";
-    // The figure went down with its bones: the skull lies on the head bone.
+    // The figure went down with its bones: the face lies on the head bone.
     const Object* skull = rd.object().FindChild(d.skull);
     ASSERT_NE(skull, nullptr);
     EXPECT_LT(glm::distance(skull->transform.position(), rd.Tail(rd.FindBone("Head"))), 0.3f);

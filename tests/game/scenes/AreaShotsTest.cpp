@@ -91,9 +91,6 @@ TEST_F(AreaShots, AChaserCloseUp) {
   Shoot("chaser.png");
 }
 
-}  // namespace
-}  // namespace lh::test
-
 // A chaser walking down the hall toward the player, and the ghost standing in it.
 TEST_F(AreaShots, AChaserWalkingAndTheGhost) {
   Get("Tobrek").SetActive(false);
@@ -107,9 +104,9 @@ TEST_F(AreaShots, AChaserWalkingAndTheGhost) {
   agent.SetDestination({0.f, 0.05f, -5.f});
   vorla.GetComponent<Animator>()->SetTrigger("walk");
   const Vec3 feet{0.f, 0.05f, -5.5f};
-  Look(feet, {0.f, 1.f, 0.f}, 0.f);
+  Stand(feet, {0.f, 1.f, 0.f}, 0.f);
   Run(2.6);
-  Look(feet, vorla.transform.position(), 2.f);
+  Stand(feet, vorla.transform.position(), 2.f);
   Shoot("chaser-walking.png");
 
   vorla.SetActive(false);
@@ -121,6 +118,9 @@ TEST_F(AreaShots, AChaserWalkingAndTheGhost) {
   ghost.GetComponent<NavMeshAgent>()->isStopped = true;
   ghost.transform.setRotation(Euler(0.f, 180.f, 0.f));
   Run(0.5);
-  Look(feet, ghost.transform.position(), -8.f);
+  Stand(feet, ghost.transform.position(), -8.f);
   Shoot("ghost.png");
 }
+
+}  // namespace
+}  // namespace lh::test

@@ -11,12 +11,15 @@
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "game/enemies/QuillethAI.hpp"
 #include "game/enemies/Vorla.hpp"
-#include "tests/game/scenes/HouseFixture.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
-class HouseFigures : public HouseFixture {};
+class HouseFigures : public HouseGame {
+ protected:
+  HouseFigures() : HouseGame(House::Fresh()) {}
+};
 
 // Vorla walks the length of the hall on the house's own path mesh at its walking speed, its
 // animator told "walk" as its patrol tells it; each foot, while it stands (at its lowest),
