@@ -1,5 +1,6 @@
 #include "tests/game/HouseGame.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <memory>
@@ -79,17 +80,13 @@ bool HouseGame::Place(const std::string& name, Vec3 at, std::optional<float> yaw
 bool HouseGame::LookAt(const std::string& name) { return Steps("look-at " + name + "\nframes 2"); }
 
 void HouseGame::Face(Vec3 point, int frames) {
-  Object& player = Get("Player");
-  auto& control = Comp<game::CharacterControl>("Player");
-  Vec3 flat = point - player.transform.position();
-  flat.y = 0.f;
-  if (glm::length(flat) > 1e-4f) player.transform.setRotation(LookRotation(flat));
-  Object& cam = control.playerCamera->object();
-  const Vec3 d = point - cam.transform.position();
-  const float flatLen = std::max(1e-4f, glm::length(Vec2(d.x, d.z)));
-  control.rotationX = -glm::degrees(std::atan2(d.y, flatLen));  // positive looks down
-  cam.transform.localRotation = Euler(control.rotationX, 0.f, 0.f);
-  Frames(frames);
+  const Vec3 feet = Get("Player").transform.position();
+  Stand(feet, point);  // turned onto it first: his eye may swing round with him
+  const Vec3 eye =
+      Comp<game::CharacterControl>("Player").playerCamera->object().transform.position();
+  const Vec3 d = point - eye;
+  const float flat = std::max(1e-4f, glm::length(Vec2(d.x, d.z)));
+  Stand(feet, point, -glm::degrees(std::atan2(d.y, flat)), frames);  // positive looks down
 }
 
 void HouseGame::Stand(Vec3 feet, Vec3 toward, float pitch, int frames) {

@@ -111,8 +111,7 @@ class HouseGame : public ::testing::Test {
  protected:
   static constexpr float kDt = 1.f / 60.f;  // s, every frame of these tests
   static constexpr double kOpening = 9.5;   // s from the load until the controls are his
-
-  static constexpr uint64_t kSeed = 7;  // the engine's random draws (the first preset group)
+  static constexpr uint64_t kSeed = 7;      // the engine's random draws (a fresh store's preset)
 
   HouseGame() = default;
   // Loads nothing until the test does, on an engine of that seed.
