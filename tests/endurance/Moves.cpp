@@ -29,7 +29,8 @@ constexpr float kCorner = 0.35f;                    // m from a corner before tu
 constexpr float kStuckTime = 0.75f;                 // s without progress that count as stopped
 constexpr float kStuckMove = 0.15f;                 // m of progress expected in that time
 constexpr float kHeapLanes[] = {0.f, 0.5f, -0.5f};  // m across the corridor, off its middle
-constexpr double kPatience = 15.0;  // s he waits for a way out of the chasers' sight
+// s he waits for a way out of the chasers' sight (a patrol passes, or parks, within a minute)
+constexpr double kPatience = 60.0;
 constexpr float kTrapClear = 0.9f;  // m a route keeps from an armed trap's middle
 
 // Horizontal distance from p to the segment a-b.
@@ -225,7 +226,7 @@ bool Bot::Walk(Vec3 p, const std::string& what, double maxSeconds) {
       return false;
     }
     // Unarmed and not in flight, he does not walk into a chaser's sight: he waits.
-    // After half a minute of that (two chasers can hold each other up for good at the top
+    // After a minute of that (two chasers can hold each other up for good at the top
     // of the ramp) he goes anyway and takes the chase.
     bool careful = !fleeing_ && !hunting_ && !dashing_ && !Has(kGun);
     // Before he sets off without a chase on: who is about.
