@@ -49,6 +49,7 @@ Ragdoll::Ragdoll(const Ragdoll& o)
     : Component(o),
       bones(o.bones),
       startPose(o.startPose),
+      startShift(o.startShift),
       drag(o.drag),
       angularDrag(o.angularDrag),
       friction(o.friction),
@@ -96,7 +97,7 @@ std::vector<Ragdoll::Pose> Ragdoll::StartPoses() const {
   for (size_t i = 0; i < bones.size(); ++i) {
     const RagdollBone& b = bones[i];
     const Quat q = startPose.size() == bones.size() ? glm::normalize(startPose[i]) : Identity();
-    const Move up = b.parent >= 0 ? moves[b.parent] : Move{};
+    const Move up = b.parent >= 0 ? moves[b.parent] : Move{Identity(), startShift};
     moves[i].r = up.r * q;
     moves[i].t = up.r * (b.head - q * b.head) + up.t;
     const Pose rest = RestFrame(static_cast<int>(i));

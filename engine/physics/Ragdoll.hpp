@@ -65,8 +65,10 @@ class Ragdoll : public Component {
  public:
   std::vector<RagdollBone> bones;
   // Each bone's turn about its head at the start, relative to its parent and in the rest
-  // axes (the root's turns the whole body); empty, or one per bone.
+  // axes (the root's turns the whole body); empty, or one per bone. startShift moves the
+  // whole body from rest (metres, ragdoll space), as a figure's hips bob.
   std::vector<Quat> startPose;
+  Vec3 startShift{0.f};
   float drag = 0.05f;        // linear damping per second of every bone, 0..
   float angularDrag = 0.8f;  // angular damping per second of every bone, 0..
   float friction = 0.8f;     // against what the bones slide on, 0..

@@ -3,6 +3,7 @@
 #include "engine/core/Registry.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Collider.hpp"
+#include "game/enemies/ChaserFall.hpp"
 #include "game/enemies/EnemySpawner.hpp"
 #include "game/enemies/Vorla.hpp"
 
@@ -11,9 +12,11 @@ namespace lh::game {
 void BulletShoot::OnTriggerEnter(Collider& other) {
   const std::string& tag = other.object().tag;
   if (tag != "bullet" && tag != "CosmicExplosion") return;
-  Enemy->SetActive(false);
   Object& body = *EnemyT;
-  scene().Instantiate(*DeadEnemy, body.transform.position(), body.transform.rotation());
+  Object& copy =
+      scene().Instantiate(*DeadEnemy, body.transform.position(), body.transform.rotation());
+  FallFromChaser(copy, DeadEnemy->name, *Enemy);  // while it still walks
+  Enemy->SetActive(false);
   VorlaScript->chasing = false;
   Spawn->EnemyOnOf = true;
 }
