@@ -1,11 +1,9 @@
 #include "game/scenes/house/ChaserRagdoll.hpp"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/physics/Ragdoll.hpp"
 #include "engine/render/ParticleSystem.hpp"
-#include "engine/render/SkinnedMeshRenderer.hpp"
 #include "game/enemies/AddForce.hpp"
 #include "game/enemies/RagdollManager.hpp"
 #include "game/scenes/house/ChaserRig.hpp"
@@ -24,78 +22,52 @@ const RagdollJoint kHip{RagdollJoint::Cone, 70.f, 20.f};
 const RagdollJoint kElbow{RagdollJoint::Hinge, 0.f, 0.f, {1.f, 0.f, 0.f}, -130.f, 0.f};
 const RagdollJoint kKnee{RagdollJoint::Hinge, 0.f, 0.f, {1.f, 0.f, 0.f}, 0.f, 135.f};
 
-// The bones of a figure H metres tall, laid over its skeleton (ChaserRig): the hips at 0.47 H,
-// the shoulders at 0.8 H and 0.25 m out, the arms 0.92 m long to the fingertips. About 74 kg.
-std::vector<RagdollBone> Bones(float H) {
-  const float hip = 0.47f * H, shoulder = 0.8f * H, head = 0.9f * H;
-  std::vector<RagdollBone> b = {
-      {"Pelvis", -1, {0, hip - 0.06f, 0}, {0, hip + 0.1f, 0}, 0.14f, 11.f, {}, ""},
-      {"Chest", 0, {0, hip + 0.1f, 0}, {0, shoulder + 0.02f, 0}, 0.15f, 24.f, kSpine, ""},
-      {"Head", 1, {0, head - 0.12f, 0}, {0, head + 0.15f, 0}, 0.13f, 5.f, kNeck, ""},
-  };
-  for (float side : {1.f, -1.f}) {
-    const char* lr = side > 0.f ? "L" : "R";
-    const int up = static_cast<int>(b.size()), thigh = up + 2;
-    const float arm = 0.25f * side, leg = 0.11f * side;
-    b.push_back({std::string("UpperArm") + lr,
-                 1,
-                 {arm, shoulder, 0},
-                 {arm, shoulder - 0.41f, 0},
-                 0.055f,
-                 2.5f,
-                 kShoulder,
-                 ""});
-    b.push_back({std::string("Forearm") + lr,
-                 up,
-                 {arm, shoulder - 0.42f, 0},
-                 {arm, shoulder - 0.92f, 0},
-                 0.045f,
-                 1.8f,
-                 kElbow,
-                 ""});
-    b.push_back(
-        {std::string("Thigh") + lr, 0, {leg, hip, 0}, {leg, 0.245f * H, 0}, 0.07f, 8.f, kHip, ""});
-    b.push_back({std::string("Shin") + lr,
-                 thigh,
-                 {leg, 0.235f * H, 0},
-                 {leg, 0.065f, 0},
-                 0.055f,
-                 4.5f,
-                 kKnee,
-                 ""});
+// The ragdoll's bones laid over the chaser skeleton: each runs from one joint of the rig to
+// the next and carries the skeleton bone `pivot` (and so every bone under it that the ragdoll
+// has no body for: the shoulders, hands, feet and jaw). Radii are fractions of the height,
+// kept apart where limbs hang side by side (hands beside the thighs). About 75 kg.
+struct BonePlan {
+  const char* name;
+  int parent;    // index in kPlan
+  int from;      // rig joint at the bone's head
+  int to;        // rig joint at its tail
+  float reach;   // how far past that joint the bone goes on (fingertips, crown), fraction of H
+  float radius;  // fraction of H
+  float mass;    // kilograms
+  const RagdollJoint* joint;
+  int pivot;  // rig bone the body carries
+};
+using R = ChaserRig;
+const BonePlan kPlan[] = {
+    {"Pelvis", -1, R::Hips, R::Spine, 0.f, 0.065f, 11.f, nullptr, R::Hips},
+    {"Chest", 0, R::Spine, R::Neck, 0.f, 0.07f, 24.f, &kSpine, R::Spine},
+    {"Head", 1, R::Neck, R::Head, 0.11f, 0.055f, 5.f, &kNeck, R::Neck},
+    {"UpperArmL", 1, R::ArmL, R::ForearmL, 0.f, 0.028f, 2.5f, &kShoulder, R::ArmL},
+    {"ForearmL", 3, R::ForearmL, R::HandL, 0.09f, 0.018f, 1.8f, &kElbow, R::ForearmL},
+    {"UpperArmR", 1, R::ArmR, R::ForearmR, 0.f, 0.028f, 2.5f, &kShoulder, R::ArmR},
+    {"ForearmR", 5, R::ForearmR, R::HandR, 0.09f, 0.018f, 1.8f, &kElbow, R::ForearmR},
+    {"ThighL", 0, R::LegL, R::ShinL, 0.f, 0.033f, 8.f, &kHip, R::LegL},
+    {"ShinL", 7, R::ShinL, R::FootL, 0.f, 0.026f, 4.5f, &kKnee, R::ShinL},
+    {"ThighR", 0, R::LegR, R::ShinR, 0.f, 0.033f, 8.f, &kHip, R::LegR},
+    {"ShinR", 9, R::ShinR, R::FootR, 0.f, 0.026f, 4.5f, &kKnee, R::ShinR},
+};
+
+std::vector<RagdollBone> Bones(const ChaserRig& rig) {
+  std::vector<RagdollBone> bones;
+  for (const BonePlan& p : kPlan) {
+    RagdollBone b;
+    b.name = p.name;
+    b.parent = p.parent;
+    b.head = rig.JointAtRest(p.from);
+    const Vec3 to = rig.JointAtRest(p.to);
+    b.tail = to + Normalized(to - b.head) * (p.reach * rig.H);
+    b.radius = p.radius * rig.H;
+    b.mass = p.mass;
+    if (p.joint) b.joint = *p.joint;
+    b.pivot = rig.skeleton->bones()[size_t(p.pivot)].name;
+    bones.push_back(b);
   }
-  return b;
-}
-
-// The chaser skeleton's bones that go onto the ragdoll's: the first bone of each stretch
-// the ragdoll carries as one (the bones below it follow it).
-const int kHung[] = {ChaserRig::Hips,     ChaserRig::Spine, ChaserRig::Head,     ChaserRig::ArmL,
-                     ChaserRig::ForearmL, ChaserRig::ArmR,  ChaserRig::ForearmR, ChaserRig::LegL,
-                     ChaserRig::ShinL,    ChaserRig::LegR,  ChaserRig::ShinR};
-
-float DistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
-  const Vec3 ab = b - a;
-  const float t = Clamp01(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f));
-  return glm::length(p - (a + ab * t));
-}
-
-// Hangs the standing figure `figure` (its skeleton's bone objects under model) on the
-// ragdoll's pivots, each bone on the ragdoll bone nearest its joint, where it stands now; the
-// skin goes onto the ragdoll's own object, which then holds every bone it bends.
-void HangFigure(Object& model, const std::string& figure, Object& rag, const Ragdoll& body) {
-  for (int b : kHung) {
-    Object* bone = model.FindChild(figure + ChaserRig::BoneName(b));
-    if (!bone) continue;
-    const Vec3 at = rag.transform.InverseTransformPoint(bone->transform.position());
-    const RagdollBone* best = nullptr;
-    for (const RagdollBone& rb : body.bones)
-      if (!best ||
-          DistanceToSegment(at, rb.head, rb.tail) < DistanceToSegment(at, best->head, best->tail))
-        best = &rb;
-    if (Object* pivot = best ? rag.FindChild(best->pivot) : nullptr) bone->SetParent(pivot, true);
-  }
-  if (const auto* skin = model.GetComponent<SkinnedMeshRenderer>())
-    rag.AddComponent<SkinnedMeshRenderer>(*skin);
+  return bones;
 }
 
 }  // namespace
@@ -104,21 +76,14 @@ Object& BuildRagdoll(HouseBuild& h, Object& holder, const std::string& name, con
   Scene& s = h.scene;
   Object& rag = s.Create(name, &holder);
   rag.layer = kUnseen;
-  auto& body = rag.AddComponent<Ragdoll>();
-  body.bones = Bones(l.height);
-  for (RagdollBone& bone : body.bones) {
-    bone.pivot = name + bone.name;
-    Pivot(s, rag, bone.pivot, bone.head);
-  }
-  // The chaser's own figure, standing, taken apart onto the bones.
+  // The chaser's own figure, its skeleton's bones named after the copy ("ragdollvorlaHips").
   Look figure = l;
-  figure.name = name + "Figure";
-  Object& standing = Pivot(s, rag, figure.name, Vec3(0.f));
-  BuildBody(s, standing, figure);
-  HangFigure(*standing.FindChild(figure.name + "Model"), figure.name, rag, body);
-  s.Destroy(standing);
-  Object& chest = *rag.FindChild(name + "Chest");
-  Object& smokeObj = Pivot(s, chest, name + "Smoke", {0.f, 0.2f, 0.f});
+  figure.name = name;
+  BuildBody(s, rag, figure);
+  const ChaserRig rig(name, l.height);
+  rag.AddComponent<Ragdoll>().bones = Bones(rig);
+  Object& chest = *rag.FindChild(rig.skeleton->bones()[R::Spine].name);
+  Object& smokeObj = Pivot(s, chest, name + "Smoke", {0.f, 0.1f * l.height, 0.f});
   auto& smoke = smokeObj.AddComponent<ParticleSystem>();
   smoke.duration = 2.f;
   smoke.emissionRate = 30.f;

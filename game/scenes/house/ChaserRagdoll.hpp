@@ -11,8 +11,9 @@
 namespace lh::game {
 
 // The ragdoll template `name` under holder, for the figure l (l.height metres tall, feet at
-// the template's origin, facing +z). Its parts hang on pivots "<name><Bone>" (Pelvis, Chest,
-// Head, UpperArmL/R, ForearmL/R, ThighL/R, ShinL/R); the smoke rises from the chest.
+// the template's origin, facing +z): the chaser's skinned figure, its skeleton's bones named
+// "<name><Bone>", carried by eleven ragdoll bodies (Pelvis, Chest, Head, UpperArmL/R,
+// ForearmL/R, ThighL/R, ShinL/R); the smoke rises from the chest.
 Object& BuildRagdoll(HouseBuild& h, Object& holder, const std::string& name, const Look& l);
 
 }  // namespace lh::game

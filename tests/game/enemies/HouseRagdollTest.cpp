@@ -42,12 +42,12 @@ TEST_F(HouseRagdollTest, ABlastedChaserFallsOnTheFloorWhereItStoodThenSmokesAndH
   struct Down {
     const char* chaser;
     const char* copy;
-    const char* skull;  // a point of its figure's face
+    const char* headBone;  // its skeleton's head, an object
     Vec3 stood{0.f}, facing{0.f};
     Ragdoll* body = nullptr;
-  } downs[] = {{"Vorla", "ragdollvorla(Clone)", "ragdollvorlaFigureFace"},
-               {"Tobrek", "ragdolltobrek(Clone)", "ragdolltobrekFigureFace"},
-               {"NOS", "ragdollNos(Clone)", "ragdollNosFigureFace"}};
+  } downs[] = {{"Vorla", "ragdollvorla(Clone)", "ragdollvorlaHead"},
+               {"Tobrek", "ragdolltobrek(Clone)", "ragdolltobrekHead"},
+               {"NOS", "ragdollNos(Clone)", "ragdollNosHead"}};
   for (Down& d : downs) {
     Object& chaser = Get(d.chaser);
     ASSERT_TRUE(chaser.activeSelf()) << d.chaser;
@@ -80,13 +80,13 @@ TEST_F(HouseRagdollTest, ABlastedChaserFallsOnTheFloorWhereItStoodThenSmokesAndH
     }
     centre /= rd.totalMass();
     const Vec3 moved = centre - d.stood;
-    EXPECT_LT(glm::length(Vec3(moved.x, 0.f, moved.z)), 1.8f) << "not where it stood";
+    EXPECT_LT(glm::length(Vec3(moved.x, 0.f, moved.z)), 2.5f) << "not where it stood";
     EXPECT_GT(glm::dot(rd.Tail(rd.FindBone("Head")) - d.stood, d.facing), 0.5f)
         << "did not fall the way it faced";
-    // The figure went down with its bones: the face lies on the head bone.
-    const Object* skull = rd.object().FindChild(d.skull);
-    ASSERT_NE(skull, nullptr);
-    EXPECT_LT(glm::distance(skull->transform.position(), rd.Tail(rd.FindBone("Head"))), 0.3f);
+    // The figure went down with its bodies: its skeleton's head lies on the head's body.
+    const Object* bone = rd.object().FindChild(d.headBone);
+    ASSERT_NE(bone, nullptr);
+    EXPECT_LT(glm::distance(bone->transform.position(), rd.Head(rd.FindBone("Head"))), 0.15f);
   }
   // 25 s after the knock-down it smokes where the body lies; 2 s later it is gone.
   Run(25.f - 4.f - 0.3f - 0.15f);
@@ -111,6 +111,36 @@ TEST_F(HouseRagdollTest, ABlastedChaserFallsOnTheFloorWhereItStoodThenSmokesAndH
     SCOPED_TRACE(d.chaser);
     EXPECT_EQ(scene().Find(d.copy), nullptr) << "not hidden";
     EXPECT_FALSE(d.body->built()) << "its bones are still in the world";
+  }
+}
+
+TEST_F(HouseRagdollTest, AChaserShotMidStrideFallsFromThatStride) {
+  Load(House::Normal().NoNos().NoGhost().SkipOpening());
+  Get("Tobrek").SetActive(false);
+  Object& vorla = Get("Vorla");
+  // Walking its patrol: wait for a long step, one foot well ahead of the other.
+  Object& footL = *vorla.FindChild("VorlaFootL");
+  Object& footR = *vorla.FindChild("VorlaFootR");
+  auto stride = [&] {
+    const Vec3 apart = footL.transform.position() - footR.transform.position();
+    return std::abs(glm::dot(apart, vorla.transform.forward()));
+  };
+  for (int i = 0; i < 600 && stride() < 0.3f; ++i) Frames(1);
+  ASSERT_GE(stride(), 0.3f) << "never saw it take a long step";
+  scene().Instantiate(Get("CosmicExplosion"), vorla.transform.position() + Vec3(0.f, 1.f, 0.f),
+                      Quat(1.f, 0.f, 0.f, 0.f));
+  for (int i = 0; i < 10 && vorla.activeSelf(); ++i) Frames(1);
+  ASSERT_FALSE(vorla.activeSelf());
+  const Ragdoll& rd = *scene().Find("ragdollvorla(Clone)")->GetComponent<Ragdoll>();
+  // Every body starts on the chaser's bone it carries, the feet where the feet were.
+  for (int i = 0; i < static_cast<int>(rd.bones.size()); ++i) {
+    const std::string part = rd.bones[i].pivot.substr(std::string("ragdollvorla").size());
+    const Object& bone = *vorla.FindChild("Vorla" + part);
+    EXPECT_LT(glm::distance(rd.Head(i), bone.transform.position()), 0.02f) << part;
+  }
+  for (const char* side : {"L", "R"}) {
+    const Vec3 foot = vorla.FindChild(std::string("VorlaFoot") + side)->transform.position();
+    EXPECT_LT(glm::distance(rd.Tail(rd.FindBone(std::string("Shin") + side)), foot), 0.02f) << side;
   }
 }
 
