@@ -5,9 +5,11 @@
 // the loose bodies, and writes each bone's pose to a pivot object every physics step.
 //
 // Built at the first physics step after the component becomes live, from `bones` in the rest
-// pose, turned by `startPose` and moving at the velocity and pushes given before that; a
-// ragdoll disabled and enabled again goes on from where its bones lay. Changes to `bones`
-// after it is built take effect only when it is built again (disable and enable).
+// pose, turned by `startPose`, moved by `startShift` and moving at the velocity and pushes
+// given before that. The pivots must stand in the rest pose then: where each sits on its bone
+// is measured at that first build. A ragdoll disabled and enabled again goes on from where
+// its bones lay. Changes to `bones` after it is built take effect only when it is built again
+// (disable and enable).
 //
 // It is out of the way of everything else: no ray, sweep, trigger or character mover meets
 // its bones (the player walks through a fallen body, as the path agents do), and joined bones
@@ -86,7 +88,7 @@ class Ragdoll : public Component {
   bool built() const { return backend != nullptr; }
   int FindBone(const std::string& name) const;  // index, or -1
   // A bone's pose in the world after the last physics step (before the first one: the rest
-  // pose turned by startPose, at the object's current pose). Its frame: y along head -> tail,
+  // pose turned by startPose and moved by startShift, at the object's current pose). Its frame: y along head -> tail,
   // x as close to the ragdoll's x as that allows.
   Vec3 Head(int bone) const;
   Vec3 Tail(int bone) const;
@@ -116,7 +118,7 @@ class Ragdoll : public Component {
   bool Validate(std::string& why) const;
   // Rest frame of a bone in ragdoll space (centre and rotation of its capsule).
   Pose RestFrame(int bone) const;
-  // World poses the bones are built at: where they last were, or rest turned by startPose.
+  // World poses the bones are built at: where they last were, or the start pose.
   std::vector<Pose> StartPoses() const;
   std::vector<Pose>& poses() { return poses_; }
   std::vector<Pose>& pivotOffsets() { return offsets_; }  // pivot pose in bone frame
