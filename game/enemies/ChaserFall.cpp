@@ -30,10 +30,9 @@ void FallFromChaser(Object& copy, const std::string& templateName, const Object&
   const Object* hips = same(rd->bones[0].pivot);
   const Object* rest = copy.FindChild(rd->bones[0].pivot);
   if (hips && rest)
-    rd->startShift =
-        into * (hips->transform.position() - chaser.transform.position()) -
-        glm::inverse(copy.transform.rotation()) *
-            (rest->transform.position() - copy.transform.position());
+    rd->startShift = into * (hips->transform.position() - chaser.transform.position()) -
+                     glm::inverse(copy.transform.rotation()) *
+                         (rest->transform.position() - copy.transform.position());
   if (const NavMeshAgent* agent = chaser.GetComponent<NavMeshAgent>())
     rd->AddForce(agent->velocity(), ForceMode::VelocityChange);
 }
