@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "game/enemies/playerdiesound.hpp"
 #include "game/scenes/house/ChaserClips.hpp"
@@ -69,6 +70,11 @@ Object& JumpscareCamera(Scene& s, Object& parent, const std::string& name, float
   // the eyes, looking up into them.
   cam.transform.localPosition = {0.f, eye - 0.1f, 1.25f};
   cam.transform.localRotation = Euler(-6.f, 180.f, 0.f);
+  // A dim light from the camera's side, so the face it looks at reads in a dark room.
+  Light& glow = cam.AddComponent<Light>(LightType::Point);
+  glow.range = 2.5f;
+  glow.intensity = 0.9f;
+  glow.color = {1.f, 0.85f, 0.75f};
   auto& c = cam.AddComponent<Camera>();
   c.depth = 20.f;
   c.fieldOfView = 55.f;

@@ -30,8 +30,9 @@ void Torso(SkinBuilder& b, const R& rig, Vec4 cloth, Vec4 skin) {
       {0.65f, 0.07f, 0.047f, R::Spine, R::Torso, 0.5f, false},
       {0.70f, 0.082f, 0.054f, R::Torso, R::Torso, 0.f, false},
       {0.75f, 0.088f, 0.056f, R::Torso, R::Torso, 0.f, false},
-      {0.79f, 0.084f, 0.05f, R::Torso, R::Torso, 0.f, false},
-      {0.815f, 0.05f, 0.038f, R::Torso, R::Neck, 0.3f, false},
+      {0.785f, 0.08f, 0.05f, R::Torso, R::Torso, 0.f, false},
+      {0.802f, 0.066f, 0.044f, R::Torso, R::Torso, 0.f, false},  // sloping shoulders
+      {0.82f, 0.04f, 0.034f, R::Torso, R::Neck, 0.3f, false},
       {0.835f, 0.026f, 0.026f, R::Neck, R::Neck, 0.f, true},
       {0.87f, 0.023f, 0.025f, R::Neck, R::Head, 0.6f, true},
       {0.9f, 0.025f, 0.03f, R::Head, R::Head, 0.f, true},
@@ -96,8 +97,8 @@ void ChaserArm(SkinBuilder& b, const ChaserRig& rig, int side, Vec4 cloth, Vec4 
   const float top = rig.JointAtRest(arm).y / H, elbow = top - rig.upperArm / H,
               wrist = elbow - rig.forearm / H;
   const Step steps[] = {
-      {top + 0.022f, 0.03f, 0.034f, R::Torso, arm, 0.5f, false},
-      {top, 0.033f, 0.034f, sh, arm, 0.8f, false},
+      {top + 0.012f, 0.022f, 0.026f, R::Torso, arm, 0.5f, false},
+      {top - 0.005f, 0.03f, 0.031f, sh, arm, 0.8f, false},
       {top - 0.07f, 0.026f, 0.027f, arm, arm, 0.f, false},
       {elbow + 0.01f, 0.021f, 0.022f, arm, fore, 0.5f, false},
       {elbow - 0.03f, 0.02f, 0.021f, fore, fore, 0.f, true},

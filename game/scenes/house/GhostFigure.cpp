@@ -53,7 +53,6 @@ std::shared_ptr<SkinnedMesh> GhostMesh(const R& rig) {
                      {s.a, s.c, s.w},
                      s.y > 0.83f ? skin : shroud,
                      SurfaceMaterial::Fabric});
-  const size_t first = mesh->vertices.size();
   b.Loft(rings, {0, -1, 0}, {1, 0, 0}, 24, false, false);
   // Tatters: the hem's ring hangs unevenly.
   for (size_t i = mesh->vertices.size() - 25; i < mesh->vertices.size(); ++i) {
@@ -61,7 +60,6 @@ std::shared_ptr<SkinnedMesh> GhostMesh(const R& rig) {
     mesh->vertices[i].position.y +=
         0.035f * H * (0.5f + 0.5f * std::sin(k * 2.3f) * std::cos(k * 0.7f));
   }
-  (void)first;
   for (int side : {-1, 1}) ChaserArm(b, rig, side, shroud, skin);
   HeadPlan head;
   head.centre = rig.skull;

@@ -109,6 +109,15 @@ TEST_F(AreaShots, AChaserWalkingAndTheGhost) {
   Stand(feet, vorla.transform.position(), 2.f);
   Shoot("chaser-walking.png");
 
+  // Stopped a metre and a half away, looking over the hall.
+  agent.Warp({0.f, 0.05f, -4.f});
+  agent.isStopped = true;
+  vorla.transform.setRotation(Euler(0.f, 180.f, 0.f));
+  vorla.GetComponent<Animator>()->SetTrigger("idle");
+  Run(1.0);
+  Stand(feet, vorla.transform.position() + Vec3(0.f, 1.9f, 0.f), -12.f);
+  Shoot("chaser-close.png");
+
   vorla.SetActive(false);
   engine.settings().SetInt("Quilleth", 1);  // chosen: the day keeps it in the house
   Object& ghost = Get("Quilleth");
