@@ -349,8 +349,12 @@ bool Bot::Walk(Vec3 p, const std::string& what, double maxSeconds) {
         if (player_->transform.position().y < at.y - 0.2f) break;
       }
     }
-    // Held on the plank heap: over it elsewhere next time.
-    if (under.rfind(" on Plank", 0) == 0 || (by && by->name.rfind("Plank", 0) == 0)) ++heapLane_;
+    // Held on the plank heap (on a plank, or stopped where the heap lies): over it elsewhere
+    // next time.
+    Object* heap = PlanksGone() ? scene().FindAny("Obs") : nullptr;
+    if (under.rfind(" on Plank", 0) == 0 || (by && by->name.rfind("Plank", 0) == 0) ||
+        (heap && Flat(at, heap->transform.position()) < 2.f))
+      ++heapLane_;
     if (OpenNearbyDoor()) continue;
     // Something else in the way or underfoot (a prop, a fallen plank, a chaser, a corner):
     // back off and sidestep, or push on at a slant.
