@@ -105,6 +105,26 @@ struct CharacterController::Backend {
   float radius = 0.f, height = 0.f;
 };
 
+// A push in any mode as what it amounts to for a body of that mass (kg): newtons over the next
+// step and newton-seconds at once.
+struct PushParts {
+  Vec3 force{0.f};
+  Vec3 impulse{0.f};
+};
+inline PushParts SplitPush(Vec3 f, ForceMode mode, float mass) {
+  switch (mode) {
+    case ForceMode::Force:
+      return {f, Vec3(0.f)};
+    case ForceMode::Acceleration:
+      return {f * mass, Vec3(0.f)};
+    case ForceMode::Impulse:
+      return {Vec3(0.f), f};
+    case ForceMode::VelocityChange:
+      return {Vec3(0.f), f * mass};
+  }
+  return {};
+}
+
 // Builds a Bullet shape for a collider at the given world scale (meshes go into *mesh).
 std::unique_ptr<btCollisionShape> BuildShape(const ShapeDesc& d, Vec3 scale,
                                              std::unique_ptr<btTriangleMesh>* mesh);

@@ -147,37 +147,14 @@ float Ragdoll::totalMass() const {
 
 void Ragdoll::AddForce(Vec3 f, ForceMode mode) {
   const float m = std::max(0.1f, totalMass());
+  const PushParts push = SplitPush(f, mode, m);
   if (!backend) {
-    switch (mode) {
-      case ForceMode::Force:
-        pending_.force += f;
-        break;
-      case ForceMode::Acceleration:
-        pending_.force += f * m;
-        break;
-      case ForceMode::Impulse:
-        pending_.impulse += f;
-        break;
-      case ForceMode::VelocityChange:
-        pending_.impulse += f * m;
-        break;
-    }
+    pending_.force += push.force;
+    pending_.impulse += push.impulse;
     return;
   }
-  switch (mode) {
-    case ForceMode::Force:
-      backend->force += ToBt(f);
-      break;
-    case ForceMode::Acceleration:
-      backend->force += ToBt(f * m);
-      break;
-    case ForceMode::Impulse:
-      PushRagdoll(*backend, f / m);
-      break;
-    case ForceMode::VelocityChange:
-      PushRagdoll(*backend, f);
-      break;
-  }
+  backend->force += ToBt(push.force);
+  PushRagdoll(*backend, push.impulse / m);
 }
 
 void Ragdoll::setVelocity(Vec3 v) {

@@ -88,8 +88,8 @@ class Ragdoll : public Component {
   bool built() const { return backend != nullptr; }
   int FindBone(const std::string& name) const;  // index, or -1
   // A bone's pose in the world after the last physics step (before the first one: the rest
-  // pose turned by startPose and moved by startShift, at the object's current pose). Its frame: y along head -> tail,
-  // x as close to the ragdoll's x as that allows.
+  // pose turned by startPose and moved by startShift, at the object's current pose). Its
+  // frame: y along head -> tail, x as close to the ragdoll's x as that allows.
   Vec3 Head(int bone) const;
   Vec3 Tail(int bone) const;
   Quat Rotation(int bone) const;

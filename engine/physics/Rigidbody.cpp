@@ -55,40 +55,15 @@ void Rigidbody::Stop() {
 
 void Rigidbody::AddForce(Vec3 f, ForceMode mode) {
   if (isKinematic) return;
-  const float m = std::max(1e-4f, mass);
+  const PushParts push = SplitPush(f, mode, std::max(1e-4f, mass));
   if (!BackendCurrent()) {
-    switch (mode) {
-      case ForceMode::Force:
-        pending_.force += f;
-        break;
-      case ForceMode::Acceleration:
-        pending_.force += f * m;
-        break;
-      case ForceMode::Impulse:
-        pending_.impulse += f;
-        break;
-      case ForceMode::VelocityChange:
-        pending_.impulse += f * m;
-        break;
-    }
+    pending_.force += push.force;
+    pending_.impulse += push.impulse;
     return;
   }
-  btRigidBody& b = *backend->body;
-  b.activate(true);
-  switch (mode) {
-    case ForceMode::Force:
-      backend->force += ToBt(f);
-      break;
-    case ForceMode::Acceleration:
-      backend->force += ToBt(f * m);
-      break;
-    case ForceMode::Impulse:
-      b.applyCentralImpulse(ToBt(f));
-      break;
-    case ForceMode::VelocityChange:
-      b.setLinearVelocity(b.getLinearVelocity() + ToBt(f));
-      break;
-  }
+  backend->body->activate(true);
+  backend->force += ToBt(push.force);
+  if (push.impulse != Vec3(0.f)) backend->body->applyCentralImpulse(ToBt(push.impulse));
 }
 
 void Rigidbody::MovePosition(Vec3 p) { object().transform.setPosition(p); }
