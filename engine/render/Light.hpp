@@ -25,6 +25,9 @@ class Light : public Component {
   // Spot lights only: casts shadows where the quality level has them (one light a frame: the
   // brightest such spot the renderer picks). Every MeshRenderer with castShadows casts them.
   bool shadows = false;
+  // Set by BakedLighting when this (still, point) light is baked into its volume: the
+  // renderer then draws its light from there and leaves it out of the per-frame lights.
+  bool baked = false;
 
   // Light to shadow-map clip space (GL convention, z -1..1) of a spot light: its cone, a
   // little wider, from 5 cm to its range.

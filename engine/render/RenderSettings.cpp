@@ -23,6 +23,7 @@ void RenderSettings::Reset() {
   fog = false;
   fogColor = Vec3(0.5f);
   fogDensity = 0.01f;
+  outdoorHaze = 0.f;
   ambientLight = Vec3(0.2f, 0.2f, 0.22f);
   skybox = DefaultSky();
   vignette = 0.45f;

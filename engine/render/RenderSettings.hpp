@@ -41,6 +41,11 @@ struct RenderSettings {
   static inline Vec3 fogColor{0.5f, 0.5f, 0.5f};  // RGB 0..1
   // Exponential squared fog: visibility = exp(-(fogDensity * distance)^2); per metre, >= 0.
   static inline float fogDensity = 0.01f;
+  // The night air of a scene with baked light (BakedLighting): a haze of this density (per
+  // metre, the fog's law) wherever the bake says a point lies under the open sky, with fog
+  // on or off; with fog on the thicker of the two. With baked light, fog too lies outdoors
+  // only. >= 0; 0 none.
+  static inline float outdoorHaze = 0.f;
   static inline Vec3 ambientLight{0.2f, 0.2f, 0.22f};  // RGB 0..1, added to every surface
   static Material skybox;
 

@@ -15,6 +15,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/render/BakedLighting.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DebugDraw.hpp"
 #include "engine/render/Light.hpp"
@@ -85,7 +86,7 @@ struct Program {
 struct LitProgram : Program {
   GLint viewProj = -1, camPos = -1, ambient = -1, dirDir = -1, dirColor = -1, locPos = -1,
         locColor = -1, locDir = -1, fog = -1, shadowVP = -1, shadowMap = -1, shadowTexel = -1,
-        surface = -1, alpha = -1;
+        surface = -1, alpha = -1, volOrigin = -1, volScale = -1, lampAo = -1, moonSky = -1;
 };
 
 // What the active camera sees this frame; the scene passes share it.
@@ -94,9 +95,12 @@ struct FrameView {
   Mat4 view{1.f}, viewProj{1.f};
   Vec3 camPos{0.f}, right{1.f, 0.f, 0.f}, up{0.f, 1.f, 0.f}, forward{0.f, 0.f, 1.f};
   bool fogOn = false;
-  Vec4 fog{0.f};          // rgb, density (0 with fog off)
-  FrustumPlanes planes;   // the view, shortened to the draw distance and to where fog hides all
-  float pxPerRadian = 1;  // pixels covered per metre at one metre, scaled by the detail taste
+  Vec4 fog{0.f};  // rgb, density (0 with fog off)
+  // The scene's baked light, when it has one: drawn from its volume (see UseLit).
+  const BakedLighting* baked = nullptr;
+  float camOutdoor = 1.f;  // how far the camera stands under the open sky, 0..1
+  FrustumPlanes planes;    // the view, shortened to the draw distance and to where fog hides all
+  float pxPerRadian = 1;   // pixels covered per metre at one metre, scaled by the detail taste
 };
 
 // The lights chosen for this frame, packed as the lit shader's uniforms.
@@ -138,7 +142,7 @@ struct Renderer::Impl {
   bool ready = false;
   Program sky, particle, line, shadow, postFx;
   GLint postScene = -1, postParams = -1;
-  std::map<int, LitProgram> lit;  // by LitKey(directional, local, fog)
+  std::map<int, LitProgram> lit;  // by LitKey(directional, local, fog, ...)
   GLint skyInvVP = -1, skyCamPos = -1, skyRotation = -1, skyExposure = -1, skyStars = -1,
         skyTint = -1, skyHorizon = -1, skyGround = -1, skyFog = -1;
   GLint partViewProj = -1, partCamPos = -1, partFog = -1;
@@ -163,6 +167,10 @@ struct Renderer::Impl {
   // The shadow map: a depth texture compared on lookup (filtered by the hardware).
   GLuint shadowFbo = 0, shadowTex = 0;
   int shadowSize = 0;
+  // The baked light of the scene drawn last (BakedLighting), as two 3D textures.
+  GLuint lampAoTex = 0, moonSkyTex = 0;
+  const BakedLighting* volumeOf = nullptr;
+  unsigned volumeVersion = 0;
 
   gl::UiPass ui;
   gl::SkinnedPass skinned;  // the skinned meshes' share of the passes
@@ -189,14 +197,18 @@ struct Renderer::Impl {
   std::vector<SortedParticle> psorted;
   std::vector<LineVertex> lverts;
 
-  static int LitKey(int nDir, int nLocal, bool fog, bool shine, int shadow, bool skinned) {
-    return ((((nDir * 16 + nLocal) * 2 + (fog ? 1 : 0)) * 2 + (shine ? 1 : 0)) * 3 + shadow) * 2 +
-           (skinned ? 1 : 0);
+  static int LitKey(int nDir, int nLocal, bool fog, bool shine, int shadow, bool skinned,
+                    bool volume) {
+    return (((((nDir * 16 + nLocal) * 2 + (fog ? 1 : 0)) * 2 + (shine ? 1 : 0)) * 3 + shadow) * 2 +
+            (skinned ? 1 : 0)) *
+               2 +
+           (volume ? 1 : 0);
   }
   // The lit program for a light mix, compiled on first use; nullptr if it does not build.
-  // skinned: for SkinnedPass (bones bend the vertices instead of an instance matrix).
+  // skinned: for SkinnedPass (bones bend the vertices instead of an instance matrix); volume:
+  // lit by a BakedLighting's volume.
   const LitProgram* Lit(int nDir, int nLocal, bool fog, bool shine, int shadow,
-                        std::string* error = nullptr, bool skinned = false);
+                        std::string* error = nullptr, bool skinned = false, bool volume = false);
   bool Init(std::string& error);
   void Shutdown();
   bool EnsureTarget(int w, int h, int samples);
@@ -204,7 +216,10 @@ struct Renderer::Impl {
 
   // The frame's steps, in the order DrawFrame runs them (see Renderer.hpp).
   FrameTarget BeginTarget(int windowW, int windowH, const QualityLevel& q, Vec3 clearColor);
-  static FrameView ViewOf(const Camera& cam, const FrameTarget& target, const QualityLevel& q);
+  // The scene's baked light, baked and uploaded if it is new; nullptr when it has none.
+  const BakedLighting* PrepareVolume(const Scene& scene);
+  static FrameView ViewOf(const Camera& cam, const FrameTarget& target, const QualityLevel& q,
+                          const BakedLighting* baked);
   static FrameLights PickLights(const Scene& scene, const FrameView& view, int maxLights);
   void CollectRenderers(const Scene& scene, const FrameView& view, Stats& stats);
   void CollectCasters(const Scene& scene, const Mat4& lightViewProj, Stats& stats);
@@ -277,14 +292,15 @@ void PointInstances(size_t first) {
 }  // namespace
 
 const LitProgram* Renderer::Impl::Lit(int nDir, int nLocal, bool fog, bool shine, int shadow,
-                                      std::string* error, bool skinned) {
-  const int key = LitKey(nDir, nLocal, fog, shine, shadow, skinned);
+                                      std::string* error, bool skinned, bool volume) {
+  const int key = LitKey(nDir, nLocal, fog, shine, shadow, skinned, volume);
   auto it = lit.find(key);
   if (it != lit.end()) return it->second.id ? &it->second : nullptr;
   const std::string defines = "#version 300 es\n#define N_DIR " + std::to_string(nDir) +
                               "\n#define N_LOCAL " + std::to_string(nLocal) + "\n#define FOG " +
                               (fog ? "1" : "0") + "\n#define SPECULAR " + (shine ? "1" : "0") +
-                              "\n#define SHADOW " + std::to_string(shadow) + "\n";
+                              "\n#define SHADOW " + std::to_string(shadow) + "\n#define VOLUME " +
+                              (volume ? "1" : "0") + "\n";
   const std::string vs = skinned
                              ? defines + "#define SKINNED_BONES " +
                                    std::to_string(Skeleton::kMaxBones) + "\n" + gl::kSkinnedLitVS
@@ -311,6 +327,10 @@ const LitProgram* Renderer::Impl::Lit(int nDir, int nLocal, bool fog, bool shine
     p.shadowTexel = p.Loc("uShadowTexel");
     p.surface = p.Loc("uSurface");
     p.alpha = p.Loc("uAlpha");
+    p.volOrigin = p.Loc("uVolOrigin");
+    p.volScale = p.Loc("uVolScale");
+    p.lampAo = p.Loc("uLampAo");
+    p.moonSky = p.Loc("uMoonSky");
   }
   auto& slot = lit[key] = p;
   return slot.id ? &slot : nullptr;
@@ -318,13 +338,16 @@ const LitProgram* Renderer::Impl::Lit(int nDir, int nLocal, bool fog, bool shine
 
 bool Renderer::Impl::Init(std::string& error) {
   // The common mixes up front: a broken shader shows at start, not mid-game.
-  for (auto [d, l, f, sh] : {std::tuple{0, 0, false, 0},
-                             {1, 2, false, 0},
-                             {1, 2, true, 0},
-                             {0, 3, false, 0},
-                             {1, 3, true, 1},
-                             {1, 3, true, 2}})
-    if (!Lit(d, l, f, true, sh, &error) || !Lit(d, l, f, false, sh, &error)) return false;
+  for (auto [d, l, f, sh, v] : {std::tuple{0, 0, false, 0, false},
+                                {1, 2, false, 0, false},
+                                {1, 2, true, 0, false},
+                                {0, 3, false, 0, false},
+                                {1, 3, true, 1, false},
+                                {1, 3, true, 2, false},
+                                {1, 1, true, 0, true},
+                                {1, 1, true, 1, true}})
+    if (!Lit(d, l, f, true, sh, &error, false, v) || !Lit(d, l, f, false, sh, &error, false, v))
+      return false;
   sky.id = gl::BuildProgram("sky", gl::kSkyVS, gl::kSkyFS, error);
   if (!sky.id) return false;
   particle.id = gl::BuildProgram("particle", gl::kParticleVS, gl::kParticleFS, error);
@@ -436,6 +459,10 @@ void Renderer::Impl::Shutdown() {
   if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo), shadowFbo = 0;
   if (shadowTex) glDeleteTextures(1, &shadowTex), shadowTex = 0;
   shadowSize = 0;
+  for (GLuint* t : {&lampAoTex, &moonSkyTex})
+    if (*t) glDeleteTextures(1, t), *t = 0;
+  volumeOf = nullptr;
+  volumeVersion = 0;
   ready = false;
 }
 
@@ -633,7 +660,7 @@ void Renderer::DrawFrame() {
   stats_.width = target.w;
   stats_.height = target.h;
   if (cam) {
-    const FrameView view = Impl::ViewOf(*cam, target, q);
+    const FrameView view = Impl::ViewOf(*cam, target, q, m.PrepareVolume(*scene));
     const FrameLights lights = Impl::PickLights(*scene, view, q.maxLights);
     stats_.lights = lights.count;
     m.CollectRenderers(*scene, view, stats_);
@@ -717,8 +744,40 @@ FrameTarget Renderer::Impl::BeginTarget(int windowW, int windowH, const QualityL
   return t;
 }
 
+const BakedLighting* Renderer::Impl::PrepareVolume(const Scene& scene) {
+  BakedLighting* found = nullptr;
+  LiveSet<BakedLighting>::ForEach([&](BakedLighting* b) {
+    if (!found && !b->destroyed() && &b->scene() == &scene && b->isActiveAndEnabled()) found = b;
+  });
+  if (!found) return nullptr;
+  found->EnsureBaked();
+  if (!found->baked()) return nullptr;
+  const LightVolume& v = found->volume();
+  if (found != volumeOf || v.version() != volumeVersion) {
+    // Two textures: lamp light and occlusion (RGBA), moon and open sky (RG).
+    auto upload = [&](GLuint& tex, GLenum format, GLenum layout, const std::vector<uint8_t>& px) {
+      if (!tex) glGenTextures(1, &tex);
+      glBindTexture(GL_TEXTURE_3D, tex);
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexImage3D(GL_TEXTURE_3D, 0, GLint(format), v.dim(0), v.dim(1), v.dim(2), 0, layout,
+                   GL_UNSIGNED_BYTE, px.data());
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+      glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+        glTexParameteri(GL_TEXTURE_3D, wrap, GL_CLAMP_TO_EDGE);
+    };
+    upload(lampAoTex, GL_RGBA8, GL_RGBA, v.lampAo());
+    upload(moonSkyTex, GL_RG8, GL_RG, v.moonSky());
+    glBindTexture(GL_TEXTURE_3D, 0);
+    volumeOf = found;
+    volumeVersion = v.version();
+  }
+  return found;
+}
+
 FrameView Renderer::Impl::ViewOf(const Camera& cam, const FrameTarget& target,
-                                 const QualityLevel& q) {
+                                 const QualityLevel& q, const BakedLighting* baked) {
   FrameView v;
   v.cam = &cam;
   const float aspect = float(target.windowW) / float(target.windowH);
@@ -728,11 +787,18 @@ FrameView Renderer::Impl::ViewOf(const Camera& cam, const FrameTarget& target,
   v.right = cam.transform().right();
   v.up = cam.transform().up();
   v.forward = cam.transform().forward();
-  v.fogOn = RenderSettings::fog && RenderSettings::fogDensity > 0.f;
-  v.fog = Vec4(RenderSettings::fogColor, v.fogOn ? RenderSettings::fogDensity : 0.f);
+  // With baked light, fog and the night air lie outdoors only (the shader reads where).
+  v.baked = baked;
+  float density = RenderSettings::fog ? std::max(RenderSettings::fogDensity, 0.f) : 0.f;
+  if (baked) {
+    density = std::max(density, RenderSettings::outdoorHaze);
+    v.camOutdoor = baked->volume().At(v.camPos, Vec3(0.f)).sky;
+  }
+  v.fogOn = density > 0.f;
+  v.fog = Vec4(RenderSettings::fogColor, density);
 
   float reach = std::min(cam.farClipPlane, q.drawDistance);
-  if (v.fogOn) reach = std::min(reach, 2.5f / RenderSettings::fogDensity);
+  if (v.fogOn) reach = std::min(reach, 2.5f / density);
   const float fov = glm::radians(Clamp(cam.fieldOfView, 1.f, 179.f));
   const float nearClip = std::max(cam.nearClipPlane, 1e-4f);
   const Mat4 cullProj = glm::perspective(fov, aspect, nearClip, std::max(reach, nearClip + 1e-3f));
@@ -755,6 +821,7 @@ FrameLights Renderer::Impl::PickLights(const Scene& scene, const FrameView& view
   LiveSet<Light>::ForEach([&](Light* l) {
     if (l->destroyed() || &l->scene() != &scene || !l->isActiveAndEnabled() || l->intensity <= 0.f)
       return;
+    if (l->baked && view.baked) return;  // drawn from the baked light
     if (l->type == LightType::Directional) {
       cands.push_back({l->intensity, l});
       return;
@@ -944,8 +1011,9 @@ void Renderer::Impl::ShadowPass(const FrameShadow& shadow, Stats& stats) {
 
 const LitProgram& Renderer::Impl::UseLit(const FrameView& view, const FrameLights& lights,
                                          const FrameShadow& shadow, bool specular, bool skin) {
+  const bool volume = view.baked != nullptr;
   const LitProgram* prog =
-      Lit(lights.nDir, lights.nLocal, view.fogOn, specular, shadow.filter, nullptr, skin);
+      Lit(lights.nDir, lights.nLocal, view.fogOn, specular, shadow.filter, nullptr, skin, volume);
   if (!prog) prog = Lit(0, 0, false, false, 0, nullptr, skin);
   glUseProgram(prog->id);
   glActiveTexture(GL_TEXTURE1);
@@ -967,6 +1035,19 @@ const LitProgram& Renderer::Impl::UseLit(const FrameView& view, const FrameLight
   glUniform4fv(prog->locColor, kMaxLights, lights.locCol);
   glUniform4fv(prog->locDir, kMaxLights, lights.locDir);
   glUniform4fv(prog->fog, 1, glm::value_ptr(view.fog));
+  if (volume) {
+    const LightVolume& v = view.baked->volume();
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_3D, lampAoTex);
+    glUniform1i(prog->lampAo, 2);
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_3D, moonSkyTex);
+    glUniform1i(prog->moonSky, 3);
+    glActiveTexture(GL_TEXTURE0);
+    const Vec3 extent = Vec3(float(v.dim(0)), float(v.dim(1)), float(v.dim(2))) * v.cellSize();
+    glUniform4f(prog->volOrigin, v.origin().x, v.origin().y, v.origin().z, v.cellSize());
+    glUniform4f(prog->volScale, 1.f / extent.x, 1.f / extent.y, 1.f / extent.z, view.camOutdoor);
+  }
   return *prog;
 }
 
@@ -1030,8 +1111,7 @@ void Renderer::Impl::SkyPass(const FrameView& view, Stats& stats) {
   const Vec3 ground = col3("_GroundColor", Vec3(0.08f, 0.07f, 0.07f));
   const float exposure = skyMat.HasProperty("_Exposure") ? skyMat.GetFloat("_Exposure") : 1.f;
   const float stars = skyMat.HasProperty("_Stars") ? skyMat.GetFloat("_Stars") : 0.5f;
-  const Vec4 fogAmount(RenderSettings::fogColor,
-                       view.fogOn ? Clamp01(RenderSettings::fogDensity * 25.f) : 0.f);
+  const Vec4 fogAmount(RenderSettings::fogColor, view.fogOn ? Clamp01(view.fog.w * 25.f) : 0.f);
   glUseProgram(sky.id);
   glUniformMatrix4fv(skyInvVP, 1, GL_FALSE, glm::value_ptr(invVP));
   glUniform3fv(skyCamPos, 1, glm::value_ptr(view.camPos));

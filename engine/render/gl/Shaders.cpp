@@ -3,7 +3,9 @@
 namespace lh::gl {
 
 // Directional light (moonlight) is lit per vertex: it is the same all over a flat face and
-// smooth over round ones, and it keeps the per-pixel loop to the local lights.
+// smooth over round ones, and it keeps the per-pixel loop to the local lights. With baked
+// light (VOLUME) the pixel takes its share of it from the volume (through the windows only),
+// and the vertex reads how far outdoors it is (fog lies there).
 const char* const kLitVS = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -35,13 +37,28 @@ flat out float vLayer;
 uniform mat4 uShadowVP;
 out vec4 vShadow;
 #endif
+#if VOLUME
+uniform vec4 uVolOrigin;  // xyz the grid's corner (metres), w its cell: read a cell off the face
+uniform vec4 uVolScale;   // xyz 1 / the grid's size (metres), w how far outdoors the camera is
+uniform mediump sampler3D uMoonSky;  // moon, open sky
+out vec3 vVol;    // where the pixel reads the volume
+out vec3 vMoon;   // the directional light before the volume's share of it
+out float vOutdoor;
+#endif
 void main() {
   vec4 p = vec4(aPos, 1.0);
   vPos = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
   vNormal = mat3(iN0, iN1, iN2) * aNormal;
   vec3 n = normalize(vNormal);
   vLight = uAmbient * (0.8 + 0.2 * n.y);
+#if VOLUME
+  vMoon = vec3(0.0);
+  for (int i = 0; i < N_DIR; ++i) vMoon += uDirColor[i].rgb * max(dot(n, -uDirDir[i].xyz), 0.0);
+  vVol = (vPos + n * uVolOrigin.w - uVolOrigin.xyz) * uVolScale.xyz;
+  vOutdoor = max(textureLod(uMoonSky, vVol, 0.0).g, uVolScale.w);
+#else
   for (int i = 0; i < N_DIR; ++i) vLight += uDirColor[i].rgb * max(dot(n, -uDirDir[i].xyz), 0.0);
+#endif
   vColor = iColor;
   vSpec = iSurface.x;
   vLayer = iSurface.y;
@@ -84,6 +101,14 @@ uniform vec4 uLocColor[8];  // rgb colour * intensity, w 1 / (cos inner - cos ou
 uniform vec4 uLocDir[8];    // xyz spot direction, w cos of the outer half-angle (-2: all round)
 uniform vec4 uFog;          // rgb, density
 out vec4 oColor;
+#if VOLUME
+// Baked light: lamp light (rgb, x 2) and ambient occlusion; the moon's share and open sky.
+in vec3 vVol;
+in vec3 vMoon;
+in float vOutdoor;
+uniform mediump sampler3D uLampAo;
+uniform mediump sampler3D uMoonSky;
+#endif
 #if SHADOW
 // The first local light casts shadows: the share of it reaching this point, filtered (each
 // tap is a bilinear comparison of four texels, so even one tap has a soft edge).
@@ -118,7 +143,7 @@ void main() {
   vec3 albedo = vColor.rgb * (m.r * 1.25);
   float gloss = 1.0 - m.g;
   vec3 v = normalize(uCamPos - vPos);
-  vec3 diffuse = vLight;
+  vec3 diffuse = vec3(0.0);
   vec3 shine = vec3(0.0);
 #if SHADOW
   float lit0 = Shadow();
@@ -140,10 +165,23 @@ void main() {
     if (i == 0) shine += uLocColor[i].rgb * (Specular(n, L, v) * att * sign(ndl));
 #endif
   }
+#if VOLUME
+  // Occlusion darkens the ambient light fully and what shines straight in by half.
+  vec4 la = texture(uLampAo, vVol);
+  float direct = 0.5 + 0.5 * la.a;
+  diffuse = vLight * la.a + vMoon * texture(uMoonSky, vVol).r + (la.rgb * 2.0 + diffuse) * direct;
+  shine *= direct;
+#else
+  diffuse += vLight;
+#endif
   vec3 c = albedo * diffuse + shine * (vSpec * gloss * 1.5) + vColor.rgb * vColor.w;
 #if FOG
   float f = length(uCamPos - vPos) * uFog.w;
+#if VOLUME
+  c = mix(c, uFog.rgb, (1.0 - exp(-f * f)) * vOutdoor);
+#else
   c = mix(uFog.rgb, c, exp(-f * f));
+#endif
 #endif
   oColor = vec4(c, uAlpha);
 }

@@ -40,6 +40,14 @@ flat out float vLayer;
 uniform mat4 uShadowVP;
 out vec4 vShadow;
 #endif
+#if VOLUME
+// Baked light, as the lit shader reads it (a figure moves: it always reads the moon and sky).
+uniform vec4 uVolOrigin;
+uniform vec4 uVolScale;
+out vec3 vVol;
+out vec3 vMoon;
+flat out float vSkyward;
+#endif
 void main() {
   ivec4 b = ivec4(aBones) * 3;
   vec4 w = aWeights;
@@ -51,7 +59,14 @@ void main() {
   vNormal = vec3(dot(r0.xyz, aNormal), dot(r1.xyz, aNormal), dot(r2.xyz, aNormal));
   vec3 n = normalize(vNormal);
   vLight = uAmbient * (0.8 + 0.2 * n.y);
+#if VOLUME
+  vMoon = vec3(0.0);
+  for (int i = 0; i < N_DIR; ++i) vMoon += uDirColor[i].rgb * max(dot(n, -uDirDir[i].xyz), 0.0);
+  vVol = (vPos + n * uVolOrigin.w - uVolOrigin.xyz) * uVolScale.xyz;
+  vSkyward = 1.0;
+#else
   for (int i = 0; i < N_DIR; ++i) vLight += uDirColor[i].rgb * max(dot(n, -uDirDir[i].xyz), 0.0);
+#endif
   vColor = vec4(aColor.rgb * uTint.rgb, aColor.a + uTint.a);
   vSpec = uShine;
   vLayer = aLayer;

@@ -26,6 +26,7 @@ void BuildHouse(Scene& scene) {
   BuildHouseCanvas(h);
   BuildHousePresets(h);
   BuildHousePlayer(h);
+  LightTheHouse(h);
 
   WireInteraction(h);
   WirePuzzles(h);

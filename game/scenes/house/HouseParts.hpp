@@ -19,5 +19,7 @@ Object& BuildBearTrap(HouseBuild& h, Object* parent, const std::string& name, Ve
 void BuildHouseCanvas(HouseBuild& h);
 void BuildHousePresets(HouseBuild& h);
 void BuildHousePlayer(HouseBuild& h);
+// The night light: baked occlusion, lamps and moon over the still house; outdoor air.
+void LightTheHouse(HouseBuild& h);
 
 }  // namespace lh::game
