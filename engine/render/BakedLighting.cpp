@@ -37,8 +37,8 @@ bool BakedLighting::Bake() {
     }
   });
   for (const Light* l : lamps)
-    in.lamps.push_back({l->transform().position(), l->color * Clamp(l->intensity, 0.f, 8.f),
-                        l->range});
+    in.lamps.push_back(
+        {l->transform().position(), l->color * Clamp(l->intensity, 0.f, 8.f), l->range});
   if (moon) {
     in.hasMoon = true;
     in.moonDirection = moon->transform().forward();

@@ -21,7 +21,7 @@ namespace lh {
 class BakedLighting : public Component {
  public:
   Bounds bounds{Vec3(0.f), Vec3(10.f)};  // world metres; each side at least cellSize
-  float cellSize = 0.25f;                 // metres, 0.05..2 (at most 4M cells)
+  float cellSize = 0.25f;                // metres, 0.05..2 (at most 4M cells)
   std::function<bool(const Object&)> isStill;
 
   // Bakes from what is active in the scene now. False (logged with the reason) when the

@@ -82,9 +82,9 @@ struct Coverage {
           } else {
             int in = 0;
             for (int s = 0; s < 27; ++s) {
-              const Vec3 at = cmin + Vec3(float(s % 3) + 0.5f, float(s / 3 % 3) + 0.5f,
-                                          float(s / 9) + 0.5f) *
-                                         (cell / 3.f);
+              const Vec3 at =
+                  cmin + Vec3(float(s % 3) + 0.5f, float(s / 3 % 3) + 0.5f, float(s / 9) + 0.5f) *
+                             (cell / 3.f);
               in += Inside(o.shape, Vec3(toLocal * Vec4(at, 1.f)), planeHalf);
             }
             share = float(in) / 27.f;
@@ -220,7 +220,11 @@ bool LightVolume::Bake(const Input& in, std::string* error) {
   const float d = 0.70710678f;
   const bool moonlit = in.hasMoon && glm::length(in.moonDirection) > 1e-6f;
   const Vec3 toward[] = {moonlit ? -Normalized(in.moonDirection) : kUp,
-                         kUp, {d, d, 0.f}, {-d, d, 0.f}, {0.f, d, d}, {0.f, d, -d}};
+                         kUp,
+                         {d, d, 0.f},
+                         {-d, d, 0.f},
+                         {0.f, d, d},
+                         {0.f, d, -d}};
   std::vector<float> seen[6];
   ParallelFor(6, [&](int w) { reach(toward[w], seen[w]); });
   std::vector<float> moon = moonlit ? std::move(seen[0]) : std::vector<float>(cells, 1.f);
@@ -236,12 +240,14 @@ bool LightVolume::Bake(const Input& in, std::string* error) {
   std::vector<Vec3> lamp(cells, Vec3(0.f));
   ParallelFor(dims_[2], [&](int k) {
     for (const Lamp& L : in.lamps) {
-      if (!(L.range > 0.f) || std::fabs(origin_.z + (float(k) + 0.5f) * cell_ - L.position.z) >= L.range)
+      if (!(L.range > 0.f) ||
+          std::fabs(origin_.z + (float(k) + 0.5f) * cell_ - L.position.z) >= L.range)
         continue;
       int lo[2], hi[2];
       for (int a = 0; a < 2; ++a) {
         lo[a] = std::max(0, int(std::floor((L.position[a] - L.range - origin_[a]) / cell_)));
-        hi[a] = std::min(dims_[a] - 1, int(std::floor((L.position[a] + L.range - origin_[a]) / cell_)));
+        hi[a] =
+            std::min(dims_[a] - 1, int(std::floor((L.position[a] + L.range - origin_[a]) / cell_)));
       }
       const float r2 = L.range * L.range;
       for (int j = lo[1]; j <= hi[1]; ++j)

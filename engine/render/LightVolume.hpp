@@ -33,8 +33,8 @@ class LightVolume {
     float range = 5.f;
   };
   struct Input {
-    Bounds bounds;            // the world box the grid covers, each side >= one cell
-    float cellSize = 0.25f;   // metres, 0.05..2; at most 4M cells in all
+    Bounds bounds;           // the world box the grid covers, each side >= one cell
+    float cellSize = 0.25f;  // metres, 0.05..2; at most 4M cells in all
     std::vector<Occluder> occluders;
     std::vector<Lamp> lamps;  // at most 256
     bool hasMoon = false;

@@ -4,8 +4,7 @@ namespace lh::gl {
 
 // Directional light (moonlight) is lit per vertex: it is the same all over a flat face and
 // smooth over round ones, and it keeps the per-pixel loop to the local lights. With baked
-// light (VOLUME) the pixel takes its share of it from the volume (through the windows only),
-// and the vertex reads how far outdoors it is (fog lies there).
+// light (VOLUME) the pixel takes its share of it from the volume (through the windows only).
 const char* const kLitVS = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -40,10 +39,8 @@ out vec4 vShadow;
 #if VOLUME
 uniform vec4 uVolOrigin;  // xyz the grid's corner (metres), w its cell: read a cell off the face
 uniform vec4 uVolScale;   // xyz 1 / the grid's size (metres), w how far outdoors the camera is
-uniform mediump sampler3D uMoonSky;  // moon, open sky
 out vec3 vVol;    // where the pixel reads the volume
 out vec3 vMoon;   // the directional light before the volume's share of it
-out float vOutdoor;
 #endif
 void main() {
   vec4 p = vec4(aPos, 1.0);
@@ -55,7 +52,6 @@ void main() {
   vMoon = vec3(0.0);
   for (int i = 0; i < N_DIR; ++i) vMoon += uDirColor[i].rgb * max(dot(n, -uDirDir[i].xyz), 0.0);
   vVol = (vPos + n * uVolOrigin.w - uVolOrigin.xyz) * uVolScale.xyz;
-  vOutdoor = max(textureLod(uMoonSky, vVol, 0.0).g, uVolScale.w);
 #else
   for (int i = 0; i < N_DIR; ++i) vLight += uDirColor[i].rgb * max(dot(n, -uDirDir[i].xyz), 0.0);
 #endif
@@ -102,10 +98,11 @@ uniform vec4 uLocDir[8];    // xyz spot direction, w cos of the outer half-angle
 uniform vec4 uFog;          // rgb, density
 out vec4 oColor;
 #if VOLUME
-// Baked light: lamp light (rgb, x 2) and ambient occlusion; the moon's share and open sky.
+// Baked light: lamp light (rgb, x 2) and ambient occlusion; the moon's share and open sky
+// (fog lies where the pixel or the camera is outdoors).
 in vec3 vVol;
 in vec3 vMoon;
-in float vOutdoor;
+uniform vec4 uVolScale;  // w: how far outdoors the camera is
 uniform mediump sampler3D uLampAo;
 uniform mediump sampler3D uMoonSky;
 #endif
@@ -168,8 +165,9 @@ void main() {
 #if VOLUME
   // Occlusion darkens the ambient light fully and what shines straight in by half.
   vec4 la = texture(uLampAo, vVol);
+  vec2 ms = texture(uMoonSky, vVol).rg;
   float direct = 0.5 + 0.5 * la.a;
-  diffuse = vLight * la.a + vMoon * texture(uMoonSky, vVol).r + (la.rgb * 2.0 + diffuse) * direct;
+  diffuse = vLight * la.a + vMoon * ms.r + (la.rgb * 2.0 + diffuse) * direct;
   shine *= direct;
 #else
   diffuse += vLight;
@@ -178,7 +176,7 @@ void main() {
 #if FOG
   float f = length(uCamPos - vPos) * uFog.w;
 #if VOLUME
-  c = mix(c, uFog.rgb, (1.0 - exp(-f * f)) * vOutdoor);
+  c = mix(c, uFog.rgb, (1.0 - exp(-f * f)) * max(ms.g, uVolScale.w));
 #else
   c = mix(uFog.rgb, c, exp(-f * f));
 #endif

@@ -1,5 +1,6 @@
 // How the renderer draws a lit scene, read back from real frames under Xvfb: the spot light's
-// shadows, the film look over the view, and faces that share a plane.
+// shadows, the film look over the view, faces that share a plane, and baked light (a lamp's
+// pool, fog outdoors only).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/platform/RunWindowed.hpp"
+#include "engine/render/BakedLighting.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -199,6 +201,106 @@ TEST_F(DrawingTest, FacesInOnePlaneShowOneOfThemNotStripes) {
     }
   ASSERT_GT(red + green, 1500);
   EXPECT_LT(std::min(red, green), (red + green) / 100) << red << " red, " << green << " green";
+}
+
+// A still lamp low over one end of a dark floor, baked: the floor under it glows and the far
+// end stays dark, with the lamp drawn from the bake and not as one of the frame's lights.
+TEST_F(DrawingTest, ABakedLampLightsItsPoolAndNotTheFloorFarOff) {
+  Engine engine;
+  Camera* cam = nullptr;
+  engine.AddScene(0, "Pool", [&](Scene& s) {
+    RenderSettings::Reset();
+    RenderSettings::ambientLight = Vec3(0.02f);
+    RenderSettings::vignette = 0.f;
+    RenderSettings::filmGrain = 0.f;
+    Object& floor = s.Create("Floor");
+    floor.transform.localPosition = {0.f, -0.1f, 0.f};
+    floor.transform.localScale = {16.f, 0.2f, 10.f};
+    floor.AddComponent<MeshRenderer>(PrimitiveType::Box, Vec3(0.7f));
+    Object& lamp = s.Create("Lamp");
+    lamp.transform.localPosition = {-4.f, 1.2f, 0.f};
+    Light& l = lamp.AddComponent<Light>(LightType::Point);
+    l.color = {1.f, 0.8f, 0.6f};
+    l.range = 4.f;
+    s.Create("Bake").AddComponent<BakedLighting>().bounds =
+        Bounds(Vec3(0.f, 1.f, 0.f), Vec3(18.f, 4.f, 12.f));
+    Object& eye = s.Create("Eye");
+    eye.transform.localPosition = {0.f, 9.f, 0.f};
+    eye.transform.localRotation = Euler(90.f, 0.f, 0.f);
+    cam = &eye.AddComponent<Camera>();
+    cam->clearToSky = false;
+  });
+  ASSERT_TRUE(engine.LoadScene(0));
+  const test::Image img = Shoot(engine, "lamp-pool");
+  ASSERT_EQ(img.w, 1280);
+  auto lumaAt = [&](Vec3 world) {
+    const Vec3 sp = cam->WorldToScreenPoint(world);
+    const int x = int(sp.x), y = img.h - 1 - int(sp.y);
+    EXPECT_TRUE(x > 4 && x < img.w - 5 && y > 4 && y < img.h - 5) << x << "," << y;
+    return img.meanLuma(x - 3, y - 3, x + 4, y + 4);
+  };
+  const float under = lumaAt({-4.f, 0.f, 0.f}), far = lumaAt({4.f, 0.f, 0.f});
+  EXPECT_GT(under, 60.f);
+  EXPECT_LT(far, under * 0.15f);
+  EXPECT_EQ(engine.service<Renderer>().stats().lights, 0);
+  EXPECT_EQ(engine.service<Renderer>().stats().glErrors, 0);
+}
+
+// Black ground, white fog: what shows is fog alone. Out in the open the ground fades into it
+// with distance; along a closed hall under a roof the floor stays black near and far.
+TEST_F(DrawingTest, FogThickensWithDistanceOutdoorsAndNotIndoors) {
+  Engine engine;
+  Object* eye = nullptr;
+  engine.AddScene(0, "Fog", [&](Scene& s) {
+    RenderSettings::Reset();
+    RenderSettings::ambientLight = Vec3(0.f);
+    RenderSettings::vignette = 0.f;
+    RenderSettings::filmGrain = 0.f;
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = Vec3(1.f);
+    RenderSettings::fogDensity = 0.05f;
+    auto box = [&](Vec3 centre, Vec3 size) {
+      Object& o = s.Create("Box");
+      o.transform.localPosition = centre;
+      o.transform.localScale = size;
+      o.AddComponent<MeshRenderer>(PrimitiveType::Box, Vec3(0.f)).specular = 0.f;
+    };
+    box({0.f, -0.1f, 0.f}, {80.f, 0.2f, 80.f});  // the ground
+    // The hall: x 8..14, z -28..28, 3 m high, closed all round.
+    box({11.f, 3.1f, 0.f}, {6.4f, 0.2f, 56.4f});
+    box({7.9f, 1.5f, 0.f}, {0.2f, 3.f, 56.4f});
+    box({14.1f, 1.5f, 0.f}, {0.2f, 3.f, 56.4f});
+    box({11.f, 1.5f, -28.1f}, {6.4f, 3.f, 0.2f});
+    box({11.f, 1.5f, 28.1f}, {6.4f, 3.f, 0.2f});
+    auto& bake = s.Create("Bake").AddComponent<BakedLighting>();
+    bake.bounds = Bounds(Vec3(0.f, 3.f, 0.f), Vec3(80.f, 8.f, 80.f));
+    bake.cellSize = 0.5f;
+    eye = &s.Create("Eye");
+    eye->transform.localRotation = Euler(12.f, 0.f, 0.f);
+    eye->AddComponent<Camera>().clearToSky = false;
+  });
+  ASSERT_TRUE(engine.LoadScene(0));
+  struct Case {
+    const char* where;
+    Vec3 at;
+    bool outdoors;
+  } cases[] = {{"in the open", {-10.f, 1.6f, -26.f}, true},
+               {"in the hall", {11.f, 1.6f, -26.f}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    eye->transform.localPosition = c.at;
+    const test::Image img = Shoot(engine, std::string("fog-") + (c.outdoors ? "out" : "in"));
+    ASSERT_EQ(img.w, 1280);
+    // The bottom rows see the floor about 2 m off, rows a little above the middle about 15 m.
+    const float near = img.meanLuma(600, 690, 680, 710), far = img.meanLuma(600, 290, 680, 310);
+    if (c.outdoors) {
+      EXPECT_LT(near, 15.f);
+      EXPECT_GT(far, near + 50.f);
+    } else {
+      EXPECT_LT(near, 8.f);
+      EXPECT_LT(far, 8.f);
+    }
+  }
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ TEST_F(HouseLightTest, ARoomsCornersAreDarkerThanItsOpenFloor) {
 TEST_F(HouseLightTest, AKitchenLampLightsItsPoolAndTheWallBesideItStopsIt) {
   // The kitchen's lamp alone, so the corridor's own lamp does not light the far side.
   for (Light* l : scene().FindComponents<Light>())
-    if (l->object().name != "KitchenLamp" && l->type == LightType::Point) l->object().SetActive(false);
+    if (l->object().name != "KitchenLamp" && l->type == LightType::Point)
+      l->object().SetActive(false);
   ASSERT_TRUE(scene().FindComponent<BakedLighting>()->Bake());
   Object& lamp = Get("KitchenLamp");
   const Vec3 at = lamp.transform.position();
