@@ -1,6 +1,8 @@
 // The house's light at night: its still parts (walls, floors, furniture that never moves) bake
 // ambient occlusion, the lamps' warm pools and the moonlight through the windows; the yard
 // lies in night air, and fog (the harder levels) only outdoors.
+#include "game/scenes/house/HouseLighting.hpp"
+
 #include "engine/anim/Animator.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/physics/CharacterController.hpp"
@@ -11,19 +13,13 @@
 
 namespace lh::game {
 
-namespace {
-
-// Nothing under an animated, pushed or walking object: doors, drawers, props, items, the
-// chasers, the player and what he holds.
-bool Still(const Object& o) {
+bool StillInTheHouse(const Object& o) {
   for (const Object* a = &o; a; a = a->parent())
     if (a->GetComponent<Animator>() || a->GetComponent<Rigidbody>() ||
         a->GetComponent<NavMeshAgent>() || a->GetComponent<CharacterController>())
       return false;
   return true;
 }
-
-}  // namespace
 
 void LightTheHouse(HouseBuild& h) {
   RenderSettings::outdoorHaze = 0.03f;
@@ -32,7 +28,7 @@ void LightTheHouse(HouseBuild& h) {
   // The whole plot inside the fence, from the basement floor to over the roof.
   baked.bounds = Bounds::FromMinMax({-21.f, -3.5f, -16.f}, {21.f, 8.f, 16.f});
   baked.cellSize = 0.25f;
-  baked.isStill = Still;
+  baked.isStill = StillInTheHouse;
 }
 
 }  // namespace lh::game
