@@ -65,7 +65,7 @@ void BuildBasement(HouseBuild& h) {
   Point(s, &base, "Cut", {1.f, 1.2f, 2.f})
       .AddComponent<AudioSource>(Synth::Get(SynthSound::DoorLockRattle))
       .playOnAwake = false;
-  Solid(s, &base, "Shelving", {0.4f, 1.f, 9.f}, {0.5f, 2.f, 2.2f}, {0.3f, 0.25f, 0.2f});
+  Solid(s, &base, "Shelving", {0.4f, 1.f, 8.9f}, {0.5f, 2.f, 1.98f}, {0.3f, 0.25f, 0.2f});
   Shape(s, &base, "Stain", PrimitiveType::Box, {4.f, 0.005f, 6.f}, {1.5f, 0.01f, 1.1f},
         {0.2f, 0.05f, 0.04f});
 

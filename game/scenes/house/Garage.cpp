@@ -22,11 +22,11 @@ void BuildGarage(HouseBuild& h) {
   plan.walls = {0.33f, 0.32f, 0.3f};
   plan.floorMaterial = plan.wallMaterial = SurfaceMaterial::Concrete;
   plan.acoustics = RoomAcoustics::Garage;
-  plan.height = 3.2f;
-  plan.west = {{6.f, 1.2f}};            // the nailed-up corridor end
+  plan.height = 3.f;          // up to the storage room's floor over the corridor beside it
+  plan.west = {{6.f, 1.2f}};  // the nailed-up corridor end
   plan.east = {{3.f, 4.f, 0.f, 2.8f}};  // the garage door
   Object& garage = Room(h, plan);
-  Lamp(s, &garage, "GarageTube", {4.f, 3.f, 3.f}, {0.75f, 0.85f, 1.f}, 7.f, 0.55f);
+  Lamp(s, &garage, "GarageTube", {4.f, 2.85f, 3.f}, {0.75f, 0.85f, 1.f}, 7.f, 0.55f);
   Solid(s, &garage, "Workbench", {2.f, 0.45f, 0.4f}, {2.2f, 0.9f, 0.7f}, {0.35f, 0.25f, 0.15f});
   Solid(s, &garage, "OilDrum", {0.6f, 0.45f, 1.6f}, {0.6f, 0.9f, 0.6f}, col::Rust);
   Solid(s, &garage, "Toolboard", {0.12f, 1.6f, 3.f}, {0.05f, 1.f, 2.f}, {0.3f, 0.3f, 0.25f});
@@ -59,8 +59,8 @@ void BuildGarage(HouseBuild& h) {
                  {{"Platform", 2.f, {up, Vec3(0.f)}, {{4.f, 0.05f, 3.f}, Vec3(0.f)}}});
     Solid(s, &platform, "PlatformDeck", {0.f, -0.05f, 0.f}, {3.4f, 0.1f, 2.4f}, col::Metal * 0.6f);
     for (float x : {-1.6f, 1.6f})
-      Shape(s, &garage, "PlatformPost", PrimitiveType::Box, {4.f + x, 1.6f, 1.7f},
-            {0.15f, 3.2f, 0.15f}, col::Rust);
+      Shape(s, &garage, "PlatformPost", PrimitiveType::Box, {4.f + x, 1.5f, 1.7f},
+            {0.15f, 3.f, 0.15f}, col::Rust);
     // The car itself: "PlatFormer" settles it as the platform comes down.
     Object& car = s.Create("Carel", &platform);
     car.transform.localPosition = {0.f, 0.f, 0.f};

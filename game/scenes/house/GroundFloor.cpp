@@ -113,14 +113,14 @@ void BuildGroundFloor(HouseBuild& h) {
   }
   Made(Solid(s, &living, "Sofa", {5.5f, 0.35f, 0.7f}, {2.4f, 0.7f, 0.9f}, {0.25f, 0.12f, 0.1f}),
        SurfaceMaterial::Fabric);
-  Made(Solid(s, &living, "SofaBack", {5.5f, 0.8f, 0.3f}, {2.4f, 0.6f, 0.2f}, {0.22f, 0.1f, 0.08f}),
+  Made(Solid(s, &living, "SofaBack", {5.5f, 0.8f, 0.3f}, {2.36f, 0.6f, 0.2f}, {0.22f, 0.1f, 0.08f}),
        SurfaceMaterial::Fabric);
   Solid(s, &living, "Armchair", {1.9f, 0.35f, 3.8f}, {0.8f, 0.7f, 0.8f}, {0.2f, 0.18f, 0.1f}, 60);
   Table(s, &living, "CoffeeTable", {5.5f, 0.f, 2.1f}, {1.3f, 0.7f}, 0.42f, {0.3f, 0.2f, 0.12f});
   Solid(s, &living, "Fireplace", {0.3f, 0.7f, 5.2f}, {0.6f, 1.4f, 1.6f}, {0.3f, 0.28f, 0.27f});
   Shape(s, &living, "Embers", PrimitiveType::Box, {0.62f, 0.2f, 5.2f}, {0.05f, 0.2f, 1.f},
         {1.f, 0.35f, 0.1f}, Vec3(0.f), 1.2f);
-  Made(Shape(s, &living, "LivingRug", PrimitiveType::Box, {5.f, 0.005f, 2.f}, {3.4f, 0.01f, 2.4f},
+  Made(Shape(s, &living, "LivingRug", PrimitiveType::Box, {5.f, 0.005f, 2.f}, {3.3f, 0.01f, 2.4f},
              {0.2f, 0.22f, 0.35f}),
        SurfaceMaterial::Fabric);
   Solid(s, &living, "Tv", {5.5f, 0.55f, 6.6f}, {1.2f, 0.7f, 0.3f}, {0.05f, 0.05f, 0.06f});
@@ -212,7 +212,8 @@ void BuildGroundFloor(HouseBuild& h) {
                           {1.2f, 0.2f, len}, col::Boards * 0.85f);
     stair.transform.localRotation = Euler(-angle, 0.f, 0.f);
     stair.tag = "other";
-    Wall(s, &kitchen, "BackStairWall", {6.6f, 0.f, foot}, {6.6f, 0.f, 7.f}, 3.f,
+    // Up into the study's floor slab, not to its top (the floor's face would share a plane).
+    Wall(s, &kitchen, "BackStairWall", {6.6f, 0.f, foot}, {6.6f, 0.f, 7.f}, 2.9f,
          kitchenPlan.walls * 0.9f);
   }
   Solid(s, &kitchen, "KitchenCounter", {4.6f, 0.45f, 0.35f}, {2.2f, 0.9f, 0.6f},

@@ -80,9 +80,13 @@ void Wall(Scene& s, Object* parent, const std::string& name, Vec3 a, Vec3 b, flo
   const float length = alongX ? std::fabs(b.x - a.x) : std::fabs(b.z - a.z);
   const Vec3 dir =
       alongX ? Vec3(b.x > a.x ? 1.f : -1.f, 0.f, 0.f) : Vec3(0.f, 0.f, b.z > a.z ? 1.f : -1.f);
-  // Walls overlap at the corners by half a thickness so no light leaks between them.
+  // Walls end where they are told: where two meet, their ends overlap inside the corner, and
+  // no two of their faces lie in one plane (the depth test cannot tell such faces apart:
+  // stripes of both flicker). Only the outer edge of a corner stays open, 10 cm square.
   auto piece = [&](float from, float to, float bottom, float top) {
     if (to - from < 0.01f || top - bottom < 0.01f) return;
+    // A stub between a gap and the end lies inside the wall met there.
+    if (to <= 0.5f * kWall + 1e-3f || from >= length - 0.5f * kWall - 1e-3f) return;
     const float mid = 0.5f * (from + to);
     const Vec3 c = a + dir * mid + Vec3(0.f, 0.5f * (bottom + top), 0.f);
     const float len = to - from;
@@ -91,7 +95,7 @@ void Wall(Scene& s, Object* parent, const std::string& name, Vec3 a, Vec3 b, flo
   };
   std::vector<Gap> sorted(gaps);
   std::sort(sorted.begin(), sorted.end(), [](const Gap& l, const Gap& r) { return l.at < r.at; });
-  float cursor = -0.5f * kWall;
+  float cursor = 0.f;
   for (const Gap& g : sorted) {
     const float g0 = g.at - 0.5f * g.width, g1 = g.at + 0.5f * g.width;
     piece(cursor, g0, 0.f, height);
@@ -114,7 +118,7 @@ void Wall(Scene& s, Object* parent, const std::string& name, Vec3 a, Vec3 b, flo
     }
     cursor = g1;
   }
-  piece(cursor, length + 0.5f * kWall, 0.f, height);
+  piece(cursor, length, 0.f, height);
 }
 
 Object& Room(HouseBuild& h, const RoomPlan& p) {
@@ -243,7 +247,7 @@ Object& Locker(HouseBuild& h, Object* parent, const std::string& name, const std
   Object& cab = s.Create(name + "Cabinet", parent);
   cab.transform.localPosition = pos;
   cab.transform.localRotation = Euler(0.f, yaw, 0.f);
-  Solid(s, &cab, name + "Back", {0.f, 0.95f, -0.28f}, {0.7f, 1.9f, 0.04f}, color * 0.7f);
+  Solid(s, &cab, name + "Back", {0.f, 0.95f, -0.28f}, {0.62f, 1.9f, 0.04f}, color * 0.7f);
   Solid(s, &cab, name + "Side", {-0.33f, 0.95f, 0.f}, {0.04f, 1.9f, 0.6f}, color * 0.8f);
   Solid(s, &cab, name + "Side", {0.33f, 0.95f, 0.f}, {0.04f, 1.9f, 0.6f}, color * 0.8f);
   Solid(s, &cab, name + "Top", {0.f, 1.92f, 0.f}, {0.7f, 0.04f, 0.6f}, color * 0.8f);

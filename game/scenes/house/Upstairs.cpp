@@ -58,7 +58,7 @@ void BuildUpstairs(HouseBuild& h) {
   // Rails a little over a chaser's eye height: no view across the stairwell.
   Solid(s, &landing, "LandingRail", {1.37f, 0.55f, 5.5f}, {0.06f, 1.1f, 6.f}, col::Trim);
   Solid(s, &landing, "LandingRail", {2.63f, 0.55f, 5.5f}, {0.06f, 1.1f, 6.f}, col::Trim);
-  Solid(s, &landing, "LandingRail", {2.f, 0.55f, 2.5f}, {1.32f, 1.1f, 0.06f}, col::Trim);
+  Solid(s, &landing, "LandingRail", {2.f, 0.55f, 2.5f}, {1.2f, 1.1f, 0.06f}, col::Trim);
   // A linen press, a blanket chest under the window and a bookcase along the north wall end
   // the views along the landing.
   Solid(s, &landing, "LinenPress", {0.65f, 0.9f, 13.7f}, {1.f, 1.8f, 0.45f}, {0.32f, 0.24f, 0.16f});
@@ -138,11 +138,12 @@ void BuildUpstairs(HouseBuild& h) {
     // The body's walls leave the inside open for what lies in the box.
     const Vec3 wood{0.4f, 0.25f, 0.12f};
     const Vec3 at{4.5f, 0.f, 2.5f};
-    Solid(s, &study, "StartBoxBody", at + Vec3(0.f, 0.03f, 0.f), {0.8f, 0.06f, 0.6f}, wood);
+    // (The bottom and the ends sit between the sides, so no two faces share a plane.)
+    Solid(s, &study, "StartBoxBody", at + Vec3(0.f, 0.03f, 0.f), {0.72f, 0.06f, 0.52f}, wood);
     for (float x : {-0.38f, 0.38f})
       Solid(s, &study, "StartBoxBody", at + Vec3(x, 0.25f, 0.f), {0.04f, 0.5f, 0.6f}, wood);
     for (float z : {-0.28f, 0.28f})
-      Solid(s, &study, "StartBoxBody", at + Vec3(0.f, 0.25f, z), {0.8f, 0.5f, 0.04f}, wood);
+      Solid(s, &study, "StartBoxBody", at + Vec3(0.f, 0.25f, z), {0.72f, 0.5f, 0.04f}, wood);
     // A tray high in the box holds what lies in it, so a player standing beside the box
     // sees it over the rim.
     Solid(s, &study, "StartBoxTray", at + Vec3(0.f, 0.29f, 0.f), {0.72f, 0.04f, 0.52f},

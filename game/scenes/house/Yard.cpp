@@ -39,7 +39,7 @@ void BuildYard(HouseBuild& h) {
   Solid(s, &yard, "Fence", {0.f, 0.9f, 15.f}, {40.f, 1.8f, 0.1f}, fence);
   Solid(s, &yard, "Fence", {0.f, 0.9f, -15.f}, {40.f, 1.8f, 0.1f}, fence);
   Solid(s, &yard, "Fence", {-20.f, 0.9f, 0.f}, {0.1f, 1.8f, 30.f}, fence);
-  Solid(s, &yard, "Fence", {20.f, 0.9f, 5.f}, {0.1f, 1.8f, 20.f}, fence);
+  Solid(s, &yard, "Fence", {20.f, 0.9f, 6.5f}, {0.1f, 1.8f, 17.f}, fence);  // to the gate
   Solid(s, &yard, "Fence", {20.f, 0.9f, -11.f}, {0.1f, 1.8f, 8.f}, fence);
   Solid(s, &yard, "DriveGate", {20.f, 0.9f, -4.f}, {0.1f, 1.8f, 4.f}, fence * 1.3f);
   for (float x = -20.f; x <= 20.01f; x += 2.f) {
