@@ -13,6 +13,7 @@
 #include "bench/render/HouseDrawn.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/RunWindowed.hpp"
+#include "engine/render/BakedLighting.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "engine/render/Renderer.hpp"
 #include "game/scenes/DemoRoom.hpp"
@@ -97,6 +98,9 @@ int main(int argc, char** argv) {
                 lh::QualitySettings::level(q).name.c_str(), med, p90,
                 sum / double(times.size()) * 1e3, 1e3 / med, cpuPerFrame, st.renderersDrawn,
                 st.triangles, st.drawCalls, st.lights);
+    if (const auto* baked = engine.scene()->FindComponent<lh::BakedLighting>())
+      std::printf("        baked light %.1f ms (%d x %d x %d cells)\n", baked->volume().bakeMs(),
+                  baked->volume().dim(0), baked->volume().dim(1), baked->volume().dim(2));
   }
   return 0;
 }

@@ -288,6 +288,25 @@ bool LightVolume::Bake(const Input& in, std::string* error) {
   return true;
 }
 
+float LightVolume::MostMoonOrSky(const Bounds& box) const {
+  if (empty()) return 1.f;
+  // A surface reads a cell off itself, blended with the cells round that point.
+  int lo[3], hi[3];
+  for (int a = 0; a < 3; ++a) {
+    lo[a] = std::max(0, int(std::floor((box.min()[a] - origin_[a]) / cell_)) - 2);
+    hi[a] = std::min(dims_[a] - 1, int(std::floor((box.max()[a] - origin_[a]) / cell_)) + 2);
+    if (lo[a] > hi[a]) return 1.f;  // outside the grid: read at its edge
+  }
+  int most = 0;
+  for (int k = lo[2]; k <= hi[2]; ++k)
+    for (int j = lo[1]; j <= hi[1]; ++j)
+      for (int i = lo[0]; i <= hi[0]; ++i) {
+        const size_t c = size_t(Index(i, j, k)) * 2;
+        most = std::max({most, int(moonSky_[c]), int(moonSky_[c + 1])});
+      }
+  return float(most) / 255.f;
+}
+
 LightVolume::Sample LightVolume::At(Vec3 point, Vec3 normal) const {
   Sample s;
   if (empty()) return s;

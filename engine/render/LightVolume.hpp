@@ -55,6 +55,10 @@ class LightVolume {
   // between the nearest cells.
   Sample At(Vec3 point, Vec3 normal) const;
 
+  // The most moon or open sky (0..1) any reading of a surface inside this box can get: 0
+  // where the renderer may skip reading them.
+  float MostMoonOrSky(const Bounds& box) const;
+
   // Grid layout: cell (i, j, k) is centred at origin + (i + 0.5, j + 0.5, k + 0.5) * cellSize.
   Vec3 origin() const { return origin_; }
   float cellSize() const { return cell_; }

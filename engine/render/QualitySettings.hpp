@@ -5,8 +5,9 @@
 //   1 Medium  3/4 resolution, 4 lights, highlights, 60 m draw distance, 256 particles,
 //             flashlight shadows with soft edges (1024 map, one bilinear PCF tap), vignette and
 //             film grain
-//   2 High    full resolution with 4x multisampling, 8 lights, highlights, 150 m, 1024
-//             particles, softer shadows (1024 map, four bilinear PCF taps), vignette and grain
+//   2 High    full resolution, 8 lights, highlights, 150 m, 1024 particles, softer shadows
+//             (1024 map, four bilinear PCF taps), vignette and grain; no multisampling (on
+//             a software rasteriser 4x multisampling stores and resolves every sample)
 // The 3D view is drawn at that resolution and scaled up to the window; the UI is always
 // drawn at the window's full resolution.
 // (particle counts are per system)

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <thread>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/anim/Skeleton.hpp"
 #include "engine/core/Log.hpp"
@@ -171,6 +173,15 @@ struct Renderer::Impl {
   GLuint lampAoTex = 0, moonSkyTex = 0;
   const BakedLighting* volumeOf = nullptr;
   unsigned volumeVersion = 0;
+  // Per renderer, whether the moon or the open sky reach it in the baked light (rechecked when
+  // it moves), so the lit pass skips that read where none do.
+  struct Skyward {
+    Vec3 centre;
+    bool sees;
+  };
+  std::unordered_map<const MeshRenderer*, Skyward> skyward;
+  std::unordered_set<const MeshRenderer*> skyless;  // this frame's renderers it reaches none of
+  bool SeesSky(const MeshRenderer& r, const Bounds& b, const FrameView& view);
 
   gl::UiPass ui;
   gl::SkinnedPass skinned;  // the skinned meshes' share of the passes
@@ -772,6 +783,7 @@ const BakedLighting* Renderer::Impl::PrepareVolume(const Scene& scene) {
     glBindTexture(GL_TEXTURE_3D, 0);
     volumeOf = found;
     volumeVersion = v.version();
+    skyward.clear();
   }
   return found;
 }
@@ -882,7 +894,8 @@ FrameLights Renderer::Impl::PickLights(const Scene& scene, const FrameView& view
 }
 
 namespace {
-Instance InstanceOf(MeshRenderer& r) {
+// skyless: the baked light's moon and open sky reach none of it.
+Instance InstanceOf(MeshRenderer& r, bool skyless) {
   const Mat4 mw = r.transform().localToWorld();
   if (!r.anchored) {
     // The object's position in metres along its own axes.
@@ -900,7 +913,8 @@ Instance InstanceOf(MeshRenderer& r) {
   inst.color[2] = r.color.z;
   inst.color[3] = std::max(r.emission, 0.f);
   inst.surface[0] = Clamp01(r.specular);
-  inst.surface[1] = float(std::clamp(int(r.material), 0, kSurfaceMaterialCount - 1));
+  inst.surface[1] =
+      float(std::clamp(int(r.material), 0, kSurfaceMaterialCount - 1) + (skyless ? 64 : 0));
   for (int a = 0; a < 3; ++a) inst.anchor[a] = r.textureAnchor[a];
   // A few steps of a 24-bit depth buffer per rank: enough to beat rounding between two
   // faces in one plane, too little to move anything visibly (a few millimetres at 10 m).
@@ -909,7 +923,17 @@ Instance InstanceOf(MeshRenderer& r) {
 }
 }  // namespace
 
+bool Renderer::Impl::SeesSky(const MeshRenderer& r, const Bounds& b, const FrameView& view) {
+  auto it = skyward.find(&r);
+  if (it == skyward.end() || glm::length(it->second.centre - b.center) > 0.05f)
+    it =
+        skyward.insert_or_assign(&r, Skyward{b.center, view.baked->volume().MostMoonOrSky(b) > 0.f})
+            .first;
+  return it->second.sees;
+}
+
 void Renderer::Impl::CollectRenderers(const Scene& scene, const FrameView& view, Stats& stats) {
+  skyless.clear();
   for (auto& b : buckets) b.clear();
   for (auto& b : glassBuckets) b.clear();
   LiveSet<MeshRenderer>::ForEach([&](MeshRenderer* r) {
@@ -933,6 +957,7 @@ void Renderer::Impl::CollectRenderers(const Scene& scene, const FrameView& view,
     const int lod = !round || px >= 90.f ? 0 : px >= 30.f ? 1 : 2;
     auto& to = r->material == SurfaceMaterial::Glass ? glassBuckets : buckets;
     to[size_t(r->meshIndex() * kMeshLods + lod)].push_back({order, r});
+    if (view.baked && !SeesSky(*r, b, view)) skyless.insert(r);
   });
   // Sorted front to back so depth rejects early.
   instanceData.clear();
@@ -940,14 +965,14 @@ void Renderer::Impl::CollectRenderers(const Scene& scene, const FrameView& view,
     auto& b = buckets[size_t(k)];
     std::sort(b.begin(), b.end(), [](auto& x, auto& y) { return x.first < y.first; });
     ranges[size_t(k)] = {instanceData.size(), b.size()};
-    for (auto& [dist, r] : b) instanceData.push_back(InstanceOf(*r));
+    for (auto& [dist, r] : b) instanceData.push_back(InstanceOf(*r, skyless.count(r) > 0));
     stats.renderersDrawn += int(b.size());
   }
   for (int k = 0; k < kBuckets; ++k) {
     auto& b = glassBuckets[size_t(k)];
     std::sort(b.begin(), b.end(), [](auto& x, auto& y) { return x.first > y.first; });
     glassRanges[size_t(k)] = {instanceData.size(), b.size()};
-    for (auto& [dist, r] : b) instanceData.push_back(InstanceOf(*r));
+    for (auto& [dist, r] : b) instanceData.push_back(InstanceOf(*r, skyless.count(r) > 0));
     stats.renderersDrawn += int(b.size());
   }
   for (auto& r : casterRanges) r = {0, 0};

@@ -15,7 +15,8 @@ layout(location = 5) in vec3 iN0;
 layout(location = 6) in vec3 iN1;
 layout(location = 7) in vec3 iN2;
 layout(location = 8) in vec4 iColor;   // rgb, emission
-layout(location = 9) in vec2 iSurface;  // highlight strength, material layer
+layout(location = 9) in vec2 iSurface;  // highlight strength, material layer (+ 64: sees no
+                                        // moon or sky in the baked light)
 layout(location = 10) in vec2 aUv;      // mesh units along the surface
 layout(location = 11) in vec4 aTangent;
 layout(location = 12) in vec4 iAnchor;  // the pattern's origin (metres along the object's axes),
@@ -41,6 +42,7 @@ uniform vec4 uVolOrigin;  // xyz the grid's corner (metres), w its cell: read a 
 uniform vec4 uVolScale;   // xyz 1 / the grid's size (metres), w how far outdoors the camera is
 out vec3 vVol;    // where the pixel reads the volume
 out vec3 vMoon;   // the directional light before the volume's share of it
+flat out float vSkyward;  // 1: reads the moon and open sky; 0: none reach it
 #endif
 void main() {
   vec4 p = vec4(aPos, 1.0);
@@ -52,12 +54,13 @@ void main() {
   vMoon = vec3(0.0);
   for (int i = 0; i < N_DIR; ++i) vMoon += uDirColor[i].rgb * max(dot(n, -uDirDir[i].xyz), 0.0);
   vVol = (vPos + n * uVolOrigin.w - uVolOrigin.xyz) * uVolScale.xyz;
+  vSkyward = iSurface.y < 64.0 ? 1.0 : 0.0;
 #else
   for (int i = 0; i < N_DIR; ++i) vLight += uDirColor[i].rgb * max(dot(n, -uDirDir[i].xyz), 0.0);
 #endif
   vColor = iColor;
   vSpec = iSurface.x;
-  vLayer = iSurface.y;
+  vLayer = mod(iSurface.y, 64.0);
   // Texture coordinates in metres: the mesh's units stretched by the object's scale along
   // the tangent and bitangent.
   vec3 t = aTangent.xyz, b = cross(aNormal, t) * aTangent.w;
@@ -102,6 +105,7 @@ out vec4 oColor;
 // (fog lies where the pixel or the camera is outdoors).
 in vec3 vVol;
 in vec3 vMoon;
+flat in float vSkyward;
 uniform vec4 uVolScale;  // w: how far outdoors the camera is
 uniform mediump sampler3D uLampAo;
 uniform mediump sampler3D uMoonSky;
@@ -165,7 +169,10 @@ void main() {
 #if VOLUME
   // Occlusion darkens the ambient light fully and what shines straight in by half.
   vec4 la = texture(uLampAo, vVol);
-  vec2 ms = texture(uMoonSky, vVol).rg;
+  // Read only by surfaces the moon or the sky can reach (windows, the yard): indoors the
+  // software rasteriser skips the fetch for the whole surface.
+  vec2 ms = vec2(0.0);
+  if (vSkyward > 0.5) ms = textureLod(uMoonSky, vVol, 0.0).rg;
   float direct = 0.5 + 0.5 * la.a;
   diffuse = vLight * la.a + vMoon * ms.r + (la.rgb * 2.0 + diffuse) * direct;
   shine *= direct;

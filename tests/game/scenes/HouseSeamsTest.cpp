@@ -63,7 +63,8 @@ std::vector<Vec2> InPlane(const Face& f, Vec3 e1, Vec3 e2) {
     pts.emplace_back(glm::dot(p, e1), glm::dot(p, e2));
   }
   float area = 0.f;
-  for (size_t i = 0; i < 4; ++i) area += pts[i].x * pts[(i + 1) % 4].y - pts[(i + 1) % 4].x * pts[i].y;
+  for (size_t i = 0; i < 4; ++i)
+    area += pts[i].x * pts[(i + 1) % 4].y - pts[(i + 1) % 4].x * pts[i].y;
   if (area < 0.f) std::reverse(pts.begin(), pts.end());
   return pts;
 }
@@ -88,8 +89,8 @@ TEST_F(HouseSeamsTest, NoTwoStillFacesInOnePlaneFacingTheSameWayOverlap) {
     for (int axis = 0; axis < 3; ++axis)
       for (float sign : {-1.f, 1.f}) {
         const Vec3 half = Vec3(m[axis]) * 0.5f;
-        Face f{&r->object(), Normalized(half) * sign, c + half * sign, Vec3(m[(axis + 1) % 3]) * 0.5f,
-               Vec3(m[(axis + 2) % 3]) * 0.5f};
+        Face f{&r->object(), Normalized(half) * sign, c + half * sign,
+               Vec3(m[(axis + 1) % 3]) * 0.5f, Vec3(m[(axis + 2) % 3]) * 0.5f};
         faces.push_back(f);
       }
   }
@@ -118,8 +119,9 @@ TEST_F(HouseSeamsTest, NoTwoStillFacesInOnePlaneFacingTheSameWayOverlap) {
     for (const Solid& o : solids) {
       if (o.owner == a || o.owner == b) continue;
       const Vec3 l(o.toLocal * Vec4(p, 1.f));
-      const bool in = o.plane ? std::fabs(l.x) < 5.f && std::fabs(l.z) < 5.f && l.y < 0.f && l.y > -0.01f
-                              : std::fabs(l.x) < 0.5f && std::fabs(l.y) < 0.5f && std::fabs(l.z) < 0.5f;
+      const bool in =
+          o.plane ? std::fabs(l.x) < 5.f && std::fabs(l.z) < 5.f && l.y < 0.f && l.y > -0.01f
+                  : std::fabs(l.x) < 0.5f && std::fabs(l.y) < 0.5f && std::fabs(l.z) < 0.5f;
       if (in) return true;
     }
     return false;
@@ -146,7 +148,8 @@ TEST_F(HouseSeamsTest, NoTwoStillFacesInOnePlaneFacingTheSameWayOverlap) {
         const float d = glm::dot(n, list[i]->centre);
         auto world = [&](Vec2 q) { return e1 * q.x + e2 * q.y + n * (d + 0.002f); };
         bool hidden = covered(world(mid), list[i]->owner, list[j]->owner);
-        for (Vec2 q : both) hidden = hidden && covered(world(mid + (q - mid) * 0.9f), list[i]->owner, list[j]->owner);
+        for (Vec2 q : both)
+          hidden = hidden && covered(world(mid + (q - mid) * 0.9f), list[i]->owner, list[j]->owner);
         if (hidden) continue;
         ++fights;
         const Vec3 at = world(mid);
