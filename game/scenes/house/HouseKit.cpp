@@ -80,22 +80,35 @@ void Wall(Scene& s, Object* parent, const std::string& name, Vec3 a, Vec3 b, flo
   const float length = alongX ? std::fabs(b.x - a.x) : std::fabs(b.z - a.z);
   const Vec3 dir =
       alongX ? Vec3(b.x > a.x ? 1.f : -1.f, 0.f, 0.f) : Vec3(0.f, 0.f, b.z > a.z ? 1.f : -1.f);
-  // Walls end where they are told: where two meet, their ends overlap inside the corner, and
-  // no two of their faces lie in one plane (the depth test cannot tell such faces apart:
-  // stripes of both flicker). Only the outer edge of a corner stays open, 10 cm square.
+  // What blocks reaches half a thickness past the wall's ends, over the corners, so nothing
+  // leaks or walks between walls. What shows ends where it is told: where two walls meet
+  // their shapes overlap inside the corner and no two of their faces lie in one plane (the
+  // depth test cannot tell such faces apart: stripes of both flicker); a stub between a gap
+  // and an end, inside the wall met there, only blocks.
+  auto box = [&](float from, float to, float bottom, float top, Vec3& centre, Vec3& size) {
+    centre = a + dir * (0.5f * (from + to)) + Vec3(0.f, 0.5f * (bottom + top), 0.f);
+    size = alongX ? Vec3(to - from, top - bottom, kWall) : Vec3(kWall, top - bottom, to - from);
+  };
   auto piece = [&](float from, float to, float bottom, float top) {
     if (to - from < 0.01f || top - bottom < 0.01f) return;
-    // A stub between a gap and the end lies inside the wall met there.
-    if (to <= 0.5f * kWall + 1e-3f || from >= length - 0.5f * kWall - 1e-3f) return;
-    const float mid = 0.5f * (from + to);
-    const Vec3 c = a + dir * mid + Vec3(0.f, 0.5f * (bottom + top), 0.f);
-    const float len = to - from;
-    const Vec3 size = alongX ? Vec3(len, top - bottom, kWall) : Vec3(kWall, top - bottom, len);
-    Made(Solid(s, parent, name, c, size, color), material);
+    Vec3 blockAt, block, showAt, show;
+    box(from, to, bottom, top, blockAt, block);
+    const float sfrom = std::max(from, 0.f), sto = std::min(to, length);
+    if (sto - sfrom < 0.01f || sto <= 0.5f * kWall + 1e-3f ||
+        sfrom >= length - 0.5f * kWall - 1e-3f) {
+      Object& o = s.Create(name, parent);
+      o.transform.localPosition = blockAt;
+      o.AddComponent<BoxCollider>(block);
+      return;
+    }
+    box(sfrom, sto, bottom, top, showAt, show);
+    Object& o = Made(Shape(s, parent, name, PrimitiveType::Box, showAt, show, color), material);
+    // The collider in the shape's own (scaled) units.
+    o.AddComponent<BoxCollider>(block / show, (blockAt - showAt) / show);
   };
   std::vector<Gap> sorted(gaps);
   std::sort(sorted.begin(), sorted.end(), [](const Gap& l, const Gap& r) { return l.at < r.at; });
-  float cursor = 0.f;
+  float cursor = -0.5f * kWall;
   for (const Gap& g : sorted) {
     const float g0 = g.at - 0.5f * g.width, g1 = g.at + 0.5f * g.width;
     piece(cursor, g0, 0.f, height);
@@ -118,7 +131,7 @@ void Wall(Scene& s, Object* parent, const std::string& name, Vec3 a, Vec3 b, flo
     }
     cursor = g1;
   }
-  piece(cursor, length, 0.f, height);
+  piece(cursor, length + 0.5f * kWall, 0.f, height);
 }
 
 Object& Room(HouseBuild& h, const RoomPlan& p) {
