@@ -1,6 +1,7 @@
 #include "engine/render/LightVolume.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <system_error>
@@ -156,9 +157,10 @@ bool LightVolume::Bake(const Input& in, std::string* error) {
     cells *= size_t(dims[a]);
     if (cells > kMaxCells) return fail("more than 4M cells (a larger cell size covers it)");
   }
-  const unsigned version = version_ + 1;
   *this = LightVolume{};
-  version_ = version;
+  // Unique in the process: a volume baked later in the same place is not taken for this one.
+  static std::atomic<unsigned> bakes{0};
+  version_ = ++bakes;
   origin_ = in.bounds.min();
   cell_ = in.cellSize;
   std::copy(dims, dims + 3, dims_);
@@ -176,47 +178,7 @@ bool LightVolume::Bake(const Input& in, std::string* error) {
   for (int a = 0; a < 3; ++a) BoxBlur(ao, dims_, a, kAoRadius);
   for (float& v : ao) v = Clamp(1.f - kAoStrength * std::max(v - kAoOpen, 0.f), kAoFloor, 1.f);
 
-  // 3. Light from far away along a direction (the moon, the open sky): what reaches each
-  //    cell through the cells before it, slice by slice along the direction's main axis.
-  auto reach = [&](Vec3 toward, std::vector<float>& got) {
-    int a = 0;
-    for (int k = 1; k < 3; ++k)
-      if (std::fabs(toward[k]) > std::fabs(toward[a])) a = k;
-    const Vec3 step = toward / std::fabs(toward[a]);  // one cell along a
-    const int b = (a + 1) % 3, c = (a + 2) % 3;
-    const int dir = toward[a] > 0.f ? 1 : -1;
-    const size_t stride[3] = {1, size_t(dims_[0]), size_t(dims_[0]) * size_t(dims_[1])};
-    const size_t sa = stride[a], sb = stride[b], sc = stride[c];
-    const int nb = dims_[b], nc = dims_[c];
-    // The ray into a cell of a slice comes from this point of the slice before.
-    const float fb = step[b], fc = step[c];
-    const int ob = int(std::floor(fb)), oc = int(std::floor(fc));
-    const float tb = fb - float(ob), tc = fc - float(oc);
-    got.assign(cells, 1.f);
-    std::vector<float> passed(cells, 1.f);
-    const int first = dir > 0 ? dims_[a] - 1 : 0;
-    for (int sl = first; sl >= 0 && sl < dims_[a]; sl -= dir) {
-      const int up = sl + dir;
-      const bool open = up < 0 || up >= dims_[a];
-      for (int ic = 0; ic < nc; ++ic)
-        for (int ib = 0; ib < nb; ++ib) {
-          float t = 1.f;
-          if (!open) {
-            // What left the upstream slice, blended at the point the ray came from.
-            auto at = [&](int xb, int xc) {
-              if (xb < 0 || xb >= nb || xc < 0 || xc >= nc) return 1.f;
-              return passed[size_t(up) * sa + size_t(xb) * sb + size_t(xc) * sc];
-            };
-            const int b0 = ib + ob, c0 = ic + oc;
-            t = (at(b0, c0) * (1.f - tb) + at(b0 + 1, c0) * tb) * (1.f - tc) +
-                (at(b0, c0 + 1) * (1.f - tb) + at(b0 + 1, c0 + 1) * tb) * tc;
-          }
-          const size_t i = size_t(sl) * sa + size_t(ib) * sb + size_t(ic) * sc;
-          got[i] = t;
-          passed[i] = t * (1.f - opacity[i]);
-        }
-    }
-  };
+  // 3. Light from far away (the moon, the open sky from five directions).
   const float d = 0.70710678f;
   const bool moonlit = in.hasMoon && glm::length(in.moonDirection) > 1e-6f;
   const Vec3 toward[] = {moonlit ? -Normalized(in.moonDirection) : kUp,
@@ -226,7 +188,7 @@ bool LightVolume::Bake(const Input& in, std::string* error) {
                          {0.f, d, d},
                          {0.f, d, -d}};
   std::vector<float> seen[6];
-  ParallelFor(6, [&](int w) { reach(toward[w], seen[w]); });
+  ParallelFor(6, [&](int w) { Reach(toward[w], opacity, seen[w]); });
   std::vector<float> moon = moonlit ? std::move(seen[0]) : std::vector<float>(cells, 1.f);
   std::vector<float> sky(cells, 0.f);
   for (int w = 1; w < 6; ++w)
@@ -234,12 +196,75 @@ bool LightVolume::Bake(const Input& in, std::string* error) {
   // Open sky reads as outdoors; a window's glimpse of it does not.
   for (float& v : sky) v = Clamp01((v - 0.3f) / 0.35f);
 
-  // 4. The lamps: each cell in a lamp's reach gets its light, less what the cells on the
-  //    straight line to it stop. Lamps are independent: baked side by side.
-  //    Side by side a slice of cells each: no two share a cell.
-  std::vector<Vec3> lamp(cells, Vec3(0.f));
+  // 4. The lamps.
+  std::vector<Vec3> lamp = LampLight(in.lamps, opacity);
+
+  // 5. Packed as the renderer's textures hold it.
+  lampAo_.resize(cells * 4);
+  moonSky_.resize(cells * 2);
+  auto byte = [](float v) { return uint8_t(std::min(std::max(v, 0.f), 1.f) * 255.f + 0.5f); };
+  for (size_t i = 0; i < cells; ++i) {
+    for (int ch = 0; ch < 3; ++ch) lampAo_[i * 4 + size_t(ch)] = byte(lamp[i][ch] / kLampScale);
+    lampAo_[i * 4 + 3] = byte(ao[i]);
+    moonSky_[i * 2] = byte(moon[i]);
+    moonSky_[i * 2 + 1] = byte(sky[i]);
+  }
+  bakeMs_ =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return true;
+}
+
+// What reaches each cell from far away along toward (the way to the light) through the cells
+// before it, slice by slice along the direction's main axis.
+void LightVolume::Reach(Vec3 toward, const std::vector<float>& opacity,
+                        std::vector<float>& got) const {
+  int a = 0;
+  for (int k = 1; k < 3; ++k)
+    if (std::fabs(toward[k]) > std::fabs(toward[a])) a = k;
+  const Vec3 step = toward / std::fabs(toward[a]);  // one cell along a
+  const int b = (a + 1) % 3, c = (a + 2) % 3;
+  const int dir = toward[a] > 0.f ? 1 : -1;
+  const size_t stride[3] = {1, size_t(dims_[0]), size_t(dims_[0]) * size_t(dims_[1])};
+  const size_t sa = stride[a], sb = stride[b], sc = stride[c];
+  const int nb = dims_[b], nc = dims_[c];
+  // The ray into a cell of a slice comes from this point of the slice before.
+  const float fb = step[b], fc = step[c];
+  const int ob = int(std::floor(fb)), oc = int(std::floor(fc));
+  const float tb = fb - float(ob), tc = fc - float(oc);
+  got.assign(cells_, 1.f);
+  std::vector<float> passed(cells_, 1.f);
+  const int first = dir > 0 ? dims_[a] - 1 : 0;
+  for (int sl = first; sl >= 0 && sl < dims_[a]; sl -= dir) {
+    const int up = sl + dir;
+    const bool open = up < 0 || up >= dims_[a];
+    for (int ic = 0; ic < nc; ++ic)
+      for (int ib = 0; ib < nb; ++ib) {
+        float t = 1.f;
+        if (!open) {
+          // What left the upstream slice, blended at the point the ray came from.
+          auto at = [&](int xb, int xc) {
+            if (xb < 0 || xb >= nb || xc < 0 || xc >= nc) return 1.f;
+            return passed[size_t(up) * sa + size_t(xb) * sb + size_t(xc) * sc];
+          };
+          const int b0 = ib + ob, c0 = ic + oc;
+          t = (at(b0, c0) * (1.f - tb) + at(b0 + 1, c0) * tb) * (1.f - tc) +
+              (at(b0, c0 + 1) * (1.f - tb) + at(b0 + 1, c0 + 1) * tb) * tc;
+        }
+        const size_t i = size_t(sl) * sa + size_t(ib) * sb + size_t(ic) * sc;
+        got[i] = t;
+        passed[i] = t * (1.f - opacity[i]);
+      }
+  }
+}
+
+// Each cell in a lamp's reach gets its light, less what the cells on the straight line to the
+// lamp stop.
+std::vector<Vec3> LightVolume::LampLight(const std::vector<Lamp>& lamps,
+                                         const std::vector<float>& opacity) const {
+  std::vector<Vec3> lamp(cells_, Vec3(0.f));
+  // Side by side a slice of cells each: no two share a cell.
   ParallelFor(dims_[2], [&](int k) {
-    for (const Lamp& L : in.lamps) {
+    for (const Lamp& L : lamps) {
       if (!(L.range > 0.f) ||
           std::fabs(origin_.z + (float(k) + 0.5f) * cell_ - L.position.z) >= L.range)
         continue;
@@ -272,20 +297,7 @@ bool LightVolume::Bake(const Input& in, std::string* error) {
         }
     }
   });
-
-  // 5. Packed as the renderer's textures hold it.
-  lampAo_.resize(cells * 4);
-  moonSky_.resize(cells * 2);
-  auto byte = [](float v) { return uint8_t(std::min(std::max(v, 0.f), 1.f) * 255.f + 0.5f); };
-  for (size_t i = 0; i < cells; ++i) {
-    for (int ch = 0; ch < 3; ++ch) lampAo_[i * 4 + size_t(ch)] = byte(lamp[i][ch] / kLampScale);
-    lampAo_[i * 4 + 3] = byte(ao[i]);
-    moonSky_[i * 2] = byte(moon[i]);
-    moonSky_[i * 2 + 1] = byte(sky[i]);
-  }
-  bakeMs_ =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  return true;
+  return lamp;
 }
 
 float LightVolume::MostMoonOrSky(const Bounds& box) const {

@@ -67,7 +67,7 @@ class LightVolume {
   // sky (0..255 for 0..1).
   const std::vector<uint8_t>& lampAo() const { return lampAo_; }
   const std::vector<uint8_t>& moonSky() const { return moonSky_; }
-  // Changes with every bake, so a renderer knows when to upload it again.
+  // Different for every bake in the process, so a renderer knows when to upload it again.
   unsigned version() const { return version_; }
   double bakeMs() const { return bakeMs_; }
 
@@ -75,6 +75,10 @@ class LightVolume {
 
  private:
   int Index(int i, int j, int k) const { return (k * dims_[1] + j) * dims_[0] + i; }
+  // Bake's steps after the cells' opacity (0..1 each) is known.
+  void Reach(Vec3 toward, const std::vector<float>& opacity, std::vector<float>& got) const;
+  std::vector<Vec3> LampLight(const std::vector<Lamp>& lamps,
+                              const std::vector<float>& opacity) const;
 
   Vec3 origin_{0.f};
   float cell_ = 1.f;
