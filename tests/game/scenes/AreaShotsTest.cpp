@@ -47,7 +47,7 @@ const Area kAreas[] = {
     {"basement.png", {4.f, -2.35f, -7.f}, {8.f, -1.5f, 5.f}, 8.f},
     {"garage.png", {11.f, 0.05f, -1.f}, {17.f, 0.8f, -6.f}, 8.f},
     {"yard.png", {-16.f, 0.05f, 12.f}, {5.f, 1.f, 8.f}, 2.f},
-    {"yard-porch.png", {1.f, 0.05f, 13.5f}, {6.f, 1.5f, 7.f}, 2.f},
+    {"yard-porch.png", {1.f, 0.05f, 12.5f}, {6.f, 1.5f, 7.f}, 2.f},
 };
 
 class AreaShots : public HouseGame {
