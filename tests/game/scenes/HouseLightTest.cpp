@@ -8,17 +8,18 @@
 
 #include "engine/render/BakedLighting.hpp"
 #include "engine/render/Light.hpp"
-#include "tests/game/scenes/PlayerHands.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
 const Vec3 kFloorUp{0.f, 1.f, 0.f};
 
-class HouseLightTest : public PlayerHands {
+class HouseLightTest : public HouseGame {
  protected:
+  HouseLightTest() : HouseGame(House::Fresh()) {}
   void SetUp() override {
-    Load();
+    HouseGame::SetUp();
     auto* b = scene().FindComponent<BakedLighting>();
     ASSERT_NE(b, nullptr);
     ASSERT_TRUE(b->Bake());

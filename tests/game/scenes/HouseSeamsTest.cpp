@@ -19,12 +19,12 @@
 
 #include "engine/render/MeshRenderer.hpp"
 #include "game/scenes/house/HouseLighting.hpp"
-#include "tests/game/scenes/PlayerHands.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh::test {
 namespace {
 
-struct Face {
+struct Quad {
   const Object* owner;
   Vec3 normal, centre, u, v;  // u, v: half edges
 };
@@ -56,7 +56,7 @@ float Area(const std::vector<Vec2>& poly) {
 }
 
 // The corners of a face in the plane's own axes (counter-clockwise).
-std::vector<Vec2> InPlane(const Face& f, Vec3 e1, Vec3 e2) {
+std::vector<Vec2> InPlane(const Quad& f, Vec3 e1, Vec3 e2) {
   std::vector<Vec2> pts;
   for (auto [su, sv] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}}) {
     const Vec3 p = f.centre + f.u * su + f.v * sv;
@@ -75,11 +75,11 @@ std::string PathOf(const Object& o) {
   return s;
 }
 
-class HouseSeamsTest : public PlayerHands {};
+class HouseSeamsTest : public HouseGame {};
 
 TEST_F(HouseSeamsTest, NoTwoStillFacesInOnePlaneFacingTheSameWayOverlap) {
   Load();
-  std::vector<Face> faces;
+  std::vector<Quad> faces;
   for (MeshRenderer* r : scene().FindComponents<MeshRenderer>()) {
     if (r->mesh != PrimitiveType::Box || !r->isActiveAndEnabled() ||
         !game::StillInTheHouse(r->object()))
@@ -89,15 +89,15 @@ TEST_F(HouseSeamsTest, NoTwoStillFacesInOnePlaneFacingTheSameWayOverlap) {
     for (int axis = 0; axis < 3; ++axis)
       for (float sign : {-1.f, 1.f}) {
         const Vec3 half = Vec3(m[axis]) * 0.5f;
-        Face f{&r->object(), Normalized(half) * sign, c + half * sign,
+        Quad f{&r->object(), Normalized(half) * sign, c + half * sign,
                Vec3(m[(axis + 1) % 3]) * 0.5f, Vec3(m[(axis + 2) % 3]) * 0.5f};
         faces.push_back(f);
       }
   }
   ASSERT_GT(faces.size(), 1500u) << "the house's shapes were not found";
   // Faces by plane: the normal's direction and the plane's offset, to the millimetre.
-  std::map<std::tuple<int, int, int, int>, std::vector<const Face*>> planes;
-  for (const Face& f : faces) {
+  std::map<std::tuple<int, int, int, int>, std::vector<const Quad*>> planes;
+  for (const Quad& f : faces) {
     const Vec3 n = glm::round(f.normal * 1000.f);
     planes[{int(n.x), int(n.y), int(n.z), int(std::lround(glm::dot(f.normal, f.centre) * 1000.f))}]
         .push_back(&f);
