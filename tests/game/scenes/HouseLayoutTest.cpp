@@ -1,6 +1,8 @@
 // The house's plan as play needs it: where the patrols park leaves every gate a way out of the
 // parked chasers' sight; rings to run round on every floor and two ways between the floors; no
-// gate deep in a dead end; no long straight views; somewhere to hide near every gate.
+// gate deep in a dead end; no long straight views; somewhere to hide near every gate; the
+// patrols' walks away from the day-start bedroom and the free items; traps and creaking
+// planks with a way round them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
