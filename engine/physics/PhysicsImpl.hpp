@@ -66,6 +66,8 @@ struct Rigidbody::Backend {
   // Flags the body was built with; a change rebuilds or updates it.
   float mass = 1.f, drag = 0.f, angularDrag = 0.f;
   bool kinematic = false, gravity = true, freezeRotation = false;
+  // Built or moved since the last step: its pairs have not been tested where it stands yet.
+  bool unstepped = true;
 };
 
 // A ragdoll's bodies and joints. The bones' owner names the ragdoll's object but no collider,

@@ -352,6 +352,21 @@ void PhysicsWorld::ControllerChanged(CharacterController& cc, bool live) {
 
 // --- the step ----------------------------------------------------------------------------
 
+namespace {
+
+// A kinematic body that stood still through a step sleeps like a still trigger: Bullet
+// then skips its pairs with still triggers, whose overlaps hold until one of them moves.
+// Its velocity is what the next step would have measured, none, so nothing touching it is
+// pushed by its last move.
+void SettleKinematic(btRigidBody& body) {
+  if (body.getActivationState() == ISLAND_SLEEPING) return;
+  body.setLinearVelocity(btVector3(0, 0, 0));
+  body.setAngularVelocity(btVector3(0, 0, 0));
+  body.forceActivationState(ISLAND_SLEEPING);
+}
+
+}  // namespace
+
 void PhysicsWorld::SyncTransforms() {
   auto& im = *impl_;
   FlushDirty(im, gravity);
@@ -394,12 +409,17 @@ void PhysicsWorld::SyncTransforms() {
     const Object& o = *b->owner.object;
     const Vec3 p = o.transform.position();
     const Quat q = o.transform.rotation();
-    if (p == b->lastPos && q == b->lastRot) continue;
+    if (p == b->lastPos && q == b->lastRot) {
+      if (b->kinematic && !b->unstepped) SettleKinematic(*b->body);
+      continue;
+    }
     b->lastPos = p;
     b->lastRot = q;
+    b->unstepped = true;
     const btTransform t(ToBt(q), ToBt(p));
     if (b->kinematic) {
       b->motion->setWorldTransform(t);
+      b->body->setActivationState(DISABLE_DEACTIVATION);  // read its pose at the next step
     } else {
       b->body->setWorldTransform(t);  // moved by game code: teleport, keep velocity
       b->body->setInterpolationWorldTransform(t);
@@ -541,7 +561,10 @@ void PhysicsWorld::OnPhase(Phase phase, float dt) {
     for (auto& r : im.ragdolls) ApplyRagdollForce(*r);
     im.world.stepSimulation(sub, 0, sub);
   }
-  for (auto& b : im.bodies) b->force.setZero();
+  for (auto& b : im.bodies) {
+    b->force.setZero();
+    b->unstepped = false;
+  }
   for (auto& r : im.ragdolls) {
     r->force.setZero();
     WriteRagdoll(*r);

@@ -68,6 +68,10 @@ void Rigidbody::AddForce(Vec3 f, ForceMode mode) {
 
 void Rigidbody::MovePosition(Vec3 p) { object().transform.setPosition(p); }
 
+bool Rigidbody::IsSleeping() const {
+  return backend && backend->body->getActivationState() == ISLAND_SLEEPING;
+}
+
 void Rigidbody::OnEnable() { scene().system<PhysicsWorld>().MarkDirty(object()); }
 void Rigidbody::OnDisable() { scene().system<PhysicsWorld>().Forget(*this); }
 void Rigidbody::OnDestroy() {

@@ -29,6 +29,9 @@ class Rigidbody : public Component {
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
   // Kinematic bodies: moves to p at the next step (and pushes what is in the way).
   void MovePosition(Vec3 p);
+  // At rest, skipped by the simulation until something wakes it: a dynamic body that stopped
+  // moving, a kinematic one whose object stood still through a step. False before its first step.
+  bool IsSleeping() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -22,6 +22,36 @@ TEST_F(BodyTest, DynamicFallsAndLandsKinematicStays) {
   EXPECT_EQ(ears.count("hit:Floor"), 0);  // a resting contact is not reported again
 }
 
+TEST_F(BodyTest, StillKinematicSleepsKeepsItsOverlapsAndWakesWhenMoved) {
+  // A lift standing in a zone from the start, a crate dropped onto it: once both are still
+  // they sleep (the lift no longer keeps the crate awake), the lift's overlap with the zone
+  // holds through its sleep, and raising the lift wakes it and carries the crate up.
+  Object& zone = Box("Zone", Vec3(0, 0.5f, 0), Vec3(3, 2, 3), 8, true);
+  auto& zoneEars = zone.AddComponent<test::Listener>();
+  Object& lift = Box("Lift", Vec3(0, 0.5f, 0), Vec3(2, 1, 2));
+  auto& liftBody = lift.AddComponent<Rigidbody>();
+  liftBody.isKinematic = true;
+  Object& crate = Box("Crate", Vec3(0, 1.5f, 0), Vec3(0.4f));
+  auto& crateBody = crate.AddComponent<Rigidbody>();
+  Frames(600);
+  EXPECT_NEAR(crate.transform.position().y, 1.2f, 0.02f);
+  EXPECT_TRUE(liftBody.IsSleeping());
+  EXPECT_TRUE(crateBody.IsSleeping());
+  EXPECT_EQ(zoneEars.count("enter:Lift"), 1);
+  EXPECT_EQ(zoneEars.count("exit:Lift"), 0);
+  for (int i = 0; i < 60; ++i) {
+    lift.transform.localPosition.y += 0.5f / 60.f;
+    Frames(1);
+    EXPECT_FALSE(liftBody.IsSleeping());
+  }
+  Frames(30);
+  EXPECT_NEAR(crate.transform.position().y, 1.7f, 0.05f);
+  EXPECT_EQ(zoneEars.count("exit:Lift"), 0);
+  lift.transform.localPosition.x = 5.f;  // out of the zone at once
+  Frames(2);
+  EXPECT_EQ(zoneEars.count("exit:Lift"), 1);
+}
+
 TEST_F(BodyTest, VelocityImpulseAndNoGravity) {
   Object& a = Box("A", Vec3(0, 10, 0), Vec3(0.4f));
   auto& rb = a.AddComponent<Rigidbody>();
