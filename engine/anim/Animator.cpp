@@ -301,45 +301,36 @@ Object* Animator::TrackTarget(size_t i) {
   return found;
 }
 
-// Track i of the current state at time t (a locomotion blend: t in strides, mixed by the
-// ground speed).
-void Animator::SampleTrack(const AnimatorState& s, size_t i, float t, Vec3* pos, Quat* rot,
-                           bool& hasPos, bool& hasRot) const {
+// Track i of the current state at time t; a locomotion blend's (t in strides) mixed between
+// its points lower and lower + 1 by weight w.
+Animator::Sampled Animator::SampleTrack(const AnimatorState& s, size_t i, float t, size_t lower,
+                                        float w) const {
+  Sampled out;
+  const TransformTrack& first = BoundTracks(s)[i];
+  out.hasPos = first.hasPosition();
+  out.hasRot = first.hasRotation();
   if (s.strides.empty()) {
-    const auto& track = s.tracks[i];
-    hasPos = track.hasPosition();
-    hasRot = track.hasRotation();
-    if (hasPos) *pos = track.SamplePosition(t);
-    if (hasRot) *rot = Euler(track.SampleRotation(t));
-    return;
+    if (out.hasPos) out.pos = first.SamplePosition(t);
+    if (out.hasRot) out.rot = Euler(first.SampleRotation(t));
+    return out;
   }
-  size_t lower;
-  float w;
-  BlendedStride(lower, w);
   const float phase = t - std::floor(t);
-  auto at = [&](size_t p, Vec3& outPos, Quat& outRot) {
+  auto at = [&](size_t p, Sampled& into) {
     const StridePoint& pt = s.strides[p];
-    const auto& track = pt.tracks[i];
     const float tt = phase * pt.duration();
-    if (track.hasPosition()) outPos = track.SamplePosition(tt);
-    if (track.hasRotation()) outRot = Euler(track.SampleRotation(tt));
+    if (into.hasPos) into.pos = pt.tracks[i].SamplePosition(tt);
+    if (into.hasRot) into.rot = Euler(pt.tracks[i].SampleRotation(tt));
   };
-  const auto& first = s.strides.front().tracks[i];
-  hasPos = first.hasPosition();
-  hasRot = first.hasRotation();
-  Vec3 p0(0.f), p1(0.f);
-  Quat r0 = Identity(), r1 = Identity();
-  at(lower, p0, r0);
-  const size_t upper = std::min(lower + 1, s.strides.size() - 1);
-  const bool usable = upper != lower && s.strides[upper].tracks.size() > i &&
-                      s.strides[upper].tracks[i].target == first.target;
-  if (usable && w > 0.f) {
-    at(upper, p1, r1);
-    p0 = Lerp(p0, p1, w);
-    r0 = Slerp(r0, r1, w);
+  at(lower, out);
+  const size_t upper = lower + 1;
+  if (w > 0.f && upper < s.strides.size() && s.strides[upper].tracks.size() > i &&
+      s.strides[upper].tracks[i].target == first.target) {
+    Sampled above = out;
+    at(upper, above);
+    out.pos = Lerp(out.pos, above.pos, w);
+    out.rot = Slerp(out.rot, above.rot, w);
   }
-  *pos = p0;
-  *rot = r0;
+  return out;
 }
 
 void Animator::Sample() {
@@ -367,18 +358,18 @@ void Animator::Sample() {
         fromRot_[i] = target->transform.localRotation;
       }
   }
+  size_t lower = 0;
+  float w = 0.f;
+  if (!s.strides.empty()) BlendedStride(lower, w);
   const bool fading = s.fadeIn > 0.f && fadeTime_ < s.fadeIn && fromPos_.size() == tracks.size();
   float a = fading ? Clamp01(fadeTime_ / s.fadeIn) : 1.f;
   a = a * a * (3.f - 2.f * a);
   for (size_t i = 0; i < tracks.size(); ++i) {
     Object* target = TrackTarget(i);
     if (!target) continue;  // a missing child skips its track only
-    Vec3 pos(0.f);
-    Quat rot = Identity();
-    bool hasPos = false, hasRot = false;
-    SampleTrack(s, i, t, &pos, &rot, hasPos, hasRot);
-    if (hasPos) target->transform.localPosition = fading ? Lerp(fromPos_[i], pos, a) : pos;
-    if (hasRot) target->transform.localRotation = fading ? Slerp(fromRot_[i], rot, a) : rot;
+    const Sampled v = SampleTrack(s, i, t, lower, w);
+    if (v.hasPos) target->transform.localPosition = fading ? Lerp(fromPos_[i], v.pos, a) : v.pos;
+    if (v.hasRot) target->transform.localRotation = fading ? Slerp(fromRot_[i], v.rot, a) : v.rot;
   }
 }
 

@@ -110,8 +110,12 @@ class Animator : public Component {
   void Sample();
   void MeasureGround(float dt);
   float BlendedStride(size_t& lower, float& weight) const;
-  void SampleTrack(const AnimatorState& s, size_t i, float t, Vec3* pos, Quat* rot, bool& hasPos,
-                   bool& hasRot) const;
+  struct Sampled {
+    bool hasPos = false, hasRot = false;
+    Vec3 pos{0.f};
+    Quat rot = Identity();
+  };
+  Sampled SampleTrack(const AnimatorState& s, size_t i, float t, size_t lower, float w) const;
   Param* FindParam(const std::string& name);
   const Param* FindParam(const std::string& name) const;
   Param& Touch(const std::string& name, AnimatorParameter::Type type);

@@ -49,10 +49,7 @@ std::shared_ptr<SkinnedMesh> MeshFor(const ChaserRig& rig, const Look& l) {
 void BuildBody(Scene& s, Object& root, const Look& l) {
   const ChaserRig rig(l.name, l.height);
   Object& model = Pivot(s, root, l.name + "Model", Vec3(0.f));
-  std::vector<Object*> bones;
-  for (const Bone& b : rig.skeleton->bones())
-    bones.push_back(
-        &Pivot(s, b.parent < 0 ? model : *bones[size_t(b.parent)], b.name, b.rest.position));
+  const std::vector<Object*> bones = rig.MakeBones(s, model);
   auto& skin = model.AddComponent<SkinnedMeshRenderer>(MeshFor(rig, l), rig.skeleton);
   skin.specular = 0.15f;
   // Between the eyes, on the skin: where the jump-scare camera looks.

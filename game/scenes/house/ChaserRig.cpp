@@ -1,5 +1,7 @@
 #include "game/scenes/house/ChaserRig.hpp"
 
+#include "game/scenes/house/EnemyParts.hpp"
+
 namespace lh::game {
 
 const char* ChaserRig::BoneName(int bone) {
@@ -49,6 +51,14 @@ ChaserRig::ChaserRig(const std::string& figure, float height)
     add(leg + 1, leg, {0.f, -thigh, 0.f}, shin, 0.03f * H, down);
     add(leg + 2, leg + 1, {0.f, -shin, 0.f}, 0.11f * H, 0.02f * H, {0.f, 0.f, 1.f});
   }
+}
+
+std::vector<Object*> ChaserRig::MakeBones(Scene& s, Object& under) const {
+  std::vector<Object*> bones;
+  for (const lh::Bone& b : skeleton->bones())
+    bones.push_back(
+        &Pivot(s, b.parent < 0 ? under : *bones[size_t(b.parent)], b.name, b.rest.position));
+  return bones;
 }
 
 }  // namespace lh::game

@@ -4,9 +4,12 @@
 // object named "<figure><Bone>" ("VorlaHead"), under the figure's "<figure>Model".
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Skeleton.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Scene.hpp"
 
 namespace lh::game {
 
@@ -50,6 +53,9 @@ struct ChaserRig {
   Vec3 JointAtRest(int bone) const { return Vec3(skeleton->bindMatrix(bone)[3]); }
   // The bone's rest position relative to its parent.
   Vec3 Offset(int bone) const { return skeleton->bones()[size_t(bone)].rest.position; }
+  // An object per bone, at rest, in the skeleton's tree under `under` (the skeleton's space);
+  // index-aligned with the bones.
+  std::vector<Object*> MakeBones(Scene& s, Object& under) const;
 };
 
 }  // namespace lh::game

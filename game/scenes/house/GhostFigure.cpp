@@ -116,10 +116,7 @@ SkinnedMeshRenderer& BuildGhostBody(Scene& s, Object& parent) {
   auto mesh = made.lock();
   if (!mesh) made = mesh = GhostMesh(rig);
   Object& body = Pivot(s, parent, "QuillethBody", Vec3(0.f));
-  std::vector<Object*> bones;
-  for (const Bone& b : rig.skeleton->bones())
-    bones.push_back(
-        &Pivot(s, b.parent < 0 ? body : *bones[size_t(b.parent)], b.name, b.rest.position));
+  rig.MakeBones(s, body);
   auto& skin = body.AddComponent<SkinnedMeshRenderer>(mesh, rig.skeleton);
   skin.opacity = 0.5f;
   skin.emission = 0.22f;  // a faint light of its own
