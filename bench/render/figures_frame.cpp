@@ -70,7 +70,8 @@ void Build(Scene& s, World& w, bool shown) {
   Object& ghost = s.Create("Quilleth");
   ghost.transform.localPosition = {0.f, 0.f, 2.f};
   game::BuildGhostBody(s, ghost);
-  w.makeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  w.makeMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   for (SkinnedMeshRenderer* r : s.FindComponents<SkinnedMeshRenderer>())
     w.tris += int(r->mesh->triangleCount());
 }
@@ -119,9 +120,10 @@ int main(int argc, char** argv) {
   if (RunWindowed(engine, opt) != 0 || int(times.size()) < kWarmUp + kCounted) return 1;
   std::vector<float> counted(times.begin() + kWarmUp, times.begin() + kWarmUp + kCounted);
   std::sort(counted.begin(), counted.end());
-  std::printf("figures: shown=%s make_ms=%.1f tris=%d frame_ms_median=%.2f frame_ms_p90=%.2f calls=%d\n",
-              shown ? "yes" : "no", world.makeMs, world.tris,
-              0.5 * double(counted[kCounted / 2 - 1] + counted[kCounted / 2]) * 1e3,
-              double(counted[kCounted * 9 / 10 - 1]) * 1e3, calls);
+  std::printf(
+      "figures: shown=%s make_ms=%.1f tris=%d frame_ms_median=%.2f frame_ms_p90=%.2f calls=%d\n",
+      shown ? "yes" : "no", world.makeMs, world.tris,
+      0.5 * double(counted[kCounted / 2 - 1] + counted[kCounted / 2]) * 1e3,
+      double(counted[kCounted * 9 / 10 - 1]) * 1e3, calls);
   return 0;
 }
