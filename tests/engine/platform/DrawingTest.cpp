@@ -35,6 +35,20 @@ class DrawingTest : public ::testing::Test {
     QualitySettings::SetQualityLevel(1);
     RenderSettings::Reset();
   }
+  // The scene's look reset to this ambient light and no film look (even light across the view).
+  static void PlainLook(Vec3 ambient) {
+    RenderSettings::Reset();
+    RenderSettings::ambientLight = ambient;
+    RenderSettings::vignette = 0.f;
+    RenderSettings::filmGrain = 0.f;
+  }
+  // The mean brightness of the pixels round where a world point shows.
+  static float LumaAt(const test::Image& img, const Camera& cam, Vec3 world) {
+    const Vec3 sp = cam.WorldToScreenPoint(world);
+    const int x = int(sp.x), y = img.h - 1 - int(sp.y);
+    EXPECT_TRUE(x > 4 && x < img.w - 5 && y > 4 && y < img.h - 5) << x << "," << y;
+    return img.meanLuma(x - 3, y - 3, x + 4, y + 4);
+  }
   // Draws a few frames of the engine's scene and reads the last one back.
   test::Image Shoot(Engine& engine, const std::string& name) {
     const std::string path = ::testing::TempDir() + name + ".png";
@@ -96,12 +110,7 @@ TEST_F(DrawingTest, ASpotLightShadowsWhatLiesBehindACasterWhereTheQualityHasShad
     ASSERT_TRUE(engine.LoadScene(0));
     const test::Image img = Shoot(engine, "shadow-q" + std::to_string(c.quality));
     ASSERT_EQ(img.w, 1280);
-    auto lumaAt = [&](Vec3 world) {
-      const Vec3 sp = room.cam->WorldToScreenPoint(world);
-      const int x = int(sp.x), y = img.h - 1 - int(sp.y);
-      EXPECT_TRUE(x > 4 && x < img.w - 5 && y > 4 && y < img.h - 5) << x << "," << y;
-      return img.meanLuma(x - 3, y - 3, x + 4, y + 4);
-    };
+    auto lumaAt = [&](Vec3 world) { return LumaAt(img, *room.cam, world); };
     // The floor right under the lamp, and where the lamp's rays through each box land.
     const float open = lumaAt({0.f, 0.f, -0.4f});
     const float behindCaster = lumaAt({-3.f, 0.f, -0.4f});
@@ -167,10 +176,7 @@ TEST_F(DrawingTest, FacesInOnePlaneShowOneOfThemNotStripes) {
   Engine engine;
   Camera* cam = nullptr;
   engine.AddScene(0, "Coplanar", [&](Scene& s) {
-    RenderSettings::Reset();
-    RenderSettings::ambientLight = Vec3(0.f);
-    RenderSettings::vignette = 0.f;
-    RenderSettings::filmGrain = 0.f;
+    PlainLook(Vec3(0.f));
     auto box = [&](Vec3 centre, Vec3 size, Vec3 colour) {
       Object& o = s.Create("Box");
       o.transform.localPosition = centre;
@@ -209,10 +215,7 @@ TEST_F(DrawingTest, ABakedLampLightsItsPoolAndNotTheFloorFarOff) {
   Engine engine;
   Camera* cam = nullptr;
   engine.AddScene(0, "Pool", [&](Scene& s) {
-    RenderSettings::Reset();
-    RenderSettings::ambientLight = Vec3(0.02f);
-    RenderSettings::vignette = 0.f;
-    RenderSettings::filmGrain = 0.f;
+    PlainLook(Vec3(0.02f));
     Object& floor = s.Create("Floor");
     floor.transform.localPosition = {0.f, -0.1f, 0.f};
     floor.transform.localScale = {16.f, 0.2f, 10.f};
@@ -233,13 +236,7 @@ TEST_F(DrawingTest, ABakedLampLightsItsPoolAndNotTheFloorFarOff) {
   ASSERT_TRUE(engine.LoadScene(0));
   const test::Image img = Shoot(engine, "lamp-pool");
   ASSERT_EQ(img.w, 1280);
-  auto lumaAt = [&](Vec3 world) {
-    const Vec3 sp = cam->WorldToScreenPoint(world);
-    const int x = int(sp.x), y = img.h - 1 - int(sp.y);
-    EXPECT_TRUE(x > 4 && x < img.w - 5 && y > 4 && y < img.h - 5) << x << "," << y;
-    return img.meanLuma(x - 3, y - 3, x + 4, y + 4);
-  };
-  const float under = lumaAt({-4.f, 0.f, 0.f}), far = lumaAt({4.f, 0.f, 0.f});
+  const float under = LumaAt(img, *cam, {-4.f, 0.f, 0.f}), far = LumaAt(img, *cam, {4.f, 0.f, 0.f});
   EXPECT_GT(under, 60.f);
   EXPECT_LT(far, under * 0.15f);
   EXPECT_EQ(engine.service<Renderer>().stats().lights, 0);
@@ -252,10 +249,7 @@ TEST_F(DrawingTest, FogThickensWithDistanceOutdoorsAndNotIndoors) {
   Engine engine;
   Object* eye = nullptr;
   engine.AddScene(0, "Fog", [&](Scene& s) {
-    RenderSettings::Reset();
-    RenderSettings::ambientLight = Vec3(0.f);
-    RenderSettings::vignette = 0.f;
-    RenderSettings::filmGrain = 0.f;
+    PlainLook(Vec3(0.f));
     RenderSettings::fog = true;
     RenderSettings::fogColor = Vec3(1.f);
     RenderSettings::fogDensity = 0.05f;
