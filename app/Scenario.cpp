@@ -221,6 +221,11 @@ int Scenario::Run(Engine& engine, float dt, std::string& message) const {
     // A load asked by scene code during the step happens here, where none of it is running.
     engine.ApplyPendingLoad();
     if (engine.quitRequested() && quitAt == 0) quitAt = s.line;
+    // A scene that failed to build is not played on: the run ends naming why.
+    if (rc == 0 && !engine.loadError().empty()) {
+      why = engine.loadError();
+      rc = 1;
+    }
     if (rc != 0) {
       message = "line " + std::to_string(s.line) + ": " + why;
       return rc;

@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
   }
 
   engine.LoadScene(index);
+  if (!engine.loadError().empty()) return Fail(1, engine.loadError());
   const float dt = opts->fixedDt;
   if (scenario) {
     std::string message;

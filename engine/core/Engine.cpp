@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "engine/core/Log.hpp"
 #include "engine/settings/Settings.hpp"
@@ -66,10 +67,27 @@ void Engine::DoLoad(int index) {
   loading_ = true;
   for (EngineService* s : serviceOrder_) s->OnSceneChanged(nullptr);
   scene_.reset();
+  loadError_.clear();
   scene_ = std::make_unique<Scene>(*this, it->index, it->name);
+  bool built = false;
   {
     auto guard = scene_->DeferLifecycle();
-    Scene::Guard("scene build", [&] { it->build(*scene_); });
+    built = Scene::Guard("scene build", [&] {
+      try {
+        it->build(*scene_);
+      } catch (const std::exception& e) {
+        loadError_ = "scene '" + it->name + "' did not load: " + e.what();
+        throw;
+      }
+    });
+    // What a failed builder made never wakes: no component of a half-built scene runs.
+    if (!built) scene_->Abandon();
+  }
+  if (!built) {
+    if (loadError_.empty()) loadError_ = "scene '" + it->name + "' did not load";
+    scene_.reset();
+    loading_ = false;
+    return;
   }
   scene_->NotifyLoaded();
   for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnSceneChanged(scene_.get());

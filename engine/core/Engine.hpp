@@ -48,6 +48,9 @@ class Engine {
   // Scene::Guard), it waits for the next safe point: ApplyPendingLoad, or the start of the
   // next Frame. Asked from the top level (no scene code on the stack), it happens at once.
   // The last request wins. Returns false, changing nothing, for an unknown scene.
+  // A builder that throws fails its load: nothing of the half-built scene wakes, the engine
+  // is left with no scene (scene() is null, frames run no scene code) and loadError() says
+  // why until the next load.
   bool LoadScene(int index);
   bool LoadScene(const std::string& name);
   // Performs a load that was deferred, if any. Call it only where no component of the
@@ -55,6 +58,8 @@ class Engine {
   void ApplyPendingLoad();
   bool loadPending() const { return pendingLoad_ >= 0; }
   Scene* scene() const { return scene_.get(); }
+  // "" after a load that built; else one line: "scene 'House' did not load: <the error>".
+  const std::string& loadError() const { return loadError_; }
 
   // Runs one frame of unscaledDt real seconds (the frame time is scaled by the time scale).
   // A frame time that is not a finite number counts as 0; one outside [0, kMaxFrameTime] is
@@ -108,6 +113,7 @@ class Engine {
   std::vector<Entry> scenes_;
   std::unique_ptr<Scene> scene_;
   int pendingLoad_ = -1;
+  std::string loadError_;
   bool inFrame_ = false;
   bool loading_ = false;  // inside DoLoad: the old scene is going, the new one building
   bool quit_ = false;

@@ -211,6 +211,10 @@ Component* Scene::FindComponentByClass(const std::string& className) const {
 
 // --- lifecycle -------------------------------------------------------------------------
 
+void Scene::Abandon() {
+  for (auto& o : objects_) o->MarkDestroyed();
+}
+
 Scene::LifecycleGuard::LifecycleGuard(Scene& s) : s_(s) { ++s_.lifecycleDefer_; }
 
 Scene::LifecycleGuard::~LifecycleGuard() {

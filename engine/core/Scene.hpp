@@ -116,6 +116,9 @@ class Scene {
     Scene& s_;
   };
   LifecycleGuard DeferLifecycle() { return LifecycleGuard(*this); }
+  // Marks every object destroyed, so nothing created under a guard wakes when it ends (a
+  // scene whose builder failed is given up whole).
+  void Abandon();
 
   template <class T>
   T& system() {

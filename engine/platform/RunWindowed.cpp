@@ -58,6 +58,12 @@ class WindowLoop {
     if (options_.beforeFrame) options_.beforeFrame(dt);
     engine_.Frame(dt);
     if (options_.afterFrame) options_.afterFrame();
+    if (!engine_.loadError().empty()) {
+      // A scene that did not build is not played: the window closes saying why.
+      std::fprintf(stderr, "lockhouse: %s\n", engine_.loadError().c_str());
+      rc_ = 1;
+      return false;
+    }
     elapsed_ += dt;
     const bool timeUp = options_.seconds > 0.f && elapsed_ >= double(options_.seconds);
     if (timeUp && !options_.screenshotPath.empty() &&

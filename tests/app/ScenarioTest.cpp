@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,10 @@ class ScenarioTest : public ::testing::Test {
       Controls(s);
     });
     engine->AddScene(1, "Next", [](Scene& s) { s.Create("NextMarker"); });
+    engine->AddScene(2, "Broken", [](Scene& s) {
+      s.Create("Half");
+      throw std::runtime_error("no leaf");
+    });
     engine->LoadScene(0);
   }
   // Buttons that bump the probe: one a finger reaches, and one each for the ways a finger
@@ -175,6 +180,8 @@ TEST_F(ScenarioTest, ScriptsAreRunRefusedOrFailedNamingTheLine) {
       {"load 4294967297\n", 2, "unknown scene '4294967297'"},
       {"load \" 1\"\n", 2, "unknown scene ' 1'"},
       {"load Next\nexpect active NextMarker\nexpect scene Next\nexpect scene 1\n", 0, ""},
+      // A scene whose builder fails is not played on: the run stops at the load.
+      {"load Broken\nframes 2\n", 1, "line 1: scene 'Broken' did not load: no leaf"},
       {"expect scene Next\n", 1, "line 1: expect failed: scene is 0 \"Start\""},
       {"expect scene Nowhere\n", 2, "unknown scene 'Nowhere'"},
       // expect setting reads the slot the key holds, however the number is written.

@@ -61,6 +61,15 @@ LH_REGISTER_CLASS(Thrower) {
   r.routine("UsesMissing", &Thrower::UsesMissing);
 }
 
+// Counts its wake-ups: a component of a scene that failed to build must never wake.
+class Waker : public Component {
+ public:
+  static inline int awakes = 0;
+  void Awake() override { ++awakes; }
+};
+
+LH_REGISTER_CLASS(Waker) {}
+
 namespace {
 
 using test::EngineFixture;
@@ -106,6 +115,25 @@ TEST_F(SafetyTest, LoadInsideAFrameHappensAtItsEndAndTopLevelLoadsAtOnce) {
   EXPECT_EQ(engine.scene()->index(), 1);
   engine.LoadScene(0);  // nothing of the scene on the stack: at once
   EXPECT_EQ(engine.scene()->index(), 0);
+}
+
+TEST_F(SafetyTest, ABuilderThatThrowsFailsTheLoadAndNothingOfItsSceneRuns) {
+  engine.AddScene(2, "Broken", [](Scene& s) {
+    s.Create("Early").AddComponent<Waker>();
+    throw std::runtime_error("house: door 4 (hall): no leaf");
+  });
+  Waker::awakes = 0;
+  EXPECT_TRUE(engine.LoadScene(2));  // a known scene: the load was made, and failed
+  EXPECT_EQ(engine.scene(), nullptr);
+  EXPECT_EQ(engine.loadError(), "scene 'Broken' did not load: house: door 4 (hall): no leaf");
+  EXPECT_EQ(LogCount("error in scene build: house: door 4 (hall): no leaf"), 1);
+  Frames(3);  // frames with no scene run nothing
+  EXPECT_EQ(Waker::awakes, 0);
+  // The next load that builds plays, and the error is gone.
+  engine.LoadScene(1);
+  ASSERT_NE(engine.scene(), nullptr);
+  EXPECT_NE(engine.scene()->Find("OtherMarker"), nullptr);
+  EXPECT_EQ(engine.loadError(), "");
 }
 
 TEST_F(SafetyTest, AnyExceptionEndsOnlyItsCallbackAndIsLoggedOnceNamingWhere) {
