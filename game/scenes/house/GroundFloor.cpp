@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "game/scenes/house/DrawerBuilder.hpp"
 #include "game/scenes/house/HouseKit.hpp"
 #include "game/scenes/house/HouseParts.hpp"
 
@@ -28,15 +29,13 @@ void BuildGroundFloor(HouseBuild& h) {
   hallPlan.walls = {0.42f, 0.36f, 0.30f};
   hallPlan.wallMaterial = SurfaceMaterial::Wallpaper;
   hallPlan.ceiling = false;
-  hallPlan.south = {{2.f, 1.3f}};               // front door, boarded
-  hallPlan.north = {{2.f, 1.4f, 1.f, 2.1f}};    // window
-  hallPlan.west = {{6.f, 1.2f}, {8.5f, 1.2f}};  // doors 1 (living), 2 (dining)
-  hallPlan.east = {{6.f, 1.2f}, {11.f, 1.2f}};  // doors 7 (corridor), 5 (kitchen)
+  hallPlan.south = {{2.f, 1.3f}};                          // front door, boarded
+  hallPlan.north = {{2.f, 1.4f, 1.f, 2.1f}};               // window
+  hallPlan.doors = {{1, Side::West, 6.f},                  // to the living room
+                    {2, Side::West, 8.5f},                 // to the dining room
+                    {7, Side::East, 6.f, HingeAt::End},    // to the corridor
+                    {5, Side::East, 11.f, HingeAt::End}};  // to the kitchen
   Object& hall = Room(h, hallPlan);
-  Door(h, &hall, 1, {0.f, 0.f, 5.4f}, -90.f, 1.2f);
-  Door(h, &hall, 2, {0.f, 0.f, 7.9f}, -90.f, 1.2f);
-  Door(h, &hall, 7, {4.f, 0.f, 6.6f}, 90.f, 1.2f);
-  Door(h, &hall, 5, {4.f, 0.f, 11.6f}, 90.f, 1.2f);
   // The front door stays shut for good: a solid leaf with boards nailed across.
   Solid(s, &hall, "FrontDoor", {2.f, 1.1f, 0.f}, {1.3f, 2.2f, 0.1f}, col::DoorWood * 0.8f);
   for (int i = 0; i < 3; ++i)
@@ -73,10 +72,9 @@ void BuildGroundFloor(HouseBuild& h) {
   livingPlan.wallMaterial = SurfaceMaterial::Wallpaper;
   livingPlan.ceiling = false;
   livingPlan.skipEast = true;
-  livingPlan.north = {{4.f, 1.2f}};  // door 3 to the dining room
+  livingPlan.doors = {{3, Side::North, 4.f}};  // to the dining room
   livingPlan.west = {{5.f, 1.4f, 1.f, 2.1f}};
   Object& living = Room(h, livingPlan);
-  Door(h, &living, 3, {3.4f, 0.f, 7.f}, 0.f, 1.2f);
   Wall(s, &living, "PianoAlcoveWall", {3.f, 0.f, 0.f}, {3.f, 0.f, 3.f}, kStorey,
        livingPlan.walls * 0.9f, {{1.5f, 1.1f}});
   Wall(s, &living, "PianoAlcoveWall", {0.f, 0.f, 3.f}, {3.f, 0.f, 3.f}, kStorey,
@@ -124,8 +122,7 @@ void BuildGroundFloor(HouseBuild& h) {
              {0.2f, 0.22f, 0.35f}),
        SurfaceMaterial::Fabric);
   Solid(s, &living, "Tv", {5.5f, 0.55f, 6.6f}, {1.2f, 0.7f, 0.3f}, {0.05f, 0.05f, 0.06f});
-  Chest(h, &living, "LivingChest", {7.4f, 0.f, 2.8f}, -90.f,
-        {{"Drawer1", "lodaoldinne"}, {"Drawer2", "lodaoldinne2"}}, {0.35f, 0.22f, 0.12f});
+  BuildChest(h, living, "LivingChest", {7.4f, 0.f, 2.8f}, -90.f, {1, 2}, {0.35f, 0.22f, 0.12f});
   Lamp(s, &living, "LivingLamp", {7.4f, 1.4f, 6.6f}, {1.f, 0.6f, 0.35f}, 6.f, 0.8f);
 
   // --- dining room: x -10..-2, z 0..7; the hidden room behind the bookshelf (x -10..-8) ---
@@ -142,8 +139,7 @@ void BuildGroundFloor(HouseBuild& h) {
     for (float z : {2.6f, 4.4f})
       Solid(s, &dining, "DiningChair", {x, 0.45f, z}, {0.45f, 0.9f, 0.45f}, {0.26f, 0.16f, 0.1f});
   Solid(s, &dining, "Sideboard", {7.6f, 0.45f, 3.5f}, {0.5f, 0.9f, 2.f}, {0.3f, 0.2f, 0.12f});
-  Chest(h, &dining, "DiningChest", {4.f, 0.f, 6.6f}, 180.f,
-        {{"Drawer3", "lodaoldinne3"}, {"Drawer4", "lodaoldinne4"}}, {0.3f, 0.2f, 0.12f});
+  BuildChest(h, dining, "DiningChest", {4.f, 0.f, 6.6f}, 180.f, {3, 4}, {0.3f, 0.2f, 0.12f});
   Lamp(s, &dining, "DiningLamp", {5.f, 2.3f, 3.5f}, {1.f, 0.8f, 0.5f}, 6.f, 0.8f);
   Wall(s, &dining, "HiddenRoomWall", {2.f, 0.f, 3.f}, {2.f, 0.f, 7.f}, kStorey,
        diningPlan.walls * 0.9f, {{2.f, 1.2f}});
@@ -194,13 +190,12 @@ void BuildGroundFloor(HouseBuild& h) {
   kitchenPlan.floorMaterial = SurfaceMaterial::KitchenTiles;
   kitchenPlan.ceiling = false;
   kitchenPlan.skipWest = true;
-  kitchenPlan.north = {{4.f, 1.2f}};   // back door (door 6)
-  kitchenPlan.south = {{7.3f, 1.2f}};  // the stair's foot, open to the corridor
+  kitchenPlan.doors = {{6, Side::North, 4.f}};  // the back door
+  kitchenPlan.south = {{7.3f, 1.2f}};           // the stair's foot, open to the corridor
   kitchenPlan.east = {{3.5f, 1.6f, 1.f, 2.1f}};
   kitchenPlan.surface = "other";
   kitchenPlan.acoustics = RoomAcoustics::Tiled;
   Object& kitchen = Room(h, kitchenPlan);
-  Door(h, &kitchen, 6, {3.4f, 0.f, 7.f}, 0.f, 1.2f);
   {
     // The back stair: 3 m up over 4.2 m, walled on both sides, from its foot by the corridor
     // north to a landing in the study's north-east corner. The wall on the kitchen's side
@@ -221,8 +216,7 @@ void BuildGroundFloor(HouseBuild& h) {
   Solid(s, &kitchen, "Stove", {2.9f, 0.45f, 0.35f}, {0.8f, 0.9f, 0.6f}, {0.15f, 0.15f, 0.16f});
   Solid(s, &kitchen, "Fridge", {0.6f, 0.95f, 6.45f}, {0.8f, 1.9f, 0.7f}, {0.7f, 0.72f, 0.7f});
   Table(s, &kitchen, "KitchenTable", {4.5f, 0.f, 3.8f}, {1.4f, 1.f}, 0.75f, {0.4f, 0.3f, 0.2f});
-  Chest(h, &kitchen, "KitchenDrawers", {6.2f, 0.f, 5.5f}, -90.f,
-        {{"Drawer5", "lodaoldinne5"}, {"Drawer6", "lodaoldinne6"}}, {0.45f, 0.4f, 0.3f});
+  BuildChest(h, kitchen, "KitchenDrawers", {6.2f, 0.f, 5.5f}, -90.f, {5, 6}, {0.45f, 0.4f, 0.3f});
   {
     // The cupboard with its small door ("microdoor", state "MicroDoorOpen").
     Solid(s, &kitchen, "Cupboard", {5.f, 1.8f, 0.25f}, {1.2f, 0.7f, 0.5f}, {0.4f, 0.36f, 0.28f});
@@ -247,11 +241,11 @@ void BuildGroundFloor(HouseBuild& h) {
   corridorPlan.walls = {0.38f, 0.35f, 0.3f};
   corridorPlan.ceiling = false;
   corridorPlan.skipWest = corridorPlan.skipNorth = corridorPlan.skipEast = true;
-  corridorPlan.south = {{2.f, 1.2f}, {7.05f, 1.2f}};  // door 10 (bathroom), door 4 (basement)
+  // Both open away from the corridor, so an open leaf never closes it off. Door 10, the
+  // bathroom's, is the one no chaser needs.
+  corridorPlan.doors = {{10, Side::South, 2.f, HingeAt::Start, 1.2f, 100.f, false},
+                        {4, Side::South, 7.05f, HingeAt::Start, 1.2f, 100.f}};  // the basement
   Object& corridor = Room(h, corridorPlan);
-  // Both open away from the corridor, so an open leaf never closes it off.
-  Door(h, &corridor, 10, {1.4f, 0.f, 0.f}, 0.f, 1.2f, 100.f);
-  Door(h, &corridor, 4, {6.45f, 0.f, 0.f}, 0.f, 1.2f, 100.f);
   {
     // Door 4's lock blocker: what the look ray meets first in front of the door; removed
     // for good once the old key has opened it. Not a wall for the chasers.

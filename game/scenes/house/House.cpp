@@ -5,8 +5,11 @@
 
 namespace lh::game {
 
-void BuildHouse(Scene& scene) {
+void BuildHouse(Scene& scene) { BuildEditedHouse(scene, {}); }
+
+void BuildEditedHouse(Scene& scene, const PlanEdit& edit) {
   HouseBuild h(scene);
+  h.editPlan = edit;
   // Night: a dim blue ambient, fog outside, stars; the flashlight does the rest.
   RenderSettings::Reset();
   RenderSettings::ambientLight = Vec3(0.07f, 0.07f, 0.1f);
@@ -39,7 +42,6 @@ void BuildHouse(Scene& scene) {
   LinkEnemies(h);
   LinkCinematics(h);
   LinkDays(h);
-  WireDoorSounds(h);
   // Captions go last: they name the sound sources every pass has set by now.
   WireCaptions(h);
 }

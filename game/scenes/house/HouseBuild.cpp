@@ -12,6 +12,29 @@ Object& HouseBuild::Need(const Object& parent, const std::string& name) const {
   throw HouseError("house: no object named '" + name + "' under '" + parent.name + "'");
 }
 
+DoorParts& HouseBuild::DoorNumber(int n) {
+  for (DoorParts& d : doors)
+    if (d.number == n) return d;
+  throw HouseError("door " + std::to_string(n), "", "in no room's plan");
+}
+
+namespace {
+DrawerParts& Numbered(std::deque<DrawerParts>& all, DrawerParts::Kind kind, int n) {
+  for (DrawerParts& d : all)
+    if (d.kind == kind && d.number == n) return d;
+  const char* what = kind == DrawerParts::Kind::Locker ? "locker " : "drawer ";
+  throw HouseError(what + std::to_string(n), "", "in no room's plan");
+}
+}  // namespace
+
+DrawerParts& HouseBuild::DrawerNumber(int n) {
+  return Numbered(drawers, DrawerParts::Kind::Drawer, n);
+}
+
+DrawerParts& HouseBuild::LockerNumber(int n) {
+  return Numbered(drawers, DrawerParts::Kind::Locker, n);
+}
+
 Object& HouseBuild::Canvas() const {
   if (!canvas) throw HouseError("house: the canvas is not built yet");
   return *canvas;

@@ -4,9 +4,13 @@
 // cameras and figures, references inside the subsystem), then each Link<X> (references to
 // other subsystems' components, which all exist by then).
 //
-// Look-ups here fail loudly: a missing name throws HouseError naming it, so a wiring slip
-// stops the build instead of leaving a null reference for a player to find.
+// Each kind of thing has its builder, which makes all of one thing and returns its typed
+// parts; the passes link things through those parts. A missing part throws HouseError with
+// one line naming the thing and its room ("house: door 4 (GarageCorridor): no leaf"), which
+// fails the scene's load: no half-built house is played.
 #include <array>
+#include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -14,12 +18,24 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/UiBuilder.hpp"
+#include "game/scenes/house/BuiltParts.hpp"
 
 namespace lh::game {
 
 struct HouseError : std::runtime_error {
   explicit HouseError(const std::string& what) : std::runtime_error(what) {}
+  // "house: <thing> (<room>): <why>"; the room left out when empty.
+  HouseError(const std::string& thing, const std::string& room, const std::string& why)
+      : std::runtime_error("house: " + thing + (room.empty() ? "" : " (" + room + ")") + ": " +
+                           why) {}
 };
+
+namespace kit {
+struct RoomPlan;
+}
+// Changes a room's plan before it is built (the house as designed takes none; a test breaks
+// a plan with one to see the load fail).
+using PlanEdit = std::function<void(kit::RoomPlan&)>;
 
 struct HouseBuild {
   explicit HouseBuild(Scene& s) : scene(s) {}
@@ -29,6 +45,16 @@ struct HouseBuild {
   Object* player = nullptr;          // the player rig ("Player")
   Object* templates = nullptr;       // inactive holder of every template ("Templates")
   std::array<Object*, 5> presets{};  // "Preset11" ... "Preset55"
+  PlanEdit editPlan;                 // applied to every room's plan, when set
+
+  // What the builders made, in the order they made it.
+  std::deque<DoorParts> doors;
+  std::deque<DrawerParts> drawers;  // drawers and lockers
+  // Door n (1-12); throws "house: door <n>: in no room's plan" when none was built.
+  DoorParts& DoorNumber(int n);
+  // Drawer n (1-8) or locker n (1-3); throws naming it when none was built.
+  DrawerParts& DrawerNumber(int n);
+  DrawerParts& LockerNumber(int n);
 
   // Any object built so far, active or not, by exact name (the first one created).
   // Throws HouseError naming the missing name. Item names repeat in the five preset groups:
@@ -79,6 +105,8 @@ struct HouseBuild {
 
 // Builds scene 2.
 void BuildHouse(Scene& scene);
+// Builds scene 2 with edit applied to each room's plan before it is built.
+void BuildEditedHouse(Scene& scene, const PlanEdit& edit);
 
 // The subsystems' passes, in the order BuildHouse calls them.
 void WireInteraction(HouseBuild& h);
@@ -91,7 +119,5 @@ void LinkPuzzles(HouseBuild& h);
 void LinkEnemies(HouseBuild& h);
 void LinkCinematics(HouseBuild& h);
 void LinkDays(HouseBuild& h);
-// After the Link passes: a creak on each of doors 1-12, whoever moves it.
-void WireDoorSounds(HouseBuild& h);
 
 }  // namespace lh::game

@@ -7,11 +7,10 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/audio/AcousticZone.hpp"
-#include "engine/audio/AudioOccluder.hpp"
-#include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "game/scenes/house/DoorBuilder.hpp"
 
 namespace lh::game::kit {
 
@@ -75,7 +74,7 @@ Object& Point(Scene& s, Object* parent, const std::string& name, Vec3 pos, float
 }
 
 void Wall(Scene& s, Object* parent, const std::string& name, Vec3 a, Vec3 b, float height,
-          Vec3 color, std::initializer_list<Gap> gaps, SurfaceMaterial material) {
+          Vec3 color, const std::vector<Gap>& gaps, SurfaceMaterial material) {
   const bool alongX = std::fabs(b.x - a.x) >= std::fabs(b.z - a.z);
   const float length = alongX ? std::fabs(b.x - a.x) : std::fabs(b.z - a.z);
   const Vec3 dir =
@@ -134,7 +133,9 @@ void Wall(Scene& s, Object* parent, const std::string& name, Vec3 a, Vec3 b, flo
   piece(cursor, length + 0.5f * kWall, 0.f, height);
 }
 
-Object& Room(HouseBuild& h, const RoomPlan& p) {
+Object& Room(HouseBuild& h, const RoomPlan& plan) {
+  RoomPlan p = plan;
+  if (h.editPlan) h.editPlan(p);
   Scene& s = h.scene;
   Object& root = s.Create(p.name);
   root.transform.localPosition = p.origin;
@@ -149,35 +150,21 @@ Object& Room(HouseBuild& h, const RoomPlan& p) {
     Made(Shape(s, &root, p.name + "Ceiling", PrimitiveType::Box, {w * 0.5f, ht + 0.05f, d * 0.5f},
                {w, 0.1f, d}, col::Ceiling),
          SurfaceMaterial::Plaster);
-  auto wall = [&](bool skip, Vec3 a, Vec3 b, const std::vector<Gap>& gaps) {
-    if (skip) return;
-    // initializer_list cannot be built from a vector: lay the gaps out one by one.
-    const Vec3 wa = a, wb = b;
-    switch (gaps.size()) {
-      case 0:
-        Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {}, p.wallMaterial);
-        break;
-      case 1:
-        Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {gaps[0]}, p.wallMaterial);
-        break;
-      case 2:
-        Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {gaps[0], gaps[1]}, p.wallMaterial);
-        break;
-      default:
-        Wall(s, &root, p.name + "Wall", wa, wb, ht, p.walls, {gaps[0], gaps[1], gaps[2]},
-             p.wallMaterial);
-        break;
-    }
+  auto wall = [&](Side side, bool skip, Vec3 a, Vec3 b, std::vector<Gap> gaps) {
+    for (const DoorEntry& door : p.doors)
+      if (door.wall == side) gaps.push_back({door.at, door.width});
+    if (!skip) Wall(s, &root, p.name + "Wall", a, b, ht, p.walls, gaps, p.wallMaterial);
   };
-  wall(p.skipSouth, {0.f, 0.f, 0.f}, {w, 0.f, 0.f}, p.south);
-  wall(p.skipNorth, {0.f, 0.f, d}, {w, 0.f, d}, p.north);
-  wall(p.skipWest, {0.f, 0.f, 0.f}, {0.f, 0.f, d}, p.west);
-  wall(p.skipEast, {w, 0.f, 0.f}, {w, 0.f, d}, p.east);
+  wall(Side::South, p.skipSouth, {0.f, 0.f, 0.f}, {w, 0.f, 0.f}, p.south);
+  wall(Side::North, p.skipNorth, {0.f, 0.f, d}, {w, 0.f, d}, p.north);
+  wall(Side::West, p.skipWest, {0.f, 0.f, 0.f}, {0.f, 0.f, d}, p.west);
+  wall(Side::East, p.skipEast, {w, 0.f, 0.f}, {w, 0.f, d}, p.east);
   // The footstep tracker reads the surface from this volume; the listener walking in hears
   // the room's reverb.
   Zone(s, &root, p.name + "Surface", p.surface, {w * 0.5f, 1.f, d * 0.5f},
        {std::max(w - 0.3f, 0.2f), 2.f, std::max(d - 0.3f, 0.2f)})
       .AddComponent<AcousticZone>(p.acoustics);
+  for (const DoorEntry& door : p.doors) BuildDoor(h, root, p.size, door);
   return root;
 }
 
@@ -192,91 +179,6 @@ Animator& PoseAnimator(Object& o, const std::string& controller, Pose rest,
     if (!st.flag.empty()) c->AddTransition("Idle", st.name).OnBool(st.flag, true);
   }
   return o.AddComponent<Animator>(c);
-}
-
-Object& Door(HouseBuild& h, Object* parent, int n, Vec3 hinge, float yaw, float width, float swing,
-             Vec3 color) {
-  Scene& s = h.scene;
-  const std::string name = "Door" + std::to_string(n);
-  Object& d = s.Create(name, parent);
-  d.tag = name;
-  d.transform.localPosition = hinge;
-  d.transform.localRotation = Euler(0.f, yaw, 0.f);
-  const float leaf = width - 0.06f;
-  const Vec3 centre{leaf * 0.5f, 1.05f, 0.f};
-  const Vec3 size{leaf, 2.1f, 0.07f};
-  // The leaf's collider spans the whole doorway and 2 cm into the latch jamb: the drawn leaf
-  // stops short of the jamb, and a chaser's sight ray found that crack in a closed door.
-  const float span = width + 0.02f;
-  d.AddComponent<BoxCollider>(Vec3(span, size.y, size.z), Vec3(span * 0.5f, centre.y, 0.f));
-  d.AddComponent<AudioOccluder>();  // closed, it muffles the room behind; open, it swings away
-  // The obstacle covers the leaf from a third of the way out to its free end, at its
-  // thickness, so paths (the chasers' and a walking bot's) go round an open leaf, end and all,
-  // and a chaser standing by the hinge jamb when the door opens is not inside the carve. It
-  // carves only once the leaf has come to rest: a carve following the swing would sweep over
-  // a chaser in the doorway (its door sensor swings the leaf again from closed as it arrives)
-  // and shove it back behind the leaf. One standing where the resting leaf carves is put back
-  // on the mesh beside it and walks on.
-  NavMeshObstacle& obstacle = d.AddComponent<NavMeshObstacle>();
-  obstacle.center = {leaf * 0.675f, 1.05f, 0.f};
-  obstacle.size = {leaf * 0.65f, 2.1f, size.z};
-  obstacle.carveOnlyStationary = true;
-  obstacle.setEnabled(false);  // a closed door is walked through by the chasers: they open it
-  const Pose closed{hinge, {0.f, yaw, 0.f}};
-  const Pose open{hinge, {0.f, yaw + swing, 0.f}};
-  PoseAnimator(d, name, closed, {{"Open", 0.7f, closed, open}, {"Close", 0.7f, open, closed}});
-  Shape(s, &d, name + "Leaf", PrimitiveType::Box, centre, size, color);
-  Shape(s, &d, name + "Knob", PrimitiveType::Sphere, {leaf - 0.1f, 1.0f, 0.06f}, Vec3(0.07f),
-        {0.75f, 0.65f, 0.35f}, Vec3(0.f), 0.25f);
-  Shape(s, &d, name + "Knob", PrimitiveType::Sphere, {leaf - 0.1f, 1.0f, -0.06f}, Vec3(0.07f),
-        {0.75f, 0.65f, 0.35f}, Vec3(0.f), 0.25f);
-  return d;
-}
-
-Object& Drawer(HouseBuild& h, Object* parent, const std::string& name, const std::string& tag,
-               Vec3 pos, float yaw, Vec3 color) {
-  Scene& s = h.scene;
-  Object& d = s.Create(name, parent);
-  d.tag = tag;
-  d.transform.localPosition = pos;
-  d.transform.localRotation = Euler(0.f, yaw, 0.f);
-  d.AddComponent<BoxCollider>(Vec3(0.6f, 0.22f, 0.5f));
-  const Vec3 e{0.f, yaw, 0.f};
-  const Vec3 out = pos + Vec3(std::sin(yaw * 0.0174533f), 0.f, std::cos(yaw * 0.0174533f)) * 0.4f;
-  PoseAnimator(d, name, {pos, e},
-               {{"Open", 0.4f, {pos, e}, {out, e}}, {"Close", 0.4f, {out, e}, {pos, e}}});
-  Shape(s, &d, name + "Front", PrimitiveType::Box, {0.f, 0.f, 0.26f}, {0.62f, 0.24f, 0.03f}, color);
-  Shape(s, &d, name + "Handle", PrimitiveType::Box, {0.f, 0.02f, 0.29f}, {0.18f, 0.03f, 0.03f},
-        {0.8f, 0.7f, 0.4f}, Vec3(0.f), 0.4f);
-  Shape(s, &d, name + "Box", PrimitiveType::Box, {0.f, -0.02f, 0.f}, {0.56f, 0.18f, 0.5f},
-        color * 0.7f);
-  return d;
-}
-
-Object& Locker(HouseBuild& h, Object* parent, const std::string& name, const std::string& tag,
-               Vec3 pos, float yaw, Vec3 color) {
-  Scene& s = h.scene;
-  // The cabinet stands; its door (the tagged, animated part) swings on the left edge.
-  Object& cab = s.Create(name + "Cabinet", parent);
-  cab.transform.localPosition = pos;
-  cab.transform.localRotation = Euler(0.f, yaw, 0.f);
-  Solid(s, &cab, name + "Back", {0.f, 0.95f, -0.28f}, {0.62f, 1.9f, 0.04f}, color * 0.7f);
-  Solid(s, &cab, name + "Side", {-0.33f, 0.95f, 0.f}, {0.04f, 1.9f, 0.6f}, color * 0.8f);
-  Solid(s, &cab, name + "Side", {0.33f, 0.95f, 0.f}, {0.04f, 1.9f, 0.6f}, color * 0.8f);
-  Solid(s, &cab, name + "Top", {0.f, 1.92f, 0.f}, {0.7f, 0.04f, 0.6f}, color * 0.8f);
-  Object& d = s.Create(name, &cab);
-  d.tag = tag;
-  const Vec3 hinge{-0.33f, 0.f, 0.3f};
-  d.transform.localPosition = hinge;
-  d.AddComponent<BoxCollider>(Vec3(0.66f, 1.86f, 0.04f), Vec3(0.33f, 0.95f, 0.f));
-  PoseAnimator(d, name, {hinge, Vec3(0.f)},
-               {{"Open", 0.5f, {hinge, Vec3(0.f)}, {hinge, {0.f, -105.f, 0.f}}},
-                {"Close", 0.5f, {hinge, {0.f, -105.f, 0.f}}, {hinge, Vec3(0.f)}}});
-  Shape(s, &d, name + "Door", PrimitiveType::Box, {0.33f, 0.95f, 0.f}, {0.66f, 1.86f, 0.04f},
-        color);
-  Shape(s, &d, name + "Handle", PrimitiveType::Box, {0.58f, 1.f, 0.04f}, {0.03f, 0.2f, 0.03f},
-        {0.8f, 0.7f, 0.4f}, Vec3(0.f), 0.4f);
-  return d;
 }
 
 Object& Lamp(Scene& s, Object* parent, const std::string& name, Vec3 pos, Vec3 color, float range,
@@ -299,20 +201,6 @@ void Table(Scene& s, Object* room, const std::string& name, Vec3 at, Vec2 top, f
       Solid(s, room, name + "Leg",
             at + Vec3(sx * (top.x * 0.5f - 0.06f), high * 0.5f, sz * (top.y * 0.5f - 0.06f)),
             {0.07f, high, 0.07f}, color * 0.8f);
-}
-
-// A chest of drawers: a carcass with the tagged drawers in its front (facing +z local).
-void Chest(HouseBuild& h, Object* room, const std::string& name, Vec3 at, float yaw,
-           std::initializer_list<std::pair<const char*, const char*>> drawers, Vec3 color) {
-  Scene& s = h.scene;
-  Object& chest = Point(s, room, name, at, yaw);
-  const float high = 0.3f * float(drawers.size()) + 0.1f;
-  Solid(s, &chest, name + "Body", {0.f, high * 0.5f, -0.05f}, {0.72f, high, 0.5f}, color * 0.75f);
-  float y = 0.2f;
-  for (auto [dname, tag] : drawers) {
-    Drawer(h, &chest, dname, tag, {0.f, y, 0.f}, 0.f, color);
-    y += 0.3f;
-  }
 }
 
 }  // namespace lh::game::kit

@@ -68,12 +68,32 @@ struct Gap {
 // An axis-aligned wall from a to b (same y: the floor level) with gaps; lintels over them.
 // Windows (gaps with a bottom) hold a pane of glass.
 void Wall(Scene& s, Object* parent, const std::string& name, Vec3 a, Vec3 b, float height,
-          Vec3 color, std::initializer_list<Gap> gaps = {},
+          Vec3 color, const std::vector<Gap>& gaps = {},
           SurfaceMaterial material = SurfaceMaterial::Plaster);
 
+// The four walls of a room: south = -z, north = +z, west = -x, east = +x. South and north
+// run toward +x from the room's west side, west and east toward +z from its south side.
+enum class Side { South, North, West, East };
+
+// A door in one of a room's walls; the entry cuts the doorway's gap itself. The hinge stands
+// at the doorway's start (the side nearer the wall's start) or its end, and the closed leaf
+// runs across the doorway from it.
+enum class HingeAt { Start, End };
+struct DoorEntry {
+  int number;  // 1-12: the object and tag "Door<n>"
+  Side wall;   // the wall it stands in
+  float at;    // the doorway's centre along the wall, m from the wall's start
+  HingeAt hinge = HingeAt::Start;
+  float width = 1.2f;       // the doorway, m (the leaf is 6 cm narrower); at least 0.2
+  float swing = -100.f;     // degrees the leaf turns to open; negative turns it toward +z of
+                            // the closed leaf, positive toward -z
+  bool chasersOpen = true;  // a sensor in the doorway opens it for a chaser walking in
+  Vec3 color = col::DoorWood;
+};
+
 // A room in local coordinates: the root sits at origin; floor, ceiling, four walls. Each wall
-// is listed with its gaps (south = -z, north = +z, west = -x, east = +x); pass skip to leave
-// a wall out (shared with a neighbour that builds it).
+// is listed with its gaps (windows, open doorways); pass skip to leave a wall out (shared
+// with a neighbour that builds it). Its doors cut their own gaps in its walls.
 struct RoomPlan {
   std::string name;
   Vec3 origin;  // south-west corner at floor level
@@ -87,6 +107,7 @@ struct RoomPlan {
   bool floorSlab = true;
   std::vector<Gap> south{}, north{}, west{}, east{};
   bool skipSouth = false, skipNorth = false, skipWest = false, skipEast = false;
+  std::vector<DoorEntry> doors{};
   std::string surface = "other";                    // footstep surface tag of the floor
   RoomAcoustics acoustics = RoomAcoustics::Wooden;  // the reverb heard in it
 };
@@ -94,18 +115,6 @@ Object& Room(HouseBuild& h, const RoomPlan& plan);
 // A point in a room's local frame, in world space.
 inline Vec3 At(const Object& room, Vec3 local) { return room.transform.localPosition + local; }
 
-// A swinging door: the object "Door<n>" (tag "Door<n>") is the hinge; it carries the
-// animator (rest state "Idle", "Open", "Close"), a path obstacle over the leaf's outer part
-// (off while closed), the leaf's collider and its muffling of the sounds behind it. yaw turns the
-// closed leaf (0: leaf runs toward +x). swing: degrees the leaf turns to open (negative swings
-// toward +z of the closed leaf).
-Object& Door(HouseBuild& h, Object* parent, int n, Vec3 hinge, float yaw, float width = 1.f,
-             float swing = -100.f, Vec3 color = col::DoorWood);
-// A drawer or locker door that slides (drawer) or swings (locker) with "Open"/"Close".
-Object& Drawer(HouseBuild& h, Object* parent, const std::string& name, const std::string& tag,
-               Vec3 pos, float yaw, Vec3 color);
-Object& Locker(HouseBuild& h, Object* parent, const std::string& name, const std::string& tag,
-               Vec3 pos, float yaw, Vec3 color);
 // A keyed pose animation of an object itself: a rest state "Idle" holding the rest pose, and
 // one-shot states moving from one pose to another. A state with a flag is also entered from
 // "Idle" while that animator flag is set (the jail's "JAIL").
@@ -125,9 +134,6 @@ Animator& PoseAnimator(Object& o, const std::string& controller, Pose rest,
 // A table with four legs; the space under it stays open (a crouch place).
 void Table(Scene& s, Object* room, const std::string& name, Vec3 at, Vec2 top, float high,
            Vec3 color);
-// A chest of drawers facing +z local, its drawers (name, tag) stacked from the bottom.
-void Chest(HouseBuild& h, Object* room, const std::string& name, Vec3 at, float yaw,
-           std::initializer_list<std::pair<const char*, const char*>> drawers, Vec3 color);
 // A lamp: an emissive bulb and a weak point light.
 Object& Lamp(Scene& s, Object* parent, const std::string& name, Vec3 pos, Vec3 color, float range,
              float intensity);

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "game/scenes/house/DrawerBuilder.hpp"
 #include "game/scenes/house/HouseKit.hpp"
 #include "game/scenes/house/HouseParts.hpp"
 
@@ -42,8 +43,10 @@ void BuildUpstairs(HouseBuild& h) {
   landingPlan.floorSlab = false;
   landingPlan.walls = {0.40f, 0.34f, 0.30f};
   landingPlan.wallMaterial = SurfaceMaterial::Wallpaper;
-  landingPlan.west = {{2.5f, 1.2f}, {12.5f, 1.2f}};  // doors 8 (day-start bedroom), 9
-  landingPlan.east = {{3.5f, 1.2f}, {10.f, 1.2f}};   // doors 12 (storage), 11 (study)
+  landingPlan.doors = {{8, Side::West, 2.5f},                  // the day-start bedroom
+                       {9, Side::West, 12.5f},                 // the second bedroom
+                       {12, Side::East, 3.5f, HingeAt::End},   // the storage room
+                       {11, Side::East, 10.f, HingeAt::End}};  // the study
   landingPlan.north = {{2.f, 1.2f, 1.f, 2.1f}};
   Object& landing = Room(h, landingPlan);
   const Vec3 boards{0.30f, 0.22f, 0.16f};
@@ -65,10 +68,6 @@ void BuildUpstairs(HouseBuild& h) {
   Solid(s, &landing, "LandingBookcase", {3.35f, 0.9f, 13.7f}, {1.f, 1.8f, 0.45f},
         {0.24f, 0.16f, 0.1f});
   Solid(s, &landing, "BlanketChest", {2.f, 0.25f, 13.72f}, {1.2f, 0.5f, 0.45f}, col::Trim);
-  Door(h, &landing, 8, {0.f, 0.f, 1.9f}, -90.f, 1.2f);
-  Door(h, &landing, 9, {0.f, 0.f, 11.9f}, -90.f, 1.2f);
-  Door(h, &landing, 12, {4.f, 0.f, 4.1f}, 90.f, 1.2f);
-  Door(h, &landing, 11, {4.f, 0.f, 10.6f}, 90.f, 1.2f);
   Lamp(s, &landing, "LandingLamp", {3.2f, 2.4f, 12.f}, {1.f, 0.7f, 0.4f}, 6.f, 0.7f);
   Shape(s, &landing, "FamilyPortrait", PrimitiveType::Box, {3.88f, 1.6f, 7.f}, {0.03f, 0.8f, 0.6f},
         {0.35f, 0.25f, 0.2f}, Vec3(0.f), 0.1f);
@@ -94,7 +93,7 @@ void BuildUpstairs(HouseBuild& h) {
   Made(Shape(s, &bedA, "BedroomRug", PrimitiveType::Box, {4.f, 0.005f, 3.5f}, {2.5f, 0.01f, 1.8f},
              {0.35f, 0.3f, 0.15f}),
        SurfaceMaterial::Fabric);
-  Locker(h, &bedA, "Locker1", "slock", {7.5f, 0.f, 5.8f}, -90.f, {0.35f, 0.35f, 0.4f});
+  BuildLocker(h, bedA, 1, {7.5f, 0.f, 5.8f}, -90.f, {0.35f, 0.35f, 0.4f});
 
   // --- the second bedroom: x -10..-2, z 0..7 ---
   RoomPlan bedBPlan{"Bedroom2", {-10.f, kUp, 0.f}, {8.f, 7.f}};
@@ -109,7 +108,7 @@ void BuildUpstairs(HouseBuild& h) {
   Solid(s, &bedB, "Dresser", {6.5f, 0.5f, 6.6f}, {1.4f, 1.f, 0.5f}, {0.32f, 0.22f, 0.14f});
   Shape(s, &bedB, "Cradle", PrimitiveType::Box, {6.f, 0.35f, 2.f}, {0.6f, 0.5f, 1.f},
         {0.5f, 0.45f, 0.4f});
-  Locker(h, &bedB, "Locker2", "slock1", {7.5f, 0.f, 4.f}, -90.f, {0.3f, 0.32f, 0.3f});
+  BuildLocker(h, bedB, 2, {7.5f, 0.f, 4.f}, -90.f, {0.3f, 0.32f, 0.3f});
 
   // --- study: x 2..10, z 0..7; the box and the item panel with the cosmic plate. Its east
   // strip (x 8.6..10) is the back stair's well, open from the kitchen below; the stair
@@ -131,8 +130,7 @@ void BuildUpstairs(HouseBuild& h) {
   Solid(s, &study, "Desk", {5.2f, 0.38f, 4.6f}, {1.8f, 0.76f, 0.9f}, {0.3f, 0.19f, 0.1f});
   Solid(s, &study, "StudyShelves", {4.f, 1.f, 6.75f}, {2.4f, 2.f, 0.4f}, {0.26f, 0.17f, 0.1f});
   Lamp(s, &study, "DeskLamp", {5.7f, 1.f, 4.8f}, {0.9f, 1.f, 0.7f}, 5.f, 0.7f);
-  Chest(h, &study, "StudyDrawers", {6.2f, 0.f, 2.f}, -90.f,
-        {{"Drawer7", "lodaoldinne7"}, {"Drawer8", "lodaoldinne8"}}, {0.3f, 0.2f, 0.12f});
+  BuildChest(h, study, "StudyDrawers", {6.2f, 0.f, 2.f}, -90.f, {7, 8}, {0.3f, 0.2f, 0.12f});
   {
     // The box on the floor; its lid lifts ("Box").
     // The body's walls leave the inside open for what lies in the box.
@@ -182,7 +180,7 @@ void BuildUpstairs(HouseBuild& h) {
   Object& store = Room(h, storePlan);
   Solid(s, &store, "OldCrates", {6.5f, 0.4f, 1.f}, {1.2f, 0.8f, 1.f}, {0.4f, 0.3f, 0.18f});
   Solid(s, &store, "BrokenChair", {3.f, 0.3f, 2.f}, {0.5f, 0.6f, 0.5f}, {0.3f, 0.2f, 0.1f}, 30.f);
-  Locker(h, &store, "Locker3", "slock2", {7.5f, 0.f, 4.5f}, -90.f, {0.4f, 0.3f, 0.25f});
+  BuildLocker(h, store, 3, {7.5f, 0.f, 4.5f}, -90.f, {0.4f, 0.3f, 0.25f});
   Shape(s, &store, "Mannequin", PrimitiveType::Capsule, {5.f, 0.9f, 5.5f}, {0.5f, 0.9f, 0.5f},
         {0.6f, 0.55f, 0.5f});
 

@@ -46,6 +46,7 @@
 #include "game/flow/SkyboxManager.hpp"
 #include "game/flow/StartCam.hpp"
 #include "game/interaction/AddforceItems.hpp"
+#include "game/interaction/DoorSound.hpp"
 #include "game/interaction/Interact.hpp"
 #include "game/player/CameraFollow.hpp"
 #include "game/player/CharacterControl.hpp"
@@ -176,6 +177,8 @@ void WireOpening(HouseBuild& h) {
   lift.seconds = 0.4f;
 
   cam.StartCamera = Ref<Object>(&startCam);
+  // The new day's reset shuts the house while this camera runs: no door creaks for it.
+  for (DoorParts& door : h.doors) door.sound.QuietWith = Ref<Object>(&startCam);
   cam.CameraAnim = Ref<Animator>(&camAnim);
   cam.BlackScreen = Ref<Object>(&black);
   cam.BlackScreenAnim = Ref<Animator>(&blackAnim);
@@ -292,7 +295,7 @@ void WireCar(HouseBuild& h) {
       seat->transform.setRotation(LookRotation(body->transform.right()));
     }
   } else {
-    Missing().push_back("Car");
+    Lacks("Car");
   }
 
   // The car's buttons: "Drive" stands over the car's leave button, so it shows whenever the
@@ -377,7 +380,7 @@ void WireCar(HouseBuild& h) {
     ce.CarPlayer = WantObj(h, "HideCam3");
     ce.Bullet = Ref<Object>(&leaving);
   } else {
-    Missing().push_back("EndZone");
+    Lacks("EndZone");
   }
 }
 
@@ -389,7 +392,7 @@ void LinkGameOverScreen(HouseBuild& h) {
   Scene& s = h.scene;
   Object* overCam = Opt(h, "GameOverCam");
   if (!overCam) {
-    Missing().push_back("GameOverCam");
+    Lacks("GameOverCam");
     return;
   }
   // Rides on the game-over camera: shown when the day routine switches to it.
@@ -432,7 +435,7 @@ void AmbZone(HouseBuild& h, const char* name, AudioSource& inside, AudioSource& 
              DaysManager* days) {
   Object* o = Opt(h, name);
   if (!o) {
-    Missing().push_back(name);
+    Lacks(name);
     return;
   }
   Z& z = o->AddComponent<Z>();
@@ -463,7 +466,6 @@ void WireAtmosphere(HouseBuild& h) {
 }  // namespace
 
 void WireCinematics(HouseBuild& h) {
-  Missing().clear();
   WireOpening(h);
   WireCutscene(h);
   WireCar(h);
@@ -566,8 +568,6 @@ void LinkCinematics(HouseBuild& h) {
   GameOver& over = h.NeedOn<GameOver>("GameOverManager", "GameOver");
   over.PlayerRig = Want(control ? control->PlayerPhysics.get() : nullptr, "player body");
   LinkGameOverScreen(h);
-
-  ReportMissing("cinematics");
 }
 
 }  // namespace lh::game

@@ -246,7 +246,6 @@ void WireDays(HouseBuild& h) {
 
 void LinkDays(HouseBuild& h) {
   Scene& s = h.scene;
-  Missing().clear();
   DaysManager& d = h.NeedOn<DaysManager>("DaysManager", "DaysManager");
   StartNewDay& day = h.NeedOn<StartNewDay>("Dayschecker", "StartNewDay");
   DayReset& reset = h.NeedOn<DayReset>("Reset", "DayReset");
@@ -341,8 +340,7 @@ void LinkDays(HouseBuild& h) {
   d.VorlaRig = bodyOf(vorla);
   for (Component* c : {static_cast<Component*>(vorla), static_cast<Component*>(tobrek),
                        static_cast<Component*>(nos)})
-    if (c && !c->object().GetComponent<Rigidbody>())
-      Missing().push_back(c->object().name + " body");
+    if (c && !c->object().GetComponent<Rigidbody>()) Lacks(c->object().name + " body");
   d.TobrekRig = bodyOf(tobrek);
   d.NOSRig = bodyOf(nos);
   // Every enemy is frozen at game over through its body; the ghost floats without one, so it
@@ -434,10 +432,10 @@ void LinkDays(HouseBuild& h) {
                      &reset.Door7Script,  &reset.Door8Script, &reset.Door9Script,
                      &reset.Door10Script, &reset.Door11Script};
   for (int i = 0; i < 11; ++i) {
-    Object& door = h.Need("Door" + std::to_string(doorFor[i]));
-    *da[i] = R(door.GetComponent<Animator>());
-    *dn[i] = R(door.GetComponentInChildren<NavMeshObstacle>());
-    *ds[i] = Want(door.GetComponent<Door>(), "Door");
+    DoorParts& door = h.DoorNumber(doorFor[i]);
+    *da[i] = R(&door.animator);
+    *dn[i] = R(&door.obstacle);
+    *ds[i] = R(&door.script);
   }
   reset.DoorInteract = Want(s.FindComponent<DoorInteraction>(), "DoorInteraction");
   Ref<Animator>* wa[] = {&reset.Drawer11,   &reset.Drawer22,   &reset.Drawer33,  &reset.Drawer44,
@@ -448,11 +446,9 @@ void LinkDays(HouseBuild& h) {
                         &reset.Drawer7Script, &reset.Drawer8Script, &reset.Lucka1,
                         &reset.Lucka2,        &reset.Lucka3};
   for (int i = 0; i < 11; ++i) {
-    const std::string n =
-        i < 8 ? "Drawer" + std::to_string(i + 1) : "Locker" + std::to_string(i - 7);
-    Object* o = Find(h, n);
-    *wa[i] = Want(o ? o->GetComponent<Animator>() : nullptr, "drawer animator");
-    *ws[i] = Want(o ? o->GetComponent<Drawers>() : nullptr, "Drawers");
+    DrawerParts& part = i < 8 ? h.DrawerNumber(i + 1) : h.LockerNumber(i - 7);
+    *wa[i] = R(&part.animator);
+    *ws[i] = R(&part.script);
   }
   reset.DrawerInt = Want(s.FindComponent<DrawersInteraction>(), "DrawersInteraction");
   reset.VorlaAI = R(vorla);
@@ -462,8 +458,6 @@ void LinkDays(HouseBuild& h) {
   reset.TbkAI = agentOf(tobrek);
   reset.NOSAI = agentOf(nos);
   reset.NOS = d.NOS;
-
-  ReportMissing("days");
 }
 
 }  // namespace lh::game

@@ -79,13 +79,12 @@ namespace {
 
 Object* Find(const HouseBuild& h, const std::string& name) { return h.scene.FindAny(name); }
 
-void Missing(const std::string& what) { Log::WriteOnce("enemies wiring: the house lacks " + what); }
-
-Object* Want(const HouseBuild& h, const std::string& name) {
-  Object* o = Find(h, name);
-  if (!o) Missing(name);
-  return o;
+// A part the chasers need that is not in the house fails the load.
+[[noreturn]] void Missing(const std::string& what) {
+  throw HouseError("house: the chasers' wiring lacks " + what);
 }
+
+Object* Want(const HouseBuild& h, const std::string& name) { return &h.Need(name); }
 
 template <class T>
 Ref<T> R(T* p) {
@@ -372,31 +371,10 @@ void WireEnemies(HouseBuild& h) {
   theme.TobrekAI = R(&tobrek);
   theme.NosAI = R(&nos);
 
-  // Doors 1-9, 11 and 12 open for chasers: a sensor on layer 8 standing in the doorway (not
-  // on the swinging leaf, which would sweep it back into a chaser), so it neither blocks a
-  // sight ray through the doorway nor takes the look ray from the door. Its own obstacle is
-  // the hinge post only: carving the swinging leaf traps a chaser standing in the doorway.
+  // Doors 1-9, 11 and 12 open for chasers (each door's builder put its sensor in the doorway).
   std::vector<EnemyOpenDoor*> openers;
-  for (int n = 1; n <= 12; ++n) {
-    if (n == 10) continue;
-    Object* door = Want(h, "Door" + std::to_string(n));
-    if (!door) continue;
-    Object& sensor = s.Create("Door" + std::to_string(n) + "Sensor", door->parent());
-    sensor.layer = kUnseen;
-    sensor.transform.localPosition = door->transform.localPosition;
-    sensor.transform.localRotation = door->transform.localRotation;
-    // As deep as the wall and as wide as the gap: only a chaser stepping into the doorway
-    // meets it. Reaching 0.8 m out either side, it opened the door for every chaser walking
-    // along the landing's and the hall's 1.4 m lanes past it.
-    auto& vol = sensor.AddComponent<BoxCollider>(Vec3(1.1f, 2.f, 0.2f), Vec3(0.6f, 1.f, 0.f));
-    vol.isTrigger = true;
-    auto& post = sensor.AddComponent<NavMeshObstacle>();
-    post.size = {0.05f, 2.f, 0.05f};
-    post.center = {0.f, 1.f, 0.f};
-    post.agentsOnly = true;  // no solid: nothing a player bumps into
-    post.setEnabled(false);
-    openers.push_back(&sensor.AddComponent<EnemyOpenDoor>());
-  }
+  for (int n = 1; n <= 12; ++n)
+    if (EnemyOpenDoor* opener = h.DoorNumber(n).opener) openers.push_back(opener);
   // Each chaser's door opener (its own capsule, tagged "DoorActivator") rests for 3 s after
   // any door has opened for a chaser, so a chaser lingering at a doorway's edge does not
   // slam the same door open again and again.
@@ -587,12 +565,6 @@ void LinkEnemies(HouseBuild& h) {
     hp->VorlaScript = R(s.FindComponent<Vorla>());
     hp->TobrekScript = R(s.FindComponent<Tobrek>());
     hp->NosAI = R(s.FindComponent<NOS>());
-  }
-
-  // Doors: each sensor drives the door it stands in.
-  for (EnemyOpenDoor* e : s.FindComponents<EnemyOpenDoor>()) {
-    const std::string name = e->object().name.substr(0, e->object().name.size() - 6);  // "Sensor"
-    if (Object* hinge = Find(h, name)) e->DoorScript = R(hinge->GetComponent<Door>());
   }
 
   // The ghost: the player's camera watches it, the player turns toward it.

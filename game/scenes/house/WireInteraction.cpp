@@ -43,6 +43,7 @@
 #include "game/player/handObjectMoves.hpp"
 #include "game/puzzles/BearTrap.hpp"
 #include "game/puzzles/Locks.hpp"
+#include "game/scenes/house/DoorBuilder.hpp"
 #include "game/scenes/house/HouseBuild.hpp"
 
 namespace lh::game {
@@ -209,7 +210,6 @@ void WireFixtures(HouseBuild& h, Interact& in) {
 }
 
 void WireDoors(HouseBuild& h, Interact& in, Object& seeRay) {
-  Scene& s = h.scene;
   DoorInteraction& d = h.player->AddComponent<DoorInteraction>();
   d.SeeRay = Ref<Object>(&seeRay);
   d.Pickup = Ref<Interact>(&in);
@@ -228,18 +228,10 @@ void WireDoors(HouseBuild& h, Interact& in, Object& seeRay) {
       &DoorInteraction::raycastedDoor7,  &DoorInteraction::raycastedDoor8,
       &DoorInteraction::raycastedDoor9,  &DoorInteraction::raycastedDoor10,
       &DoorInteraction::raycastedDoor11, &DoorInteraction::raycastedDoor12};
-  for (int i = 0; i < 12; ++i) {
-    const std::string n = std::to_string(i + 1);
-    // Door 4's own button is the plain toggle: it can only be seen once the lock blocker in
-    // front of it is gone. The blocker ("Locked") offers the keyed try.
-    const std::string op = i == 3 ? "DoorInteraction.Door4Normal" : "DoorInteraction.Door" + n;
-    d.*buttons[i] =
-        Ref<Object>(&h.Prompt("DoorButton" + n, "Open / close", *h.player, op, &group).object());
-    if (Object* door = Opt(h, "Door" + n)) {
-      Door* c = door->GetComponent<Door>();
-      if (!c) c = &door->AddComponent<Door>();
-      d.*doors[i] = Ref<Door>(c);
-    }
+  for (int n = 1; n <= 12; ++n) {
+    DoorParts& door = h.DoorNumber(n);
+    d.*buttons[n - 1] = Ref<Object>(&BuildDoorPrompt(h, door, group).object());
+    d.*doors[n - 1] = Ref<Door>(&door.script);
   }
   d.Lockedbut = Ref<Object>(
       &h.Prompt("Lockedbut", "Unlock", *h.player, "DoorInteraction.Door4", &group).object());
@@ -251,36 +243,33 @@ void WireDoors(HouseBuild& h, Interact& in, Object& seeRay) {
 
   DrawersInteraction& dr = h.player->AddComponent<DrawersInteraction>();
   dr.SeeRay = Ref<Object>(&seeRay);
-  struct Row {
-    const char* tag;
+  using DR = DrawersInteraction;
+  const struct {
+    bool locker;
+    int n;
     const char* button;
     const char* op;
-    Ref<Object> DrawersInteraction::*buttonField;
-    Ref<Drawers> DrawersInteraction::*target;
+    Ref<Object> DR::*buttonField;
+    Ref<Drawers> DR::*target;
+  } rows[] = {
+      {false, 1, "DrawerButton1", "Drawer1", &DR::DrawerButton1, &DR::Drawer1raycasted},
+      {false, 2, "DrawerButton2", "Drawer2", &DR::DrawerButton2, &DR::Drawer2raycasted},
+      {false, 3, "DrawerButton3", "Drawer3", &DR::DrawerButton3, &DR::Drawer3raycasted},
+      {false, 4, "DrawerButton4", "Drawer4", &DR::DrawerButton4, &DR::Drawer4raycasted},
+      {false, 5, "DrawerButton5", "Drawer5", &DR::DrawerButton5, &DR::Drawer5raycasted},
+      {false, 6, "DrawerButton6", "Drawer6", &DR::DrawerButton6, &DR::Drawer6raycasted},
+      {false, 7, "DrawerButton7", "Drawer7", &DR::DrawerButton7, &DR::Drawer7raycasted},
+      {false, 8, "DrawerButton8", "Drawer8", &DR::DrawerButton8, &DR::Drawer8raycasted},
+      {true, 1, "LockerButton", "Locker1", &DR::LockerButton, &DR::Locker1raycasted},
+      {true, 2, "Locker2Button", "Locker2", &DR::Locker2Button, &DR::Locker2raycasted},
+      {true, 3, "Locker3Button", "Locker3", &DR::Locker3Button, &DR::Locker3raycasted},
   };
-  using DR = DrawersInteraction;
-  const Row rows[] = {
-      {"lodaoldinne", "DrawerButton1", "Drawer1", &DR::DrawerButton1, &DR::Drawer1raycasted},
-      {"lodaoldinne2", "DrawerButton2", "Drawer2", &DR::DrawerButton2, &DR::Drawer2raycasted},
-      {"lodaoldinne3", "DrawerButton3", "Drawer3", &DR::DrawerButton3, &DR::Drawer3raycasted},
-      {"lodaoldinne4", "DrawerButton4", "Drawer4", &DR::DrawerButton4, &DR::Drawer4raycasted},
-      {"lodaoldinne5", "DrawerButton5", "Drawer5", &DR::DrawerButton5, &DR::Drawer5raycasted},
-      {"lodaoldinne6", "DrawerButton6", "Drawer6", &DR::DrawerButton6, &DR::Drawer6raycasted},
-      {"lodaoldinne7", "DrawerButton7", "Drawer7", &DR::DrawerButton7, &DR::Drawer7raycasted},
-      {"lodaoldinne8", "DrawerButton8", "Drawer8", &DR::DrawerButton8, &DR::Drawer8raycasted},
-      {"slock", "LockerButton", "Locker1", &DR::LockerButton, &DR::Locker1raycasted},
-      {"slock1", "Locker2Button", "Locker2", &DR::Locker2Button, &DR::Locker2raycasted},
-      {"slock2", "Locker3Button", "Locker3", &DR::Locker3Button, &DR::Locker3raycasted},
-  };
-  for (const Row& r : rows) {
+  for (const auto& r : rows) {
     dr.*r.buttonField = Ref<Object>(&h.Prompt(r.button, "Open / close", *h.player,
                                               std::string("DrawersInteraction.") + r.op, &group)
                                          .object());
-    if (Object* o = s.FindWithTag(r.tag)) {
-      Drawers* c = o->GetComponent<Drawers>();
-      if (!c) c = &o->AddComponent<Drawers>();
-      dr.*r.target = Ref<Drawers>(c);
-    }
+    DrawerParts& part = r.locker ? h.LockerNumber(r.n) : h.DrawerNumber(r.n);
+    dr.*r.target = Ref<Drawers>(&part.script);
   }
 }
 
