@@ -15,8 +15,10 @@ namespace lh::game {
 
 class Door;
 class DoorSound;
+class CreakFloor;
 class Drawers;
 class EnemyOpenDoor;
+class HidePlayer;
 
 // A swinging door in its doorway.
 struct DoorParts {
@@ -28,9 +30,9 @@ struct DoorParts {
   NavMeshObstacle& obstacle;  // the open leaf, for the path agents
   Door& script;
   DoorSound& sound;
-  AudioSource& creak;         // on "Door<n>Creak", at the leaf's middle
-  EnemyOpenDoor* opener;      // on "Door<n>Sensor" in the doorway; null for a door chasers
-                              // never open (door 10)
+  AudioSource& creak;     // on "Door<n>Creak", at the leaf's middle
+  EnemyOpenDoor* opener;  // on "Door<n>Sensor" in the doorway; null for a door chasers
+                          // never open (door 10)
 };
 
 // A drawer of a chest, or a locker's door: the part that moves.
@@ -42,6 +44,24 @@ struct DrawerParts {
   Object& part;        // "Drawer<n>" / "Locker<n>", tagged for the look ray
   Animator& animator;  // "Idle", "Open", "Close"
   Drawers& script;
+};
+
+// A hiding place: the volume the player hides from and where his hidden view sits.
+struct HideParts {
+  int number;              // 1, 2: the beds; 3: the car
+  std::string room;        // the room whose plan holds it
+  Object& zone;            // "Bed", "Bed2", "CarHide": the trigger volume
+  HidePlayer& script;      // on the volume
+  Object& viewPoint;       // "HideCamPoint1", "HideCamPoint2", "CarSeat"
+  Object* view = nullptr;  // "HideCam<n>", made after the player rig (BuildHideControls)
+};
+
+// A creaking plank: the volume a foot sets off, and its creak.
+struct CreakParts {
+  int number;    // 1-6
+  Object& zone;  // "CreackFloor<n>"
+  CreakFloor& script;
+  AudioSource& creak;
 };
 
 }  // namespace lh::game

@@ -82,8 +82,8 @@ Swing MakeHinge(HouseBuild& h, Object& room, const DoorEntry& e, Hinge at) {
 Object& MakeLeaf(HouseBuild& h, Object& hinge, const DoorEntry& e) {
   Scene& s = h.scene;
   const float leaf = e.width - 0.06f;
-  Object& drawn = Shape(s, &hinge, hinge.name + "Leaf", PrimitiveType::Box, {leaf * 0.5f, 1.05f, 0.f},
-                        {leaf, 2.1f, 0.07f}, e.color);
+  Object& drawn = Shape(s, &hinge, hinge.name + "Leaf", PrimitiveType::Box,
+                        {leaf * 0.5f, 1.05f, 0.f}, {leaf, 2.1f, 0.07f}, e.color);
   for (float side : {0.06f, -0.06f})
     Shape(s, &hinge, hinge.name + "Knob", PrimitiveType::Sphere, {leaf - 0.1f, 1.0f, side},
           Vec3(0.07f), {0.75f, 0.65f, 0.35f}, Vec3(0.f), 0.25f);
@@ -138,7 +138,8 @@ DoorParts& BuildDoor(HouseBuild& h, Object& room, Vec2 size, const DoorEntry& e)
   for (const DoorParts& other : h.doors)
     if (other.number == e.number)
       throw HouseError(thing, room.name, "built already, in " + other.room);
-  if (!(e.width >= 0.2f)) throw HouseError(thing, room.name, "no leaf (its doorway is under 0.2 m)");
+  if (!(e.width >= 0.2f))
+    throw HouseError(thing, room.name, "no leaf (its doorway is under 0.2 m)");
   const float wall = e.wall == Side::South || e.wall == Side::North ? size.x : size.y;
   if (e.at - 0.5f * e.width < 0.f || e.at + 0.5f * e.width > wall)
     throw HouseError(thing, room.name, "its doorway does not fit in its wall");
@@ -158,7 +159,8 @@ DoorParts& BuildDoor(HouseBuild& h, Object& room, Vec2 size, const DoorEntry& e)
 
 Button& BuildDoorPrompt(HouseBuild& h, const DoorParts& door, Object& group) {
   const std::string n = std::to_string(door.number);
-  const std::string op = door.number == 4 ? "DoorInteraction.Door4Normal" : "DoorInteraction.Door" + n;
+  const std::string op =
+      door.number == 4 ? "DoorInteraction.Door4Normal" : "DoorInteraction.Door" + n;
   return h.Prompt("DoorButton" + n, "Open / close", *h.player, op, &group);
 }
 

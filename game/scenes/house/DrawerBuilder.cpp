@@ -17,7 +17,8 @@ void CheckNumber(const HouseBuild& h, const Object& room, DrawerParts::Kind kind
   const std::string thing = (locker ? "locker " : "drawer ") + std::to_string(n);
   const int last = locker ? 3 : 8;
   if (n < 1 || n > last)
-    throw HouseError(thing, room.name, locker ? "lockers are numbered 1-3" : "drawers are numbered 1-8");
+    throw HouseError(thing, room.name,
+                     locker ? "lockers are numbered 1-3" : "drawers are numbered 1-8");
   for (const DrawerParts& other : h.drawers)
     if (other.kind == kind && other.number == n)
       throw HouseError(thing, room.name, "built already, in " + other.room);

@@ -13,6 +13,7 @@
 #include "game/interaction/AddforceItems.hpp"
 #include "game/player/CrouchBlock.hpp"
 #include "game/puzzles/EnterBearTrap.hpp"
+#include "game/scenes/house/CreakBuilder.hpp"
 #include "game/scenes/house/HouseKit.hpp"
 #include "game/scenes/house/HouseParts.hpp"
 
@@ -257,13 +258,9 @@ void BuildHouseFixtures(HouseBuild& h) {
   }
 
   Object& creaks = s.Create("CreakingFloors");
-  for (const ZoneSpec& z : kCreakingPlanks) {
-    Object& t = Zone(s, &creaks, z.name, "Untagged", z.centre, z.size);
-    Shape(s, &creaks, std::string(z.name) + "Board", PrimitiveType::Box,
-          z.centre - Vec3(0.f, z.size.y * 0.5f - 0.006f, 0.f), {z.size.x, 0.012f, 0.25f},
-          {0.4f, 0.3f, 0.2f});
-    t.AddComponent<AudioSource>(Synth::Get(SynthSound::PlankCreak)).playOnAwake = false;
-  }
+  int plank = 0;
+  for (const ZoneSpec& z : kCreakingPlanks)
+    BuildCreakingPlank(h, creaks, ++plank, z.name, z.centre, z.size);
 
   Object& traps = s.Create("BearTraps");
   for (const PointSpec& p : kTraps) {

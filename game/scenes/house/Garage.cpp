@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "game/scenes/house/HideBuilder.hpp"
 #include "game/scenes/house/HouseKit.hpp"
 #include "game/scenes/house/HouseParts.hpp"
 
@@ -81,8 +82,9 @@ void BuildGarage(HouseBuild& h) {
       Shape(s, &car, "Headlamp", PrimitiveType::Sphere, {1.5f, 0.55f, z}, Vec3(0.15f),
             {0.9f, 0.9f, 0.7f}, Vec3(0.f), 0.4f);
     // The hiding place in the car and where its view sits.
-    Zone(s, &car, "CarHide", "Untagged", {0.f, 0.8f, 0.f}, {3.6f, 1.6f, 2.4f});
-    Point(s, &car, "CarSeat", {-0.2f, 1.1f, 0.3f});
+    BuildHidingPlace(
+        h, car, car, garage.name,
+        {3, "CarHide", {0.f, 0.8f, 0.f}, {3.6f, 1.6f, 2.4f}, "CarSeat", {-0.2f, 1.1f, 0.3f}});
     // The rope from the ceiling to the platform (tag "torus": the rope prompt).
     Object& rope = s.Create("Rope", &garage);
     rope.tag = "torus";

@@ -35,6 +35,12 @@ DrawerParts& HouseBuild::LockerNumber(int n) {
   return Numbered(drawers, DrawerParts::Kind::Locker, n);
 }
 
+HideParts& HouseBuild::HidingPlace(int n) {
+  for (HideParts& p : hides)
+    if (p.number == n) return p;
+  throw HouseError("hiding place " + std::to_string(n), "", "in no room's plan");
+}
+
 Object& HouseBuild::Canvas() const {
   if (!canvas) throw HouseError("house: the canvas is not built yet");
   return *canvas;

@@ -50,11 +50,15 @@ struct HouseBuild {
   // What the builders made, in the order they made it.
   std::deque<DoorParts> doors;
   std::deque<DrawerParts> drawers;  // drawers and lockers
+  std::deque<HideParts> hides;
+  std::deque<CreakParts> creaks;
   // Door n (1-12); throws "house: door <n>: in no room's plan" when none was built.
   DoorParts& DoorNumber(int n);
   // Drawer n (1-8) or locker n (1-3); throws naming it when none was built.
   DrawerParts& DrawerNumber(int n);
   DrawerParts& LockerNumber(int n);
+  // Hiding place n (1-3); throws naming it when none was built.
+  HideParts& HidingPlace(int n);
 
   // Any object built so far, active or not, by exact name (the first one created).
   // Throws HouseError naming the missing name. Item names repeat in the five preset groups:

@@ -49,8 +49,7 @@ void BuildHousePlayer(HouseBuild& h) {
   PlayerLinks links;
   links.days = &days;
   links.tracker = &tracker;
-  const char* hides[] = {"Bed", "Bed2", "CarHide"};
-  for (size_t i = 0; i < 3; ++i) links.hides[i] = &h.Need(hides[i]).AddComponent<HidePlayer>();
+  for (int n = 1; n <= 3; ++n) links.hides[size_t(n - 1)] = &h.HidingPlace(n).script;
   links.traps = &h.NeedOn<EnterBearTrap>(h.Need("BearTrap1", "TrapTrigger"), "EnterBearTrap");
   ui::MakeToggle(*rig.pauseMenu, "MusicToggleIngame",
                  ui::Place::Centre({0.f, -170.f}, {400.f, 110.f}), "Music", true);

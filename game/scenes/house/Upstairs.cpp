@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "game/scenes/house/DrawerBuilder.hpp"
+#include "game/scenes/house/HideBuilder.hpp"
 #include "game/scenes/house/HouseKit.hpp"
 #include "game/scenes/house/HouseParts.hpp"
 
@@ -16,22 +17,6 @@ using namespace kit;
 namespace {
 
 constexpr float kUp = 3.f;  // floor level of the upper storey
-
-// A bed: frame and mattress on legs, with room under it; the hiding volume (its trigger) is
-// the object named name, where the hiding component goes.
-Object& Bed(Scene& s, Object* room, const std::string& name, Vec3 at, float yaw, Vec3 cover) {
-  Object& bed = Point(s, room, name + "Frame", at, yaw);
-  Made(Solid(s, &bed, name + "Mattress", {0.f, 0.55f, 0.f}, {1.4f, 0.25f, 2.1f}, cover),
-       SurfaceMaterial::Fabric);
-  Made(Shape(s, &bed, name + "Pillow", PrimitiveType::Box, {0.f, 0.72f, -0.75f}, {1.f, 0.12f, 0.4f},
-             {0.7f, 0.68f, 0.62f}),
-       SurfaceMaterial::Fabric);
-  Solid(s, &bed, name + "Headboard", {0.f, 0.7f, -1.08f}, {1.5f, 1.4f, 0.08f}, col::Trim);
-  for (float x : {-0.65f, 0.65f})
-    for (float z : {-0.98f, 0.98f})
-      Solid(s, &bed, name + "Leg", {x, 0.21f, z}, {0.08f, 0.42f, 0.08f}, col::Trim);
-  return Zone(s, &bed, name, "Untagged", {0.f, 0.6f, 0.f}, {2.2f, 1.2f, 2.8f});
-}
 
 }  // namespace
 
@@ -84,9 +69,8 @@ void BuildUpstairs(HouseBuild& h) {
   // from where the player wakes to the second bedroom's patrol point.
   bedAPlan.north = {{6.8f, 1.2f}};
   Object& bedA = Room(h, bedAPlan);
-  Bed(s, &bedA, "Bed", {2.f, 0.f, 2.f}, 0.f, {0.3f, 0.1f, 0.1f});
+  BuildBed(h, bedA, 1, "Bed", {2.f, 0.f, 2.f}, 0.f, {0.3f, 0.1f, 0.1f});
   Point(s, &bedA, "PlayerStartPosition", {4.f, 0.05f, 2.6f}, 90.f);
-  Point(s, &bedA, "HideCamPoint1", {2.f, 0.25f, 2.f});
   Solid(s, &bedA, "Wardrobe", {7.4f, 1.1f, 1.f}, {0.8f, 2.2f, 1.4f}, {0.28f, 0.18f, 0.1f});
   Solid(s, &bedA, "Nightstand", {3.1f, 0.3f, 0.5f}, {0.5f, 0.6f, 0.45f}, {0.3f, 0.2f, 0.12f});
   Lamp(s, &bedA, "BedsideLamp", {3.1f, 0.8f, 0.5f}, {1.f, 0.65f, 0.4f}, 4.5f, 0.6f);
@@ -103,8 +87,7 @@ void BuildUpstairs(HouseBuild& h) {
   bedBPlan.skipEast = bedBPlan.skipSouth = true;
   bedBPlan.west = {{3.5f, 1.4f, 1.f, 2.1f}};
   Object& bedB = Room(h, bedBPlan);
-  Bed(s, &bedB, "Bed2", {2.f, 0.f, 5.f}, 180.f, {0.12f, 0.15f, 0.3f});
-  Point(s, &bedB, "HideCamPoint2", {2.f, 0.25f, 5.f});
+  BuildBed(h, bedB, 2, "Bed2", {2.f, 0.f, 5.f}, 180.f, {0.12f, 0.15f, 0.3f});
   Solid(s, &bedB, "Dresser", {6.5f, 0.5f, 6.6f}, {1.4f, 1.f, 0.5f}, {0.32f, 0.22f, 0.14f});
   Shape(s, &bedB, "Cradle", PrimitiveType::Box, {6.f, 0.35f, 2.f}, {0.6f, 0.5f, 1.f},
         {0.5f, 0.45f, 0.4f});

@@ -410,7 +410,9 @@ void LinkDays(HouseBuild& h) {
   day.ExtremeLocks = WantObj(h, "ExtremeLocks");
   Ref<Object>* creak[] = {&day.CreackFloor1, &day.CreackFloor2, &day.CreackFloor3,
                           &day.CreackFloor4, &day.CreackFloor5, &day.CreackFloor6};
-  for (int i = 0; i < 6; ++i) *creak[i] = WantObj(h, "CreackFloor" + std::to_string(i + 1));
+  if (h.creaks.size() != 6)
+    throw HouseError("creaking planks", "", std::to_string(h.creaks.size()) + " built, not 6");
+  for (CreakParts& c : h.creaks) *creak[c.number - 1] = R(&c.zone);
   Object* music = Find(h, "Music");
   day.Music = Want(music ? music->GetComponent<AudioSource>() : nullptr, "Music");
   Object* toggle = Find(h, "MusicToggleIngame");

@@ -551,21 +551,13 @@ void LinkEnemies(HouseBuild& h) {
       if (Object* v = hides[1]->hidingPlayer.get())
         c->HideCam2 = R(v->GetComponentInChildren<CharacterControl>());
     }
-    c->StopDisBed1 = R(Want(h, "HideCamPoint1"));
-    c->StopDisBed2 = R(Want(h, "HideCamPoint2"));
+    c->StopDisBed1 = R(&h.HidingPlace(1).viewPoint);
+    c->StopDisBed2 = R(&h.HidingPlace(2).viewPoint);
     c->BlackScreen = R(black ? black->GetComponent<Animator>() : nullptr);
     if (!c->HideCam1 || !c->HideCam2) Missing("the bed views' CharacterControl");
   }
   if (ChaseTheme* t = s.FindComponent<ChaseTheme>()) t->Script = R(tracker);
   for (playerdiesound* thud : s.FindComponents<playerdiesound>()) thud->Player = R(control);
-
-  // Hiding places tell the chasers when the player hides.
-  for (HidePlayer* hp : hides) {
-    if (!hp) continue;
-    hp->VorlaScript = R(s.FindComponent<Vorla>());
-    hp->TobrekScript = R(s.FindComponent<Tobrek>());
-    hp->NosAI = R(s.FindComponent<NOS>());
-  }
 
   // The ghost: the player's camera watches it, the player turns toward it.
   if (QuillethAI* g = s.FindComponent<QuillethAI>()) {

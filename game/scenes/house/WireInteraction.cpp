@@ -44,6 +44,7 @@
 #include "game/puzzles/BearTrap.hpp"
 #include "game/puzzles/Locks.hpp"
 #include "game/scenes/house/DoorBuilder.hpp"
+#include "game/scenes/house/HideBuilder.hpp"
 #include "game/scenes/house/HouseBuild.hpp"
 
 namespace lh::game {
@@ -119,10 +120,9 @@ const std::array<ItemWire, 10> kWires{{
 }};
 
 // Screen places: the prompt right of the crosshair (the house default), its text below the
-// crosshair, the drop button above the crouch button, hide / leave low in the middle.
+// crosshair, the drop button above the crouch button.
 ui::Place TextPlace() { return ui::Place::Centre({0.f, -110.f}, {700.f, 60.f}); }
 ui::Place DropPlace() { return ui::Place::At({1.f, 0.f}, {-380.f, 150.f}, {200.f, 110.f}); }
-ui::Place HidePlace() { return ui::Place::Centre({0.f, -300.f}, {300.f, 110.f}); }
 ui::Place SmallRing() { return ui::Place::Centre({0.f, 0.f}, {46.f, 46.f}); }
 
 Object* Opt(HouseBuild& h, const std::string& name) { return h.scene.FindAny(name); }
@@ -273,100 +273,15 @@ void WireDoors(HouseBuild& h, Interact& in, Object& seeRay) {
   }
 }
 
-// The hidden view of a hiding place: a small body at the place's camera point that settles
-// under gravity (its cut-down controller), with the camera on it. Its CharacterControl is
-// only the look settings the chasers freeze at a bed capture; it never runs.
-Object& HideCamera(HouseBuild& h, const std::string& name, const std::string& point,
-                   Vec3 fallback) {
-  Scene& s = h.scene;
-  Object& view = s.Create(name);
-  if (Object* p = Opt(h, point)) {
-    view.transform.setPosition(p->transform.position());
-    view.transform.setRotation(p->transform.rotation());
-  } else {
-    view.transform.setPosition(fallback);
-  }
-  CharacterController& body = view.AddComponent<CharacterController>();
-  body.radius = 0.12f;
-  body.height = 0.3f;
-  body.center = {0.f, 0.15f, 0.f};
-  Object& cam = s.Create(name + "View", &view);
-  cam.transform.localPosition = {0.f, 0.2f, 0.f};
-  Camera& c = cam.AddComponent<Camera>();
-  c.fieldOfView = 70.f;
-  c.nearClipPlane = 0.03f;
-  cam.AddComponent<AudioListener>();  // he hears from his hiding place while the player is away
-  CharacterControllerHidePlayer& ctl = view.AddComponent<CharacterControllerHidePlayer>();
-  ctl.playerCamera = Ref<Camera>(&c);
-  ctl.characterController = Ref<CharacterController>(&body);
-  CharacterControl& look = view.AddComponent<CharacterControl>();
-  look.playerCamera = Ref<Camera>(&c);
-  look.setEnabled(false);
-  view.SetActive(false);
-  return view;
-}
-
 void WireZones(HouseBuild& h) {
   Scene& s = h.scene;
-  CharacterControl* control = h.player->GetComponent<CharacterControl>();
   Object& hideGroup = h.Group("HideButtons");
-  // Beds first, then the car: the order the chasers and the controller know them in.
-  struct Place {
-    const char* zone;
-    const char* camPoint;
-    const char* camName;
-  } places[] = {{"Bed", "HideCamPoint1", "HideCam1"},
-                {"Bed2", "HideCamPoint2", "HideCam2"},
-                {"CarHide", "CarSeat", "HideCam3"}};
-  Ref<HidePlayer>* slots[] = {control ? &control->Hide : nullptr,
-                              control ? &control->Hide2 : nullptr,
-                              control ? &control->Hide3 : nullptr};
-  int i = 0;
-  for (const Place& p : places) {
-    Object* zone = Opt(h, p.zone);
-    ++i;
-    if (!zone) continue;
-    HidePlayer* hp = zone->GetComponent<HidePlayer>();
-    if (!hp) hp = &zone->AddComponent<HidePlayer>();
-    const std::string n = std::to_string(i);
-    hp->hideButton = Ref<Object>(
-        &h.Prompt("HideButton" + n, "Hide", *zone, "HidePlayer.Hide", &hideGroup, HidePlace())
-             .object());
-    hp->stopHideButton = Ref<Object>(
-        &h.Prompt("UnhideButton" + n, "Leave", *zone, "HidePlayer.UnHide", &hideGroup, HidePlace())
-             .object());
-    // Hiding swaps the whole walking player for the hidden view: his tagged capsule goes with
-    // him, out of the chasers' sight rays (a camera swap alone left him in plain view).
-    hp->normalPlayer = Ref<Object>(h.player);
-    hp->hidingPlayer =
-        Ref<Object>(&HideCamera(h, p.camName, p.camPoint, zone->transform.position()));
-    hp->Joystick = Ref<Object>(Opt(h, "Joystick"));
-    if (Object* js = Opt(h, "Joystick")) {
-      hp->JoystickScript = Ref<JoyStick>(js->GetComponent<JoyStick>());
-      if (Object* knob = js->FindChild("Knob"))
-        hp->Handler = Ref<Image>(knob->GetComponent<Image>());
-    }
-    hp->DropButton = Ref<Object>(&h.Group("DropButtons"));
-    hp->HandItems = Ref<Object>(Opt(h, "HandHolder"));
-    if (Object* holder = Opt(h, "HandHolder"))
-      hp->Handhold = Ref<handObjectMoves>(holder->GetComponent<handObjectMoves>());
-    hp->CSC = Ref<Object>(Opt(h, "CrouchStandController"));
-    hp->PlayerAcript = Ref<CharacterControl>(control);
-    hp->Interaction = Ref<Interact>(h.player->GetComponent<Interact>());
-    if (slots[i - 1] && !*slots[i - 1]) *slots[i - 1] = Ref<HidePlayer>(hp);
-  }
+  for (int n = 1; n <= 3; ++n) BuildHideControls(h, h.HidingPlace(n), hideGroup);
 
-  // Crouch-only zones hide the crouch / stand buttons.
+  // Crouch-only zones hide the crouch / stand buttons (the player's controller knows the
+  // zones from the rig's links).
   Object* csc = Opt(h, "CrouchStandController");
-  std::vector<CrouchBlock*> blocks = s.FindComponents<CrouchBlock>();
-  Ref<CrouchBlock>* blockSlots[] = {
-      control ? &control->CrouchBlocker : nullptr, control ? &control->CrouchBlocker2 : nullptr,
-      control ? &control->CrouchBlocker3 : nullptr, control ? &control->CrouchBlocker4 : nullptr,
-      control ? &control->CrouchBlocker5 : nullptr};
-  for (size_t b = 0; b < blocks.size(); ++b) {
-    blocks[b]->CrouchBlockk = Ref<Object>(csc);
-    if (b < 5 && blockSlots[b] && !*blockSlots[b]) *blockSlots[b] = Ref<CrouchBlock>(blocks[b]);
-  }
+  for (CrouchBlock* block : s.FindComponents<CrouchBlock>()) block->CrouchBlockk = Ref<Object>(csc);
 
   // The edge of the map. The zones along the fence overlap at its corners and seams, so each
   // has a message of its own (the same words in the same place): leaving one zone for the one
@@ -441,17 +356,6 @@ void WireProps(HouseBuild& h) {
     Ref<Object>* items[] = {&r->padlock, &r->chain,  &r->battery, &r->teddy,     &r->gun,
                             &r->lever,   &r->hammer, &r->oldkey,  &r->secretkey, &r->screwdriver};
     for (int k = 0; k < 10; ++k) *items[k] = Ref<Object>(group->FindChild(names[k]));
-  }
-
-  // The ten push props, for the controller's DropAll.
-  if (CharacterControl* control = h.player->GetComponent<CharacterControl>()) {
-    Ref<AddforceItems>* slots[] = {&control->Addforce1, &control->Addforce2, &control->Addforce3,
-                                   &control->Addforce4, &control->Addforce5, &control->Addforce6,
-                                   &control->Addforce7, &control->Addforce8, &control->Addforce9,
-                                   &control->Addforce10};
-    std::vector<AddforceItems*> pushes = s.FindComponents<AddforceItems>();
-    for (size_t k = 0; k < pushes.size() && k < 10; ++k)
-      if (!*slots[k]) *slots[k] = Ref<AddforceItems>(pushes[k]);
   }
 }
 

@@ -364,25 +364,6 @@ void WireTraps(HouseBuild& h) {
   }
 }
 
-void WireCreakingFloors(HouseBuild& h) {
-  for (int i = 1; i <= 6; ++i) {
-    Object* plank = Opt(h, "CreackFloor" + std::to_string(i));
-    if (!plank) continue;
-    CreakFloor& c = plank->AddComponent<CreakFloor>();
-    c.Trigger = Ref<Collider>(plank->GetComponent<Collider>());
-    if (auto* src = plank->GetComponentInChildren<AudioSource>()) {
-      c.Creak = Ref<AudioSource>(src);
-    } else {
-      AudioSource& s = h.scene.Create("Creak", plank)
-                           .AddComponent<AudioSource>(Synth::Get(SynthSound::PlankCreak));
-      s.playOnAwake = false;
-      s.setSpatialBlend(1.f);
-      s.minDistance = 2.f;
-      c.Creak = Ref<AudioSource>(&s);
-    }
-  }
-}
-
 }  // namespace
 
 void WirePuzzles(HouseBuild& h) {
@@ -395,7 +376,6 @@ void WirePuzzles(HouseBuild& h) {
   WirePlanks(h, mgr, planks, locks);
   WireShotgun(h);
   WireTraps(h);
-  WireCreakingFloors(h);
 }
 
 void LinkPuzzles(HouseBuild& h) {
@@ -459,10 +439,10 @@ void LinkPuzzles(HouseBuild& h) {
     t->nosAI = nos;
     t->ItemLastSeen = inv.ItemLastSeen;
   }
-  for (CreakFloor* c : h.scene.FindComponents<CreakFloor>()) {
-    c->VorlaAI = vorla;
-    c->NosferatuAI = nos;
-    c->Lastseen = inv.ItemLastSeen;
+  for (CreakParts& c : h.creaks) {
+    c.script.VorlaAI = vorla;
+    c.script.NosferatuAI = nos;
+    c.script.Lastseen = inv.ItemLastSeen;
   }
 }
 
