@@ -2,12 +2,16 @@
 // The typed parts each builder returns: everything one thing of the house is made of, so the
 // wiring links things through these values instead of looking their objects up by name.
 // Every part is a reference: a builder that cannot make one fails the load instead.
+#include <array>
 #include <string>
 
 namespace lh {
+class AnimationClipPlayer;
 class Animator;
 class AudioSource;
+class Collider;
 class NavMeshObstacle;
+class Rigidbody;
 class Object;
 }  // namespace lh
 
@@ -18,6 +22,7 @@ class DoorSound;
 class CreakFloor;
 class Drawers;
 class EnemyOpenDoor;
+class EnterBearTrap;
 class HidePlayer;
 
 // A swinging door in its doorway.
@@ -62,6 +67,19 @@ struct CreakParts {
   Object& zone;  // "CreackFloor<n>"
   CreakFloor& script;
   AudioSource& creak;
+};
+
+// A bear trap: its body and parts, the jaws that snap, the trigger a foot walks into.
+struct TrapParts {
+  Object& root;                  // "BearTrap<n>"; the template is "BearTrap"
+  Rigidbody& rig;                // the body, kinematic
+  std::array<Object*, 3> parts;  // "TrapPart1" ... "TrapPart3", never null
+  AnimationClipPlayer& snap;     // on "Jaws": "Beartrap"
+  Collider& jaws;                // what the look ray meets once it has caught him
+  Collider& trigger;             // on "TrapTrigger"
+  EnterBearTrap* script;         // on the trigger; null on the unarmed template
+  AudioSource& snapSound;        // "TrapSound"
+  AudioSource& releaseSound;     // "RemovedTrap"
 };
 
 }  // namespace lh::game

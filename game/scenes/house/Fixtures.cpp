@@ -16,6 +16,7 @@
 #include "game/scenes/house/CreakBuilder.hpp"
 #include "game/scenes/house/HouseKit.hpp"
 #include "game/scenes/house/HouseParts.hpp"
+#include "game/scenes/house/TrapBuilder.hpp"
 
 namespace lh::game {
 
@@ -183,43 +184,6 @@ constexpr PropSpec kNoiseProps[] = {
 
 }  // namespace
 
-Object& BuildBearTrap(HouseBuild& h, Object* parent, const std::string& name, Vec3 pos, float yaw,
-                      bool armed) {
-  Scene& s = h.scene;
-  // Root: the trap's body; parts and jaws are what the look ray meets when it has caught
-  // the player; the trigger carries the trap's behaviour.
-  Object& trap = Point(s, parent, name, pos, yaw);
-  trap.AddComponent<Rigidbody>().isKinematic = true;
-  const Vec3 steel{0.4f, 0.4f, 0.42f};
-  Shape(s, &trap, "TrapPart1", PrimitiveType::Cylinder, {0.f, 0.02f, 0.f}, {0.5f, 0.02f, 0.5f},
-        steel * 0.7f, Vec3(0.f), 0.1f)
-      .AddComponent<BoxCollider>(Vec3(1.f, 2.f, 1.f));
-  Shape(s, &trap, "TrapPart2", PrimitiveType::Box, {-0.18f, 0.08f, 0.f}, {0.03f, 0.12f, 0.45f},
-        steel, Vec3(0.f), 0.2f)
-      .AddComponent<BoxCollider>();
-  Shape(s, &trap, "TrapPart3", PrimitiveType::Box, {0.18f, 0.08f, 0.f}, {0.03f, 0.12f, 0.45f},
-        steel, Vec3(0.f), 0.2f)
-      .AddComponent<BoxCollider>();
-  Object& jaws = Point(s, &trap, "Jaws", {0.f, 0.1f, 0.f});
-  jaws.AddComponent<BoxCollider>(Vec3(0.45f, 0.15f, 0.45f));
-  AnimationClip snap{
-      "Beartrap",
-      0.15f,
-      {TransformTrack("TrapPart2").Rotation(0.f, Vec3(0.f)).Rotation(0.15f, {0.f, 0.f, -70.f}),
-       TransformTrack("TrapPart3").Rotation(0.f, Vec3(0.f)).Rotation(0.15f, {0.f, 0.f, 70.f})}};
-  jaws.AddComponent<AnimationClipPlayer>().AddClip(snap);
-  Object& trigger =
-      Zone(s, &trap, "TrapTrigger", "Untagged", {0.f, 0.15f, 0.f}, {0.6f, 0.3f, 0.6f});
-  if (armed) trigger.AddComponent<EnterBearTrap>();
-  Point(s, &trap, "TrapSound", Vec3(0.f))
-      .AddComponent<AudioSource>(Synth::Get(SynthSound::BearTrapSnap))
-      .playOnAwake = false;
-  Point(s, &trap, "RemovedTrap", Vec3(0.f))
-      .AddComponent<AudioSource>(Synth::Get(SynthSound::Thud))
-      .playOnAwake = false;
-  return trap;
-}
-
 void BuildHouseFixtures(HouseBuild& h) {
   Scene& s = h.scene;
   Object& points = s.Create("Points");
@@ -264,7 +228,7 @@ void BuildHouseFixtures(HouseBuild& h) {
 
   Object& traps = s.Create("BearTraps");
   for (const PointSpec& p : kTraps) {
-    BuildBearTrap(h, &traps, p.name, p.pos, p.yaw);
+    BuildBearTrap(h, traps, p.name, p.pos, p.yaw);
   }
 
   Object& props = s.Create("Props");

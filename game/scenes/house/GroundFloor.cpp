@@ -243,8 +243,9 @@ void BuildGroundFloor(HouseBuild& h) {
   corridorPlan.skipWest = corridorPlan.skipNorth = corridorPlan.skipEast = true;
   // Both open away from the corridor, so an open leaf never closes it off. Door 10, the
   // bathroom's, is the one no chaser needs.
-  corridorPlan.doors = {{10, Side::South, 2.f, HingeAt::Start, 1.2f, 100.f, false},
-                        {4, Side::South, 7.05f, HingeAt::Start, 1.2f, 100.f}};  // the basement
+  corridorPlan.doors = {
+      {.number = 10, .wall = Side::South, .at = 2.f, .swing = 100.f, .chasersOpen = false},
+      {.number = 4, .wall = Side::South, .at = 7.05f, .swing = 100.f}};  // the basement
   Object& corridor = Room(h, corridorPlan);
   {
     // Door 4's lock blocker: what the look ray meets first in front of the door; removed

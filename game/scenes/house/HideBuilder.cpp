@@ -68,8 +68,8 @@ HideParts& BuildHidingPlace(HouseBuild& h, Object& zoneParent, Object& viewParen
   return h.hides.back();
 }
 
-HideParts& BuildBed(HouseBuild& h, Object& room, int n, const std::string& name, Vec3 at,
-                    float yaw, Vec3 cover) {
+HideParts& BuildBed(HouseBuild& h, Object& room, int n, const std::string& name, Vec3 at, float yaw,
+                    Vec3 cover) {
   Scene& s = h.scene;
   Object& bed = Point(s, &room, name + "Frame", at, yaw);
   Made(Solid(s, &bed, name + "Mattress", {0.f, 0.55f, 0.f}, {1.4f, 0.25f, 2.1f}, cover),
@@ -83,8 +83,12 @@ HideParts& BuildBed(HouseBuild& h, Object& room, int n, const std::string& name,
       Solid(s, &bed, name + "Leg", {x, 0.21f, z}, {0.08f, 0.42f, 0.08f}, col::Trim);
   // The view point keeps the room's axes: the bed's turn is not the hidden player's.
   return BuildHidingPlace(h, bed, room, room.name,
-                          {n, name, {0.f, 0.6f, 0.f}, {2.2f, 1.2f, 2.8f},
-                           "HideCamPoint" + std::to_string(n), at + Vec3(0.f, 0.25f, 0.f)});
+                          {n,
+                           name,
+                           {0.f, 0.6f, 0.f},
+                           {2.2f, 1.2f, 2.8f},
+                           "HideCamPoint" + std::to_string(n),
+                           at + Vec3(0.f, 0.25f, 0.f)});
 }
 
 void BuildHideControls(HouseBuild& h, HideParts& place, Object& group) {

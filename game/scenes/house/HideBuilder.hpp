@@ -32,8 +32,8 @@ HideParts& BuildHidingPlace(HouseBuild& h, Object& zoneParent, Object& viewParen
 // A bed standing at at (room frame, m) turned by yaw degrees, its head toward -z: frame,
 // mattress in cover's colour, pillow, headboard and legs, with room under it; the hiding
 // volume over it and its view point at the mattress, 0.25 m up.
-HideParts& BuildBed(HouseBuild& h, Object& room, int n, const std::string& name, Vec3 at,
-                    float yaw, Vec3 cover);
+HideParts& BuildBed(HouseBuild& h, Object& room, int n, const std::string& name, Vec3 at, float yaw,
+                    Vec3 cover);
 
 // After the player rig: the hide / leave prompts of hiding place n ("HideButton<n>",
 // "UnhideButton<n>" under group), its hidden view "HideCam<n>" at its view point, and the

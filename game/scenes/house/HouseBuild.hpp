@@ -52,6 +52,7 @@ struct HouseBuild {
   std::deque<DrawerParts> drawers;  // drawers and lockers
   std::deque<HideParts> hides;
   std::deque<CreakParts> creaks;
+  std::deque<TrapParts> traps;  // the armed traps, then the template
   // Door n (1-12); throws "house: door <n>: in no room's plan" when none was built.
   DoorParts& DoorNumber(int n);
   // Drawer n (1-8) or locker n (1-3); throws naming it when none was built.

@@ -12,10 +12,6 @@ void BuildBasement(HouseBuild& h);
 void BuildGarage(HouseBuild& h);
 void BuildYard(HouseBuild& h);
 void BuildHouseFixtures(HouseBuild& h);
-// A bear trap: root body, parts, jaws (clip "Beartrap"), trigger "TrapTrigger", sounds; armed
-// traps carry EnterBearTrap on the trigger (the template leaves it to whoever drops a copy).
-Object& BuildBearTrap(HouseBuild& h, Object* parent, const std::string& name, Vec3 pos, float yaw,
-                      bool armed = true);
 void BuildHouseCanvas(HouseBuild& h);
 void BuildHousePresets(HouseBuild& h);
 void BuildHousePlayer(HouseBuild& h);

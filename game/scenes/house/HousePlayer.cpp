@@ -50,7 +50,9 @@ void BuildHousePlayer(HouseBuild& h) {
   links.days = &days;
   links.tracker = &tracker;
   for (int n = 1; n <= 3; ++n) links.hides[size_t(n - 1)] = &h.HidingPlace(n).script;
-  links.traps = &h.NeedOn<EnterBearTrap>(h.Need("BearTrap1", "TrapTrigger"), "EnterBearTrap");
+  for (TrapParts& trap : h.traps)
+    if (trap.script && !links.traps) links.traps = trap.script;  // the first armed trap
+  if (!links.traps) throw HouseError("bear traps", "", "none armed in the house");
   ui::MakeToggle(*rig.pauseMenu, "MusicToggleIngame",
                  ui::Place::Centre({0.f, -170.f}, {400.f, 110.f}), "Music", true);
   for (size_t i = 0; i < 5; ++i)

@@ -13,6 +13,7 @@
 #include "game/menu/Presets.hpp"
 #include "game/scenes/house/HouseKit.hpp"
 #include "game/scenes/house/HouseParts.hpp"
+#include "game/scenes/house/TrapBuilder.hpp"
 
 namespace lh::game {
 
@@ -168,7 +169,7 @@ void BuildHousePresets(HouseBuild& h) {
           {0.7f, 0.65f, 0.6f});
   }
   // The trap a chaser drops.
-  BuildBearTrap(h, &templates, "BearTrap", Vec3(0.f), 0.f, false);
+  BuildBearTrap(h, templates, "BearTrap", Vec3(0.f), 0.f, false);
   templates.SetActive(false);
 }
 

@@ -363,7 +363,9 @@ void WireEnemies(HouseBuild& h) {
     beat.playOnAwake = false;
     heart.heart = R(&beat);
   }
-  vorla.BearTrapPrefab = R(Find(h, "BearTrap"));
+  for (TrapParts& trap : h.traps)
+    if (!trap.script) vorla.BearTrapPrefab = R(&trap.root);  // the unarmed template
+  if (!vorla.BearTrapPrefab) Missing("the bear trap template");
   vorla.BearTrapDropPos = R(&Pivot(s, vorla.object(), "VorlaBearTrapDrop", {0.f, 0.f, -0.6f}));
   vorla.DropBearTrapSound =
       Voice(s, vorla.object(), "VorlaDropTrap", SynthSound::BearTrapSnap, 1.f);

@@ -315,36 +315,23 @@ void WireTraps(HouseBuild& h) {
 
   CharacterControl* player = h.player ? h.player->GetComponent<CharacterControl>() : nullptr;
   int n = 0;
-  for (EnterBearTrap* t : h.scene.FindComponents<EnterBearTrap>()) {
+  for (TrapParts& trap : h.traps) {
+    if (!trap.script) continue;  // the template: whoever drops a copy arms it
+    EnterBearTrap* t = trap.script;
     ++n;
-    Object& at = t->object();
-    Object& root = at.parent() ? *at.parent() : at;
-    t->Trap = Ref<Object>(&root);
-    t->BearTrapAnim = Ref<AnimationClipPlayer>(root.GetComponentInChildren<AnimationClipPlayer>());
-    t->TrapCol = Ref<Collider>(at.GetComponent<Collider>());
-    t->TrapPart1 = Ref<Object>(root.FindChild("TrapPart1"));
-    t->TrapPart2 = Ref<Object>(root.FindChild("TrapPart2"));
-    t->TrapPart3 = Ref<Object>(root.FindChild("TrapPart3"));
-    t->TrapRig = Ref<Rigidbody>(root.GetComponentInChildren<Rigidbody>());
-    if (t->BearTrapAnim)
-      t->BearTrapCol = Ref<Collider>(t->BearTrapAnim->object().GetComponent<Collider>());
+    t->Trap = Ref<Object>(&trap.root);
+    t->BearTrapAnim = Ref<AnimationClipPlayer>(&trap.snap);
+    t->TrapCol = Ref<Collider>(&trap.trigger);
+    t->TrapPart1 = Ref<Object>(trap.parts[0]);
+    t->TrapPart2 = Ref<Object>(trap.parts[1]);
+    t->TrapPart3 = Ref<Object>(trap.parts[2]);
+    t->TrapRig = Ref<Rigidbody>(&trap.rig);
+    t->BearTrapCol = Ref<Collider>(&trap.jaws);
     // The trap's sounds stand beside it, not in it: the release sound plays as the trap goes.
-    auto sound = [&](const char* name, SynthSound clip) {
-      if (Object* o = root.FindChild(name))
-        if (auto* src = o->GetComponent<AudioSource>()) {
-          o->SetParent(root.parent());
-          return Ref<AudioSource>(src);
-        }
-      Object& at = h.scene.Create(root.name + name, root.parent());
-      at.transform.setPosition(root.transform.position());
-      AudioSource& src = at.AddComponent<AudioSource>(Synth::Get(clip));
-      src.playOnAwake = false;
-      src.setSpatialBlend(1.f);
-      src.minDistance = 3.f;
-      return Ref<AudioSource>(&src);
-    };
-    t->TrapSound = sound("TrapSound", SynthSound::BearTrapSnap);
-    t->RemovedTrap = sound("RemovedTrap", SynthSound::Thud);
+    for (AudioSource* sound : {&trap.snapSound, &trap.releaseSound})
+      sound->object().SetParent(trap.root.parent());
+    t->TrapSound = Ref<AudioSource>(&trap.snapSound);
+    t->RemovedTrap = Ref<AudioSource>(&trap.releaseSound);
     if (player) {
       t->Player = Ref<CharacterControl>(player);
       t->Joystic = player->Joystick;
@@ -434,11 +421,12 @@ void LinkPuzzles(HouseBuild& h) {
     }
 
   // Noise: traps and creaking planks send Vorla and NOS to the shared marker.
-  for (EnterBearTrap* t : h.scene.FindComponents<EnterBearTrap>()) {
-    t->VorlaAI = vorla;
-    t->nosAI = nos;
-    t->ItemLastSeen = inv.ItemLastSeen;
-  }
+  for (TrapParts& trap : h.traps)
+    if (EnterBearTrap* t = trap.script) {
+      t->VorlaAI = vorla;
+      t->nosAI = nos;
+      t->ItemLastSeen = inv.ItemLastSeen;
+    }
   for (CreakParts& c : h.creaks) {
     c.script.VorlaAI = vorla;
     c.script.NosferatuAI = nos;
