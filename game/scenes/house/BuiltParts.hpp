@@ -20,10 +20,12 @@ namespace lh::game {
 class Door;
 class DoorSound;
 class CreakFloor;
+class CrouchBlock;
 class Drawers;
 class EnemyOpenDoor;
 class EnterBearTrap;
 class HidePlayer;
+class MapLimits;
 
 // A swinging door in its doorway.
 struct DoorParts {
@@ -38,6 +40,7 @@ struct DoorParts {
   AudioSource& creak;     // on "Door<n>Creak", at the leaf's middle
   EnemyOpenDoor* opener;  // on "Door<n>Sensor" in the doorway; null for a door chasers
                           // never open (door 10)
+  Object* lock;           // "DoorlockedCol" (tag "Locked") of a locked door, else null
 };
 
 // A drawer of a chest, or a locker's door: the part that moves.
@@ -80,6 +83,20 @@ struct TrapParts {
   EnterBearTrap* script;         // on the trigger; null on the unarmed template
   AudioSource& snapSound;        // "TrapSound"
   AudioSource& releaseSound;     // "RemovedTrap"
+};
+
+// A crouch-only zone: under a table, a crawlspace, a loft.
+struct CrouchZoneParts {
+  int number;    // 1-5
+  Object& zone;  // "CrouchZone<n>"
+  CrouchBlock& script;
+};
+
+// A warning zone just inside the fence.
+struct MapLimitParts {
+  int number;    // 1-8
+  Object& zone;  // "MapLimit<n>"
+  MapLimits& script;
 };
 
 }  // namespace lh::game

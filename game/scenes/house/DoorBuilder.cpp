@@ -130,6 +130,33 @@ EnemyOpenDoor& MakeSensor(HouseBuild& h, Object& room, const Object& hinge, Door
   return opener;
 }
 
+// Step 5, for a locked door: the lock blocker, what the look ray meets first in front of the
+// door (its "Locked" tag offers the keyed try); removed for good once the old key has opened
+// it. Not a wall for the chasers. It stands 12 cm out from the wall on the room's side (its
+// +z), its lock plate toward its +x.
+Object& MakeLockBlocker(HouseBuild& h, Object& room, Vec2 size, const DoorEntry& e) {
+  Scene& s = h.scene;
+  struct Facing {
+    Vec3 onWall, inward;
+    float yaw;
+  };
+  const Facing f = e.wall == Side::South   ? Facing{{e.at, 0.f, 0.f}, {0.f, 0.f, 1.f}, 0.f}
+                   : e.wall == Side::North ? Facing{{e.at, 0.f, size.y}, {0.f, 0.f, -1.f}, 180.f}
+                   : e.wall == Side::West  ? Facing{{0.f, 0.f, e.at}, {1.f, 0.f, 0.f}, 90.f}
+                                           : Facing{{size.x, 0.f, e.at}, {-1.f, 0.f, 0.f}, -90.f};
+  Object& blocker = s.Create("DoorlockedCol", &room);
+  blocker.tag = "Locked";
+  blocker.transform.localPosition = f.onWall + f.inward * 0.12f + Vec3(0.f, 1.05f, 0.f);
+  if (f.yaw != 0.f) blocker.transform.localRotation = Euler(0.f, f.yaw, 0.f);
+  blocker.AddComponent<BoxCollider>(Vec3(e.width, 2.1f, 0.1f));
+  blocker.AddComponent<NavMeshObstacle>().setEnabled(false);
+  Shape(s, &blocker, "LockPlate", PrimitiveType::Box, {0.4f, 0.f, 0.04f}, {0.12f, 0.2f, 0.03f},
+        {0.7f, 0.6f, 0.2f}, Vec3(0.f), 0.6f);
+  Shape(s, &blocker, "Keyhole", PrimitiveType::Box, {0.4f, -0.03f, 0.06f}, {0.03f, 0.07f, 0.01f},
+        {0.02f, 0.02f, 0.02f});
+  return blocker;
+}
+
 }  // namespace
 
 DoorParts& BuildDoor(HouseBuild& h, Object& room, Vec2 size, const DoorEntry& e) {
@@ -143,6 +170,11 @@ DoorParts& BuildDoor(HouseBuild& h, Object& room, Vec2 size, const DoorEntry& e)
   const float wall = e.wall == Side::South || e.wall == Side::North ? size.x : size.y;
   if (e.at - 0.5f * e.width < 0.f || e.at + 0.5f * e.width > wall)
     throw HouseError(thing, room.name, "its doorway does not fit in its wall");
+  if (e.locked)
+    for (const DoorParts& other : h.doors)
+      if (other.lock)
+        throw HouseError(thing, room.name,
+                         "a second locked door (door " + std::to_string(other.number) + " is)");
 
   const Swing swing = MakeHinge(h, room, e, PlaceHinge(e, size));
   Object& leaf = MakeLeaf(h, swing.hinge, e);
@@ -152,8 +184,9 @@ DoorParts& BuildDoor(HouseBuild& h, Object& room, Vec2 size, const DoorEntry& e)
   sound.DoorScript = Ref<Door>(&script);
   sound.Creak = Ref<AudioSource>(&creak);
   EnemyOpenDoor* opener = e.chasersOpen ? &MakeSensor(h, room, swing.hinge, script) : nullptr;
+  Object* lock = e.locked ? &MakeLockBlocker(h, room, size, e) : nullptr;
   h.doors.push_back({e.number, room.name, swing.hinge, leaf, swing.animator, swing.obstacle, script,
-                     sound, creak, opener});
+                     sound, creak, opener, lock});
   return h.doors.back();
 }
 

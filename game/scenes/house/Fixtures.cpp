@@ -11,12 +11,12 @@
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "game/interaction/AddforceItems.hpp"
-#include "game/player/CrouchBlock.hpp"
 #include "game/puzzles/EnterBearTrap.hpp"
 #include "game/scenes/house/CreakBuilder.hpp"
 #include "game/scenes/house/HouseKit.hpp"
 #include "game/scenes/house/HouseParts.hpp"
 #include "game/scenes/house/TrapBuilder.hpp"
+#include "game/scenes/house/ZoneBuilder.hpp"
 
 namespace lh::game {
 
@@ -207,8 +207,9 @@ void BuildHouseFixtures(HouseBuild& h) {
   music.setVolume(0.35f);
 
   Object& zones = s.Create("CrouchZones");
+  int crouch = 0;
   for (const ZoneSpec& z : kCrouchZones)
-    Zone(s, &zones, z.name, "Untagged", z.centre, z.size).AddComponent<CrouchBlock>();
+    BuildCrouchZone(h, zones, ++crouch, z.name, z.centre, z.size);
   // The crawlspace and the loft: low beams drawn at crouching height, a lid above the head.
   for (int i = 0; i < 2; ++i) {
     const ZoneSpec& z = kCrouchZones[2 + i];

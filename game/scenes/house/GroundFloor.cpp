@@ -245,21 +245,8 @@ void BuildGroundFloor(HouseBuild& h) {
   // bathroom's, is the one no chaser needs.
   corridorPlan.doors = {
       {.number = 10, .wall = Side::South, .at = 2.f, .swing = 100.f, .chasersOpen = false},
-      {.number = 4, .wall = Side::South, .at = 7.05f, .swing = 100.f}};  // the basement
+      {.number = 4, .wall = Side::South, .at = 7.05f, .swing = 100.f, .locked = true}};  // basement
   Object& corridor = Room(h, corridorPlan);
-  {
-    // Door 4's lock blocker: what the look ray meets first in front of the door; removed
-    // for good once the old key has opened it. Not a wall for the chasers.
-    Object& blocker = s.Create("DoorlockedCol", &corridor);
-    blocker.tag = "Locked";
-    blocker.transform.localPosition = {7.05f, 1.05f, 0.12f};
-    blocker.AddComponent<BoxCollider>(Vec3(1.2f, 2.1f, 0.1f));
-    blocker.AddComponent<NavMeshObstacle>().setEnabled(false);
-    Shape(s, &blocker, "LockPlate", PrimitiveType::Box, {0.4f, 0.f, 0.04f}, {0.12f, 0.2f, 0.03f},
-          {0.7f, 0.6f, 0.2f}, Vec3(0.f), 0.6f);
-    Shape(s, &blocker, "Keyhole", PrimitiveType::Box, {0.4f, -0.03f, 0.06f}, {0.03f, 0.07f, 0.01f},
-          {0.02f, 0.02f, 0.02f});
-  }
   Lamp(s, &corridor, "CorridorLamp", {3.f, 2.5f, 1.f}, {1.f, 0.5f, 0.3f}, 5.f, 0.6f);
 
   // --- bathroom: x 2..8.3, z -7..-2 ---

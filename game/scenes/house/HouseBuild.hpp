@@ -53,6 +53,8 @@ struct HouseBuild {
   std::deque<HideParts> hides;
   std::deque<CreakParts> creaks;
   std::deque<TrapParts> traps;  // the armed traps, then the template
+  std::deque<CrouchZoneParts> crouchZones;
+  std::deque<MapLimitParts> mapLimits;
   // Door n (1-12); throws "house: door <n>: in no room's plan" when none was built.
   DoorParts& DoorNumber(int n);
   // Drawer n (1-8) or locker n (1-3); throws naming it when none was built.

@@ -88,6 +88,7 @@ struct DoorEntry {
   float swing = -100.f;     // degrees the leaf turns to open; negative turns it toward +z of
                             // the closed leaf, positive toward -z
   bool chasersOpen = true;  // a sensor in the doorway opens it for a chaser walking in
+  bool locked = false;      // a lock blocker stands in front of it, on the room's side
   Vec3 color = col::DoorWood;
 };
 

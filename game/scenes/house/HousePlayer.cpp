@@ -55,9 +55,9 @@ void BuildHousePlayer(HouseBuild& h) {
   if (!links.traps) throw HouseError("bear traps", "", "none armed in the house");
   ui::MakeToggle(*rig.pauseMenu, "MusicToggleIngame",
                  ui::Place::Centre({0.f, -170.f}, {400.f, 110.f}), "Music", true);
-  for (size_t i = 0; i < 5; ++i)
-    links.crouchZones[i] =
-        &h.NeedOn<CrouchBlock>("CrouchZone" + std::to_string(i + 1), "CrouchBlock");
+  if (h.crouchZones.size() != 5)
+    throw HouseError("crouch zones", "", std::to_string(h.crouchZones.size()) + " built, not 5");
+  for (CrouchZoneParts& z : h.crouchZones) links.crouchZones[size_t(z.number - 1)] = &z.script;
   const std::vector<Object*>& props = h.Need("Props").children();
   size_t n = 0;
   for (Object* p : props)

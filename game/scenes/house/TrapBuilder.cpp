@@ -25,7 +25,8 @@ AudioSource& TrapSound(Scene& s, Object& trap, const char* name, SynthSound clip
 TrapParts& BuildBearTrap(HouseBuild& h, Object& parent, const std::string& name, Vec3 pos,
                          float yaw, bool armed) {
   for (const TrapParts& other : h.traps)
-    if (other.root.name == name) throw HouseError("bear trap " + name, parent.name, "built already");
+    if (other.root.name == name)
+      throw HouseError("bear trap " + name, parent.name, "built already");
   Scene& s = h.scene;
   // Root: the trap's body; parts and jaws are what the look ray meets when it has caught
   // the player; the trigger carries the trap's behaviour.

@@ -239,7 +239,9 @@ void WireDoors(HouseBuild& h, Interact& in, Object& seeRay) {
       &h.Message("DoorIsLockedText", "Locked. An old key might fit.", &h.Group("NeedTexts"))
            .object());
   d.Locked = Ref<AudioSource>(&SoundObject(h, "LockedSound", h.player, SynthSound::DoorLockRattle));
-  if (Object* col = Opt(h, "DoorlockedCol")) d.DoorlockedCol = Ref<Object>(col);
+  DoorParts& locked = h.DoorNumber(4);
+  if (!locked.lock) throw HouseError("door 4", locked.room, "no lock blocker");
+  d.DoorlockedCol = Ref<Object>(locked.lock);
 
   DrawersInteraction& dr = h.player->AddComponent<DrawersInteraction>();
   dr.SeeRay = Ref<Object>(&seeRay);
@@ -274,26 +276,22 @@ void WireDoors(HouseBuild& h, Interact& in, Object& seeRay) {
 }
 
 void WireZones(HouseBuild& h) {
-  Scene& s = h.scene;
   Object& hideGroup = h.Group("HideButtons");
   for (int n = 1; n <= 3; ++n) BuildHideControls(h, h.HidingPlace(n), hideGroup);
 
   // Crouch-only zones hide the crouch / stand buttons (the player's controller knows the
   // zones from the rig's links).
   Object* csc = Opt(h, "CrouchStandController");
-  for (CrouchBlock* block : s.FindComponents<CrouchBlock>()) block->CrouchBlockk = Ref<Object>(csc);
+  for (CrouchZoneParts& z : h.crouchZones) z.script.CrouchBlockk = Ref<Object>(csc);
 
   // The edge of the map. The zones along the fence overlap at its corners and seams, so each
   // has a message of its own (the same words in the same place): leaving one zone for the one
   // it overlaps takes only its own away.
-  for (int m = 1; m <= 8; ++m)
-    if (Object* z = Opt(h, "MapLimit" + std::to_string(m))) {
-      MapLimits* ml = z->GetComponent<MapLimits>();
-      if (!ml) ml = &z->AddComponent<MapLimits>();
-      Text& limit = h.Message("MapLimitText" + std::to_string(m), "You can't go any further.",
-                              &h.Group("NeedTexts"));
-      ml->Text = Ref<Object>(&limit.object());
-    }
+  for (MapLimitParts& limit : h.mapLimits) {
+    Text& text = h.Message("MapLimitText" + std::to_string(limit.number),
+                           "You can't go any further.", &h.Group("NeedTexts"));
+    limit.script.Text = Ref<Object>(&text.object());
+  }
 }
 
 // Loose props: each kind by the name prefix the house gives it.

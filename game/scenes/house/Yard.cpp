@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "game/scenes/house/HouseKit.hpp"
 #include "game/scenes/house/HouseParts.hpp"
+#include "game/scenes/house/ZoneBuilder.hpp"
 
 namespace lh::game {
 
@@ -55,9 +56,7 @@ void BuildYard(HouseBuild& h) {
                 {{-10.f, 1.f, -14.2f}, {20.f, 2.f, 1.4f}}, {{10.f, 1.f, -14.2f}, {20.f, 2.f, 1.4f}},
                 {{-19.2f, 1.f, 7.f}, {1.4f, 2.f, 14.f}},   {{-19.2f, 1.f, -7.f}, {1.4f, 2.f, 14.f}},
                 {{19.2f, 1.f, 8.f}, {1.4f, 2.f, 12.f}},    {{19.2f, 1.f, -9.f}, {1.4f, 2.f, 10.f}}};
-  for (int i = 0; i < 8; ++i)
-    Zone(s, &yard, "MapLimit" + std::to_string(i + 1), "Untagged", limits[i].centre,
-         limits[i].size);
+  for (int i = 0; i < 8; ++i) BuildMapLimit(h, yard, i + 1, limits[i].centre, limits[i].size);
 
   // Porch at the back door and a shed.
   Solid(s, &yard, "Porch", {6.f, 0.05f, 8.2f}, {3.f, 0.1f, 2.2f}, col::Boards * 0.8f).tag = "other";

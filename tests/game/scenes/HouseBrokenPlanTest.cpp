@@ -45,6 +45,16 @@ TEST(HouseBrokenPlanTest, AMissingOrMisplacedPartFailsTheLoadNamingTheThingAndIt
          if (p.name == "Hall") p.doors.push_back({4, game::kit::Side::South, 1.f});
        },
        "house: door 4 (GarageCorridor): built already, in Hall"},
+      {"door 4 without its lock",
+       [](RoomPlan& p) {
+         if (DoorEntry* d = DoorIn(p, 4)) d->locked = false;
+       },
+       "house: door 4 (GarageCorridor): no lock blocker"},
+      {"a second locked door",
+       [](RoomPlan& p) {
+         if (DoorEntry* d = DoorIn(p, 10)) d->locked = true;
+       },
+       "house: door 4 (GarageCorridor): a second locked door (door 10 is)"},
       {"a doorway past the end of its wall",
        [](RoomPlan& p) {
          if (DoorEntry* d = DoorIn(p, 11)) d->at = 13.8f;
