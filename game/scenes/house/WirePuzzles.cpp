@@ -61,13 +61,23 @@ Ref<Interact> Hands(HouseBuild& h) {
   return Ref<Interact>(h.player ? h.player->GetComponent<Interact>() : nullptr);
 }
 
-Ref<Object> OptObj(HouseBuild& h, const std::string& name) { return Ref<Object>(Opt(h, name)); }
+// A fixture the puzzles link to; a missing one fails the load naming it.
+Ref<Object> Part(HouseBuild& h, const std::string& name) { return Ref<Object>(&h.Need(name)); }
 
 // The component T on the named fixture or below it; empty when either is missing.
 template <class T>
 Ref<T> OptOn(HouseBuild& h, const std::string& name) {
   Object* o = Opt(h, name);
   return Ref<T>(o ? o->GetComponentInChildren<T>() : nullptr);
+}
+
+// The component T on the named fixture or below it; a missing fixture or component fails the
+// load naming it.
+template <class T>
+Ref<T> PartOn(HouseBuild& h, const std::string& name, const char* what) {
+  T* t = h.Need(name).GetComponentInChildren<T>();
+  if (!t) throw HouseError(name, "", std::string("has no ") + what);
+  return Ref<T>(t);
 }
 
 // A fixture's sound, or one of ours when the house gave it none.
@@ -97,7 +107,7 @@ constexpr const char* kManager = "PuzzleManager";
 void WireLocks(HouseBuild& h, Object& mgr, Locks& l, Planks& planks, LeverUPGarageRoom& garage) {
   l.SeeRay = Eye(h);
   l.Inventory = Hands(h);
-  l.Dust = OptObj(h, "Dust");
+  l.Dust = Part(h, "Dust");
   l.PlankScript = Ref<Planks>(&planks);
   l.LeverUp = Ref<LeverUPGarageRoom>(&garage);
 
@@ -105,20 +115,19 @@ void WireLocks(HouseBuild& h, Object& mgr, Locks& l, Planks& planks, LeverUPGara
   l.CantOpenLeverText = Message(h, "CantOpenLeverText", "The jail needs a lever.");
   l.LeverButton = Prompt(h, "PlaceLeverButton", "Place lever", mgr, "Locks.ActivateLever");
   l.RingLever = Ring(h, "RingLever");
-  l.AnimatedLever = OptObj(h, "AnimatedLever");
-  l.PanelCol = OptOn<Collider>(h, "LeverPlace");
-  l.Jail = OptOn<Animator>(h, "Jail");
+  l.AnimatedLever = Part(h, "AnimatedLever");
+  l.PanelCol = PartOn<Collider>(h, "LeverPlace", "Collider");
+  l.Jail = PartOn<Animator>(h, "Jail", "Animator");
 
   // Bookshelf: the book goes into its gap.
   l.NeedBookText = Message(h, "NeedBookText", "A book is missing from this shelf.");
   l.BookButton = Prompt(h, "BookButton", "Place book", mgr, "Locks.PlaceBook");
   l.RingBook = Ring(h, "RingBook");
-  l.PlacedBook = OptObj(h, "PlacedBook");
-  l.PlacedBookTrigger = OptOn<Collider>(h, "BookPlace");
-  if (Object* shelf = Opt(h, "BookShelf"))
-    l.BookShelfAnim = Ref<Animator>(shelf->GetComponent<Animator>());
-  l.NOSPARENT = OptObj(h, "NOSPARENT");
-  l.nospos = OptObj(h, "nospos");
+  l.PlacedBook = Part(h, "PlacedBook");
+  l.PlacedBookTrigger = PartOn<Collider>(h, "BookPlace", "Collider");
+  l.BookShelfAnim = PartOn<Animator>(h, "BookShelf", "Animator");
+  l.NOSPARENT = Part(h, "NOSPARENT");
+  l.nospos = Part(h, "nospos");
 
   // Planks: their operations are on Planks.
   Ref<Object>* hammer[] = {&l.HammerButton1, &l.HammerButton2, &l.HammerButton3, &l.HammerButton4};
@@ -133,36 +142,35 @@ void WireLocks(HouseBuild& h, Object& mgr, Locks& l, Planks& planks, LeverUPGara
   l.NeedPadlockText = Message(h, "NeedPadlockText", "It is locked. A padlock key would open it.");
   l.PadlockButton = Prompt(h, "UnlockPadlockButton", "Unlock padlock", mgr, "Locks.Padlock");
   l.RingLock = Ring(h, "RingLock");
-  l.LockRig = OptOn<Rigidbody>(h, "Padlock");
-  l.BlockerRig = OptOn<Rigidbody>(h, "Blocker");
-  l.Navv = OptOn<NavMeshObstacle>(h, "Navv");
+  l.LockRig = PartOn<Rigidbody>(h, "Padlock", "Rigidbody");
+  l.BlockerRig = PartOn<Rigidbody>(h, "Blocker", "Rigidbody");
+  l.Navv = PartOn<NavMeshObstacle>(h, "Navv", "NavMeshObstacle");
 
   // The rope that holds the car up, and the chain at the second plate.
   l.NeedRopeText = Message(h, "NeedRopeText", "You need something to cut this.");
   l.RopeButton = Prompt(h, "RopeButton", "Cut rope", mgr, "Locks.Rope");
   l.RingRope = Ring(h, "RingRope");
-  l.PlatformAnim = OptOn<Animator>(h, "Platform");
-  l.RopeRig = OptOn<Rigidbody>(h, "RopeRig");
-  l.TagBro = OptObj(h, "Rope");
+  l.PlatformAnim = PartOn<Animator>(h, "Platform", "Animator");
+  l.RopeRig = PartOn<Rigidbody>(h, "RopeRig", "Rigidbody");
+  l.TagBro = Part(h, "Rope");
   l.ChainnButton = Prompt(h, "ChainnButton", "Cut chain", mgr, "Locks.ERopeChain");
   l.RingChainn = Ring(h, "RingChainn");
-  l.RopeTrigger = OptObj(h, "Chain");
+  l.RopeTrigger = Part(h, "Chain");
   l.Cut = SoundOr(h, mgr, "Cut", SynthSound::DoorLockRattle);
-  l.RH1 = OptOn<Animator>(h, "RH1");
-  l.RH2 = OptOn<Animator>(h, "RH2");
-  l.Carel = OptOn<Animator>(h, "Carel");
+  l.RH1 = PartOn<Animator>(h, "RH1", "Animator");
+  l.RH2 = PartOn<Animator>(h, "RH2", "Animator");
+  l.Carel = PartOn<Animator>(h, "Carel", "Animator");
 
   // Piano door and piano.
   l.PainodoorButton = Prompt(h, "PainodoorButton", "Open", mgr, "Locks.PianoDoor");
   l.PianoButton = Prompt(h, "PianoButton", "Play piano", mgr, "Locks.Pianooo");
-  if (Object* door = Opt(h, "PianoDoor"))
-    l.PianodoorAnim = Ref<Animator>(door->GetComponent<Animator>());
-  l.PianoSound = OptOn<AudioSource>(h, "PianoSound");
-  l.PlayPianoCol = OptObj(h, "PlayPianoCol");
+  l.PianodoorAnim = PartOn<Animator>(h, "PianoDoor", "Animator");
+  l.PianoSound = PartOn<AudioSource>(h, "PianoSound", "AudioSource");
+  l.PlayPianoCol = Part(h, "PlayPianoCol");
 
   // Box in the study, and the item panel that only a shot opens.
   l.BoxButt0on = Prompt(h, "BoxButt0on", "Open box", mgr, "Locks.Box");
-  l.BoxAnim = OptOn<Animator>(h, "StartBox");
+  l.BoxAnim = PartOn<Animator>(h, "StartBox", "Animator");
   l.PanelButton = Prompt(h, "PanelButton", "Open panel", mgr, "Locks.panel");
   l.NeedShotButton =
       Message(h, "NeedShotButton", "It is stuck fast. Maybe a shot would knock it loose.");
@@ -174,20 +182,20 @@ void WireLocks(HouseBuild& h, Object& mgr, Locks& l, Planks& planks, LeverUPGara
   l.Screw2Button = Prompt(h, "Screw2Button", "Unscrew", mgr, "Locks.Screw2");
   l.Ring1 = Ring(h, "Ring1");
   l.Ring2 = Ring(h, "Ring2");
-  l.Panel = OptOn<Rigidbody>(h, "Panel");
-  if (Object* s = Opt(h, "Screw1")) l.Screw1Anim = Ref<Animator>(s->GetComponent<Animator>());
-  if (Object* s = Opt(h, "Screw2")) l.Screw2Anim = Ref<Animator>(s->GetComponent<Animator>());
-  l.Screws1 = OptObj(h, "Screws1");
-  l.Screws2 = OptObj(h, "Screws2");
+  l.Panel = PartOn<Rigidbody>(h, "Panel", "Rigidbody");
+  l.Screw1Anim = PartOn<Animator>(h, "Screw1", "Animator");
+  l.Screw2Anim = PartOn<Animator>(h, "Screw2", "Animator");
+  l.Screws1 = Part(h, "Screws1");
+  l.Screws2 = Part(h, "Screws2");
   l.ScrewMine1Button = Prompt(h, "ScrewMine1Button", "Unscrew", mgr, "Locks.Screw1Mine");
   l.ScrewMine2Button = Prompt(h, "ScrewMine2Button", "Unscrew", mgr, "Locks.Screw2Mine");
   l.RingMine1 = Ring(h, "RingMine1");
   l.RingMine2 = Ring(h, "RingMine2");
-  l.Plate = OptOn<Animator>(h, "Plate");
-  if (Object* s = Opt(h, "Screw11")) l.Screw1MineAnim = Ref<Animator>(s->GetComponent<Animator>());
-  if (Object* s = Opt(h, "Screw22")) l.Screw2MineAnim = Ref<Animator>(s->GetComponent<Animator>());
-  l.Screws1Mine = OptObj(h, "Screws1Mine");
-  l.Screws2Mine = OptObj(h, "Screws2Mine");
+  l.Plate = PartOn<Animator>(h, "Plate", "Animator");
+  l.Screw1MineAnim = PartOn<Animator>(h, "Screw11", "Animator");
+  l.Screw2MineAnim = PartOn<Animator>(h, "Screw22", "Animator");
+  l.Screws1Mine = Part(h, "Screws1Mine");
+  l.Screws2Mine = Part(h, "Screws2Mine");
 }
 
 void WireGarage(HouseBuild& h, Object& mgr, LeverUPGarageRoom& g, Locks& locks) {
@@ -195,10 +203,8 @@ void WireGarage(HouseBuild& h, Object& mgr, LeverUPGarageRoom& g, Locks& locks) 
     g.Lever = Ref<Animator>(lever->GetComponent<Animator>());
     g.LeverCol = Ref<Collider>(lever->GetComponent<Collider>());
   }
-  if (Object* door = Opt(h, "GarageDoor"))
-    g.GarageDoor = Ref<Animator>(door->GetComponent<Animator>());
-  if (Object* door = Opt(h, "GarageDooooor"))
-    g.GarageDooooor = Ref<Animator>(door->GetComponent<Animator>());
+  g.GarageDoor = PartOn<Animator>(h, "GarageDoor", "Animator");
+  g.GarageDooooor = PartOn<Animator>(h, "GarageDooooor", "Animator");
   g.SeeRay = Eye(h);
   g.LeverButton = Prompt(h, "GarageLeverButton", "Pull lever", mgr, "LeverUPGarageRoom.OpenGarage");
   g.GarageSound = SoundOr(h, mgr, "GarageSound", SynthSound::DoorCreak);
@@ -206,17 +212,18 @@ void WireGarage(HouseBuild& h, Object& mgr, LeverUPGarageRoom& g, Locks& locks) 
   g.BatteryButton =
       Prompt(h, "BatterySocketButton", "Place battery", mgr, "LeverUPGarageRoom.PlaceBattery");
   g.RingBattery = Ring(h, "RingBatterySocket");
-  g.PlacedBattery = OptObj(h, "PlacedBattery");
+  g.PlacedBattery = Part(h, "PlacedBattery");
   g.Pickup = Hands(h);
   g.PuzzleScript = Ref<Locks>(&locks);
-  g.BatteryTrigger = OptObj(h, "BatteryTrigger");
-  g.Obs = OptOn<NavMeshObstacle>(h, "Obs");
+  g.BatteryTrigger = Part(h, "BatteryTrigger");
+  g.Obs = PartOn<NavMeshObstacle>(h, "Obs", "NavMeshObstacle");
   g.PlaceSound = SoundOr(h, mgr, "PlaceSound", SynthSound::Thud);
 }
 
 void WirePlanks(HouseBuild& h, Object& mgr, Planks& p, Locks& locks) {
   Ref<Rigidbody>* bodies[] = {&p.Plank1, &p.Plank2, &p.Plank3, &p.Plank4};
-  for (int i = 0; i < 4; ++i) *bodies[i] = OptOn<Rigidbody>(h, "Plank" + std::to_string(i + 1));
+  for (int i = 0; i < 4; ++i)
+    *bodies[i] = PartOn<Rigidbody>(h, "Plank" + std::to_string(i + 1), "Rigidbody");
   p.NeedHammerText = Message(h, "NeedHammerText", "Nailed shut. A hammer would knock these loose.");
   p.Pickup = Hands(h);
   p.Inventory = Ref<Locks>(&locks);
@@ -399,7 +406,7 @@ void LinkPuzzles(HouseBuild& h) {
       k.EnemyT = Ref<Object>(root);
       if (h.templates) k.DeadEnemy = Ref<Object>(h.templates->FindChild("ragdollvorla"));
       k.VorlaScript = vorla;
-      k.Spawn = OptOn<EnemySpawner>(h, "EnemySpawner");
+      k.Spawn = PartOn<EnemySpawner>(h, "EnemySpawner", "EnemySpawner");
     }
   if (Object* root = Opt(h, "Tobrek"))
     if (Object* volume = root->FindChild("TobrekHit")) {
@@ -408,7 +415,7 @@ void LinkPuzzles(HouseBuild& h) {
       k.EnemyT = Ref<Object>(root);
       if (h.templates) k.DeadEnemy = Ref<Object>(h.templates->FindChild("ragdolltobrek"));
       k.TobrekScript = tobrek;
-      k.Tobreka = OptOn<TobrekRespawn>(h, "TobrekRespawn");
+      k.Tobreka = PartOn<TobrekRespawn>(h, "TobrekRespawn", "TobrekRespawn");
     }
   if (Object* root = Opt(h, "NOS"))
     if (Object* volume = root->FindChild("NOSHit")) {
@@ -417,7 +424,7 @@ void LinkPuzzles(HouseBuild& h) {
       k.EnemyT = Ref<Object>(root);
       if (h.templates) k.DeadEnemy = Ref<Object>(h.templates->FindChild("ragdollNos"));
       k.NOSScript = nos;
-      k.Nosss = OptOn<NosRespawn>(h, "NosRespawn");
+      k.Nosss = PartOn<NosRespawn>(h, "NosRespawn", "NosRespawn");
     }
 
   // Noise: traps and creaking planks send Vorla and NOS to the shared marker.
