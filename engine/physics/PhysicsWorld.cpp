@@ -59,7 +59,7 @@ struct PhysicsWorld::Impl {
   }
 };
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>()) {
+PhysicsWorld::PhysicsWorld(Scene&) : impl_(std::make_unique<Impl>()) {
   impl_->world.setGravity(ToBt(gravity));
 }
 

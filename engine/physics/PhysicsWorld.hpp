@@ -54,7 +54,6 @@ class PhysicsWorld : public SceneSystem {
   struct Impl;
 
  private:
-  Scene& scene_;
   std::unique_ptr<Impl> impl_;
 };
 

@@ -6,7 +6,7 @@
 #include "game/enemies/Chaser.hpp"
 
 namespace lh {
-class AudioClip;
+struct AudioClip;
 }
 
 namespace lh::game {
