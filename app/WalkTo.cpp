@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <typeindex>
 #include <vector>
@@ -56,6 +57,13 @@ constexpr float kClearOut = 0.15f;  // m beyond the distance the added points li
 constexpr float kFloorNormalY = 0.7f;
 
 float Flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// "x y z" to a tenth of a metre, as a `place` step takes it.
+std::string Where(Vec3 p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.1f %.1f %.1f", double(p.x), double(p.y), double(p.z));
+  return text;
+}
 
 bool IsDoor(const Object& o) { return o.tag.rfind("Door", 0) == 0; }
 
@@ -445,7 +453,11 @@ int WalkTo(WalkToRun& run, Object& player, Object& target, const std::string& ta
     KeepClear(scene, player, nav, Hazards(scene, player), corners);
     return true;
   };
-  if (Flat(player.transform.position(), goal) > kArrive && !plan(true)) {
+  // Planned even from right under or over the target: standing below the study is not being
+  // in it. With no path, being there already (within reach, seeing it) is arriving.
+  if (!plan(true)) {
+    const Vec3 at = player.transform.position();
+    if (Flat(at, goal) <= kArrive && Sees(scene, player, at, target)) return 0;
     msg = "walk-to " + targetName + ": no path reaches it";
     return 1;
   }
@@ -467,8 +479,10 @@ int WalkTo(WalkToRun& run, Object& player, Object& target, const std::string& ta
     const Vec3 at = player.transform.position();
     // Arrived: within reach and seeing it (not with the lock on the far side of its blocker),
     // or at the end of the path.
-    const bool atEnd = !stand || corners.empty() || AtCorner(at, corners.back());
-    if (Flat(at, goal) <= kArrive && (atEnd || Sees(scene, player, at, target))) {
+    const bool atEnd = corners.empty() || AtCorner(at, corners.back());
+    // On the floor the path ends on: the target's, not the storey under or over it.
+    const bool onItsFloor = corners.empty() || std::abs(at.y - corners.back().y) < 1.f;
+    if (Flat(at, goal) <= kArrive && onItsFloor && (atEnd || Sees(scene, player, at, target))) {
       in.SetKey("w", false);
       run.frames(1);
       return 0;
@@ -502,8 +516,9 @@ int WalkTo(WalkToRun& run, Object& player, Object& target, const std::string& ta
     const Blocker what = InTheWay(scene, player);
     auto blocked = [&] {
       msg = "walk-to " + targetName +
-            (what.object ? ": blocked by " + what.object->name
-                         : ": the player does not move (held, or controls off?)");
+            (what.object
+                 ? ": blocked by " + what.object->name + " at " + Where(player.transform.position())
+                 : ": the player does not move (held, or controls off?)");
       return 1;
     };
     // Something the mesh leaves out stands in the way (the car's padlocked blocker: it falls

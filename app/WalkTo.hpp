@@ -9,7 +9,8 @@
 // failing that, the nearest spot that sees it within 2 m (the car beyond the edge of its
 // platform, the rope above it), from where he steps on toward it until something stops him;
 // failing that, the mesh's point nearest to the target. He has arrived within 1 m of the
-// target when he sees it from there, or at the end of the path.
+// target, on the floor his path ends on (under the study is not in it), when he sees it from
+// there, or at the end of the path.
 //
 // The way: turning points are kept off the mesh's edges (the player is wider than a chaser:
 // up the hall's ramp he walks its middle, under the stairwell's edge), and the path goes
@@ -21,9 +22,10 @@
 // When he stops against something he backs off, steps aside and goes on, a few times (a
 // jamb or an open leaf caught, a loose plank underfoot); something the mesh leaves out that
 // carries an obstacle of its own (the car's padlocked blocker) is walked round from then on.
-// A closed door, or whatever still stops him after that, fails the step naming it
-// ("blocked by Door3"); when he cannot even step back (caught in a trap, controls off) it
-// says "the player does not move"; when no path reaches the target, it says so.
+// A closed door, or whatever still stops him after that, fails the step naming it and where
+// he stands ("blocked by Door3 at 4.1 0.0 -1.2"); when he cannot even step back (caught in a
+// trap, controls off) it says "the player does not move"; when no path reaches the target,
+// it says so.
 #include <functional>
 #include <string>
 

@@ -2,6 +2,7 @@
 // a fixture is reached from, up the hall's ramp from anywhere in the hall, round the bear
 // trap in the corridor) and what it says when he cannot get there (a closed door by name,
 // caught in a trap).
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/settings/Settings.hpp"
 #include "game/scenes/SceneList.hpp"
+#include "tests/game/HouseGame.hpp"
 
 namespace lh {
 namespace {
@@ -88,6 +90,27 @@ TEST(WalkTo, ReachesTheTargetFromTheFloorItIsReachedFrom) {
     if (w.status != 0) continue;
     EXPECT_GE(w.end.y, c.minY);
     EXPECT_LE(w.end.y, c.maxY);
+    EXPECT_LE(Flat(w.end, PositionOf(*w.engine, c.target)), 1.f);
+  }
+}
+
+// Right under or over the target is not being there: from the kitchen he climbs the back stair
+// to the study above it, from the study he goes down to the kitchen below.
+TEST(WalkTo, FromTheStoreyUnderOrOverItHeTakesTheStair) {
+  struct Case {
+    const char* from;
+    const char* target;
+    float y;  // his feet at the end: the target's floor
+  };
+  const Case cases[] = {
+      {"place Player 5.4 0 2.8\n", "StudySurface", 3.f},
+      {"place Player 5.4 3 2.8\n", "KitchenSurface", 0.f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + "walk-to " + c.target);
+    Walk w = WalkIn(c.from, c.target);
+    EXPECT_EQ(w.status, 0) << w.message;
+    EXPECT_NEAR(w.end.y, c.y, 0.15f);
     EXPECT_LE(Flat(w.end, PositionOf(*w.engine, c.target)), 1.f);
   }
 }
@@ -176,6 +199,23 @@ TEST(WalkTo, AClosedDoorIsNamedAndATrapHoldsHim) {
     EXPECT_EQ(w.status, 1);
     EXPECT_NE(w.message.find(c.message), std::string::npos) << w.message;
   }
+}
+
+// The house tests' own walk opens a closed door on the way by its prompt; door 4's lock
+// blocker, on the way down to the basement without the old key, is no door he opens: the
+// walk fails naming it and where he stands, not "Door" as if it were one.
+class WalkToInTheHouseTest : public test::HouseGame {};
+
+TEST_F(WalkToInTheHouseTest, OpensDoorsByTheirPromptAndNamesAnyOtherBlocker) {
+  Load(test::House::Practice().NoGhost().SkipOpening());
+  ASSERT_TRUE(Place("Player", {6.f, 0.f, -0.6f}, {}, 5));
+  // Door 10 is shut: he opens it and walks into the bathroom.
+  EXPECT_TRUE(WalkTo("nav6"));
+  EXPECT_LE(Flat(Get("Player").transform.position(), Get("nav6").transform.position()), 1.f);
+  ASSERT_TRUE(Place("Player", {6.f, 0.f, -0.6f}, {}, 5));
+  bool walked = true;
+  EXPECT_NONFATAL_FAILURE(walked = WalkTo("LeverPlace"), "blocked by DoorlockedCol at ");
+  EXPECT_FALSE(walked);
 }
 
 }  // namespace

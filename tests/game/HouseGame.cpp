@@ -111,17 +111,27 @@ bool HouseGame::WalkTo(const std::string& target) {
     std::string err;
     auto sc = app::Scenario::Parse("walk-to " + target, err);
     if (sc && sc->Run(engine, kDt, err) == 0) return true;
-    const std::string blocked = "blocked by Door";
+    // The step names what stopped him ("blocked by Door3 at ..."); a numbered door he opens
+    // with its prompt, anything else (door 4's lock blocker, a plank) ends the walk.
+    const std::string blocked = "blocked by ";
     const size_t at = err.find(blocked);
     if (at == std::string::npos) {
       ADD_FAILURE() << err;
       return false;
     }
-    std::string n;
-    for (size_t i = at + blocked.size(); i < err.size() && std::isdigit(err[i]); ++i) n += err[i];
-    if (!LookAt("Door" + n)) return false;
+    const size_t from = at + blocked.size();
+    const std::string by = err.substr(from, err.find(' ', from) - from);
+    const bool numbered =
+        by.size() > 4 && by.rfind("Door", 0) == 0 &&
+        std::all_of(by.begin() + 4, by.end(), [](unsigned char c) { return std::isdigit(c); });
+    if (!numbered) {
+      ADD_FAILURE() << err << " (no door to open by its prompt)";
+      return false;
+    }
+    const std::string n = by.substr(4);
+    if (!LookAt(by)) return false;
     if (Tap("DoorButton" + n) != "DoorButton" + n) {
-      ADD_FAILURE() << "the prompt of Door" << n << " did not take the tap";
+      ADD_FAILURE() << "the prompt of " << by << " did not take the tap";
       return false;
     }
     Run(1.0);

@@ -164,7 +164,8 @@ class HouseGame : public ::testing::Test {
   // Stands the player's feet at a point and faces another.
   void StandAndLook(Vec3 feet, Vec3 target, int frames = 2);
   // The player walks to an object along the mesh on his own controls; a closed door on the
-  // way he opens with its prompt (looks at it and taps its button) and walks on.
+  // way he opens with its prompt (looks at it and taps its button) and walks on. Anything
+  // else that stops him (door 4's lock blocker, a plank) fails the walk naming it and where.
   bool WalkTo(const std::string& target);
 
   EventSystem& events();
