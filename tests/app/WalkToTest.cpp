@@ -218,5 +218,22 @@ TEST_F(WalkToInTheHouseTest, OpensDoorsByTheirPromptAndNamesAnyOtherBlocker) {
   EXPECT_FALSE(walked);
 }
 
+// Into the bathroom from the day-start bedroom, from the kitchen and from the lawn, opening
+// the doors on the way by their prompts.
+TEST_F(WalkToInTheHouseTest, TheBathroomFromTheBedroomTheKitchenAndTheLawn) {
+  for (const char* first : {"", "KitchenSurface", "LawnSurface"}) {
+    SCOPED_TRACE(std::string("from ") + (*first ? first : "the bedroom"));
+    Load(test::House::Practice().NoGhost().SkipOpening());
+    if (*first) {
+      ASSERT_TRUE(WalkTo(first));
+    }
+    EXPECT_TRUE(WalkTo("BathroomSurface"));
+    // Inside the bathroom's walls (x 2..8.3, z -7..-2), on its floor.
+    const Vec3 at = Get("Player").transform.position();
+    EXPECT_TRUE(at.x > 2.f && at.x < 8.3f && at.z > -7.f && at.z < -2.f) << at.x << " " << at.z;
+    EXPECT_NEAR(at.y, 0.f, 0.15f);
+  }
+}
+
 }  // namespace
 }  // namespace lh
