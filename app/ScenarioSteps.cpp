@@ -119,8 +119,8 @@ const std::vector<StepDef>& StepTable() {
        &Runner::LookAt},
       {"walk-to",
        {Of("OBJECT", K::Name)},
-       "walks the player there with his own controls along the navigation mesh; fails naming "
-       "what stopped him",
+       "walks the player there with his own controls along the navigation mesh, to the "
+       "target's own floor; fails naming what stopped him and where he stood",
        &Runner::WalkTo},
       {"place",
        {Of("OBJECT", K::Name), Coord("X"), Coord("Y"), Coord("Z"), Optional(Coord("YAW"))},
