@@ -6,12 +6,22 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
+#include "engine/render/gl/Shaders.hpp"
 
 namespace lh::gl {
 
 // The bones' rows (three vec4 per bone) blended by the vertex's weights give its own 3x4
 // matrix; position, normal and tangent go through it. Bone matrices hold no shear, so the
-// normal needs no inverse transpose; it is renormalised in the fragment shader.
+// normal needs no inverse transpose; it is renormalised in the fragment shader. Both skinned
+// vertex shaders take the bones and the blend from this one text.
+#define LH_SKIN_ROWS_GLSL                                                                      \
+  "uniform vec4 uBones[SKINNED_BONES * 3];\n"                                                  \
+  "// Row 0, 1 or 2 of the vertex's matrix; b holds its four bones' first rows (index x 3).\n" \
+  "vec4 SkinRow(ivec4 b, vec4 w, int row) {\n"                                                 \
+  "  return uBones[b.x + row] * w.x + uBones[b.y + row] * w.y + uBones[b.z + row] * w.z +\n"   \
+  "         uBones[b.w + row] * w.w;\n"                                                        \
+  "}\n"
+
 const char* const kSkinnedLitVS = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -25,7 +35,6 @@ uniform mat4 uViewProj;
 uniform vec3 uAmbient;
 uniform vec4 uDirDir[8];
 uniform vec4 uDirColor[8];
-uniform vec4 uBones[SKINNED_BONES * 3];
 uniform vec4 uTint;   // rgb multiplies the vertex colour, a adds to its emission
 uniform float uShine; // highlight strength
 out vec3 vPos;
@@ -48,12 +57,12 @@ out vec3 vVol;
 out vec3 vMoon;
 flat out float vSkyward;
 #endif
+)" LH_SKIN_ROWS_GLSL R"(
 void main() {
   ivec4 b = ivec4(aBones) * 3;
-  vec4 w = aWeights;
-  vec4 r0 = uBones[b.x] * w.x + uBones[b.y] * w.y + uBones[b.z] * w.z + uBones[b.w] * w.w;
-  vec4 r1 = uBones[b.x + 1] * w.x + uBones[b.y + 1] * w.y + uBones[b.z + 1] * w.z + uBones[b.w + 1] * w.w;
-  vec4 r2 = uBones[b.x + 2] * w.x + uBones[b.y + 2] * w.y + uBones[b.z + 2] * w.z + uBones[b.w + 2] * w.w;
+  vec4 r0 = SkinRow(b, aWeights, 0);
+  vec4 r1 = SkinRow(b, aWeights, 1);
+  vec4 r2 = SkinRow(b, aWeights, 2);
   vec4 p = vec4(aPos, 1.0);
   vPos = vec3(dot(r0, p), dot(r1, p), dot(r2, p));
   vNormal = vec3(dot(r0.xyz, aNormal), dot(r1.xyz, aNormal), dot(r2.xyz, aNormal));
@@ -87,21 +96,15 @@ layout(location = 0) in vec3 aPos;
 layout(location = 5) in uvec4 aBones;
 layout(location = 6) in vec4 aWeights;
 uniform mat4 uViewProj;
-uniform vec4 uBones[SKINNED_BONES * 3];
+)" LH_SKIN_ROWS_GLSL R"(
 void main() {
   ivec4 b = ivec4(aBones) * 3;
-  vec4 w = aWeights;
-  vec4 r0 = uBones[b.x] * w.x + uBones[b.y] * w.y + uBones[b.z] * w.z + uBones[b.w] * w.w;
-  vec4 r1 = uBones[b.x + 1] * w.x + uBones[b.y + 1] * w.y + uBones[b.z + 1] * w.z + uBones[b.w + 1] * w.w;
-  vec4 r2 = uBones[b.x + 2] * w.x + uBones[b.y + 2] * w.y + uBones[b.z + 2] * w.z + uBones[b.w + 2] * w.w;
+  vec4 r0 = SkinRow(b, aWeights, 0);
+  vec4 r1 = SkinRow(b, aWeights, 1);
+  vec4 r2 = SkinRow(b, aWeights, 2);
   vec4 p = vec4(aPos, 1.0);
   gl_Position = uViewProj * vec4(dot(r0, p), dot(r1, p), dot(r2, p), 1.0);
 }
-)";
-
-const char* const kDepthOnlyFS = R"(#version 300 es
-precision mediump float;
-void main() {}
 )";
 
 std::string WithBones(const char* src) {
@@ -115,7 +118,7 @@ std::string WithBones(const char* src) {
 
 bool SkinnedPass::Init(std::string& error) {
   const std::string vs = WithBones(kSkinnedShadowVS);
-  shadowProgram_ = BuildProgram("skinned shadow", vs.c_str(), kDepthOnlyFS, error);
+  shadowProgram_ = BuildProgram("skinned shadow", vs.c_str(), kShadowFS, error);
   if (!shadowProgram_) return false;
   shadowViewProj_ = glGetUniformLocation(shadowProgram_, "uViewProj");
   shadowBones_ = glGetUniformLocation(shadowProgram_, "uBones");
